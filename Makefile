@@ -1,0 +1,38 @@
+# The two commands a newcomer needs are `make play` and `make test`; each installs what is missing first.
+ARGS ?=
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: bootstrap play test bench asan fuzz format clean
+
+bootstrap:
+	@sh tools/bootstrap
+
+play: bootstrap
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target pawtel
+	./build/release/pawtel $(ARGS)
+
+test: bootstrap
+	cmake --preset debug >/dev/null
+	cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS)
+
+bench: bootstrap
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target pawtel_bench pawtel
+	./build/release/pawtel_bench $(ARGS)
+
+asan: bootstrap
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+fuzz: bootstrap
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAWTEL_FUZZ=ON >/dev/null
+	cmake --build build/fuzz -j $(JOBS)
+
+format:
+	find app src tests bench fuzz -name '*.[ch]pp' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace pawtel {
+
+class GameObject;
+
+// A behaviour attached to a scene object. Awake runs when it is added, Start before its first
+// Update; Update runs once per frame while the component is enabled and its object is active.
+class Component {
+public:
+    virtual ~Component() = default;
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+
+    GameObject* gameObject() const { return owner_; }
+    bool enabled = true;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* owner_ = nullptr;
+    bool started_ = false;
+};
+
+}  // namespace pawtel

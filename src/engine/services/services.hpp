@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/services/clock.hpp"
+#include "engine/services/random.hpp"
+#include "engine/services/store.hpp"
+
+namespace pawtel {
+
+// The injected services. The application installs real ones at start; tests install their own.
+// Until then a manual clock at 0, a random source seeded with 1 and a memory store serve.
+class Services {
+public:
+    static Clock& GetClock();
+    static Random& GetRandom();
+    static Store& GetStore();
+
+    static void SetClock(Clock* clock);
+    static void SetRandom(Random* random);
+    static void SetStore(Store* store);
+};
+
+// Frame timing, set by the frame loop at the start of every frame.
+class Time {
+public:
+    static float DeltaTime() { return deltaTime_; }
+    static float UnscaledDeltaTime() { return unscaledDeltaTime_; }
+    static float TimeScale() { return timeScale_; }
+    static void SetTimeScale(float scale) { timeScale_ = scale; }
+    static long FrameCount() { return frameCount_; }
+    // Seconds of frame time since start, unscaled.
+    static double SinceStart() { return sinceStart_; }
+
+    static void BeginFrame(float unscaledSeconds);
+    static void ResetForTest();
+
+private:
+    static inline float deltaTime_ = 0.0f;
+    static inline float unscaledDeltaTime_ = 0.0f;
+    static inline float timeScale_ = 1.0f;
+    static inline long frameCount_ = 0;
+    static inline double sinceStart_ = 0.0;
+};
+
+}  // namespace pawtel
