@@ -1,0 +1,196 @@
+#include "platform/sdl_gl/sdl_backend.hpp"
+
+#include <SDL_ttf.h>
+#include <epoxy/gl.h>
+
+#include "engine/services/log.hpp"
+#include "platform/sdl_gl/png_writer.hpp"
+
+namespace pawtel {
+namespace {
+
+// Warm cream, #FFF4E0.
+constexpr GLfloat BACKGROUND[] = {0xFF / 255.0f, 0xF4 / 255.0f, 0xE0 / 255.0f, 1.0f};
+constexpr double FRAME_CAP_SECONDS = 1.0 / 60.0;
+constexpr int REQUIRED_GL_VERSION = 33;
+// GL keeps one flag per error kind, so a few reads clear them all; a lost context keeps
+// reporting, hence the bound.
+constexpr int MAX_PENDING_GL_ERRORS = 8;
+
+void DiscardPendingGlErrors() {
+    for (int i = 0; i < MAX_PENDING_GL_ERRORS && glGetError() != GL_NO_ERROR; ++i) {
+    }
+}
+
+void RequestGlContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    // A half-made backend is dropped here; its destructor releases whatever was made.
+    if (!backend->Init(error)) {
+        return nullptr;
+    }
+    return backend;
+}
+
+SdlBackend::SdlBackend() : timer_(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter()) {}
+
+SdlBackend::~SdlBackend() {
+    // GL objects go while their context is still current.
+    text_.reset();
+    if (context_ != nullptr) {
+        SDL_GL_DeleteContext(context_);
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+    if (ttfStarted_) {
+        TTF_Quit();
+    }
+    if (videoStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // Audio may still be running for someone else; only the last user shuts SDL down.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+            SDL_Quit();
+        }
+    }
+}
+
+bool SdlBackend::Init(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot open a window (no display?): ") + SDL_GetError();
+        return false;
+    }
+    videoStarted_ = true;
+    if (!OpenWindow(error)) {
+        return false;
+    }
+    vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsync_) {
+        Log::WarningF("window: no vsync ({}); frames are capped at 60 per second", SDL_GetError());
+    }
+    StartText();
+    text_ = std::make_unique<GlTextRenderer>();
+    if (!text_->Init(ttfStarted_, error)) {
+        return false;
+    }
+    const uint64_t now = SDL_GetPerformanceCounter();
+    timer_ = FrameTimer(SDL_GetPerformanceFrequency(), now);
+    lastSwapCount_ = now;
+    return true;
+}
+
+bool SdlBackend::OpenWindow(std::string& error) {
+    RequestGlContext();
+    window_ =
+        SDL_CreateWindow("Pawtel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WINDOW_WIDTH,
+                         WINDOW_HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) {
+        error = std::string("cannot create the window: ") + SDL_GetError();
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) {
+        error = std::string("OpenGL 3.3 core is not available: ") + SDL_GetError();
+        return false;
+    }
+    if (SDL_GL_MakeCurrent(window_, context_) != 0) {
+        error = std::string("cannot use the OpenGL context: ") + SDL_GetError();
+        return false;
+    }
+    const int version = epoxy_gl_version();
+    if (version < REQUIRED_GL_VERSION) {
+        error = "OpenGL 3.3 core is not available: the driver offers " + std::to_string(version / 10) + "." +
+                std::to_string(version % 10);
+        return false;
+    }
+    return true;
+}
+
+void SdlBackend::StartText() {
+    ttfStarted_ = TTF_Init() == 0;
+    if (!ttfStarted_) {
+        Log::ErrorF("text: SDL_ttf cannot start: {}; captions are not drawn", TTF_GetError());
+    }
+}
+
+double SdlBackend::NextFrameSeconds() {
+    return timer_.Advance(SDL_GetPerformanceCounter());
+}
+
+void SdlBackend::PollEvents(FrameEvents& events) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        presence_.Apply(event, events);
+    }
+}
+
+SdlBackend::PixelSize SdlBackend::DrawableSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+    return size;
+}
+
+void SdlBackend::Present(const FrameView& view) {
+    // Compared first so that a steady caption costs no allocation.
+    if (caption_ != view.caption) {
+        caption_.assign(view.caption);
+    }
+    DrawFrame();
+    SDL_GL_SwapWindow(window_);
+    presented_ = true;
+    // A hidden window may not wait for vsync either, so it is paced by hand as well.
+    if (!vsync_ || presence_.IsAway()) {
+        WaitForFrameSlot();
+    }
+    lastSwapCount_ = SDL_GetPerformanceCounter();
+}
+
+void SdlBackend::DrawFrame() {
+    const PixelSize size = DrawableSize();
+    glViewport(0, 0, size.width, size.height);
+    glClearColor(BACKGROUND[0], BACKGROUND[1], BACKGROUND[2], BACKGROUND[3]);
+    glClear(GL_COLOR_BUFFER_BIT);
+    text_->DrawCentred(caption_, size.width, size.height);
+}
+
+void SdlBackend::WaitForFrameSlot() {
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastSwapCount_) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+    if (elapsed < FRAME_CAP_SECONDS) {
+        SDL_Delay(static_cast<Uint32>((FRAME_CAP_SECONDS - elapsed) * 1000.0));
+    }
+}
+
+bool SdlBackend::WriteScreenshot(const std::string& path) {
+    if (!presented_) {
+        Log::ErrorF("screenshot: no frame has been presented yet, {} not written", path);
+        return false;
+    }
+    // After a swap the back buffer is undefined, so the last frame is drawn again (same caption,
+    // same size) and read back without swapping; this keeps readback off the per-frame path.
+    DiscardPendingGlErrors();
+    DrawFrame();
+    const PixelSize size = DrawableSize();
+    screenshotPixels_.resize(static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.width, size.height, GL_RGB, GL_UNSIGNED_BYTE, screenshotPixels_.data());
+    if (const GLenum glError = glGetError(); glError != GL_NO_ERROR) {
+        Log::ErrorF("screenshot: reading the frame failed (GL error 0x{:x}), {} not written", glError, path);
+        return false;
+    }
+    return WritePngRgb(path, size.width, size.height, screenshotPixels_, true);
+}
+
+}  // namespace pawtel

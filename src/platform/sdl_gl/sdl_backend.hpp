@@ -1,0 +1,67 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/services/backend.hpp"
+#include "platform/sdl_gl/frame_timer.hpp"
+#include "platform/sdl_gl/gl_text_renderer.hpp"
+#include "platform/sdl_gl/window_presence.hpp"
+
+namespace pawtel {
+
+// The window a person plays in: SDL2 for the window and events, an OpenGL 3.3 core context
+// through libepoxy for drawing, SDL2_ttf for text.
+class SdlBackend : public Backend {
+  public:
+    static constexpr int WINDOW_WIDTH = 540;
+    static constexpr int WINDOW_HEIGHT = 960;
+
+    struct PixelSize {
+        int width = 0;
+        int height = 0;
+    };
+
+    // nullptr with the reason in `error` when there is no display or no GL 3.3 core context.
+    static std::unique_ptr<SdlBackend> Create(std::string& error);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool IsHeadless() const override { return false; }
+    double NextFrameSeconds() override;
+    void PollEvents(FrameEvents& events) override;
+    void Present(const FrameView& view) override;
+    bool WriteScreenshot(const std::string& path) override;
+
+    // The framebuffer in pixels: larger than the window size on high-DPI screens.
+    PixelSize DrawableSize() const;
+    bool HasVsync() const { return vsync_; }
+
+  private:
+    SdlBackend();
+    bool Init(std::string& error);
+    bool OpenWindow(std::string& error);
+    void StartText();
+    void DrawFrame();
+    void WaitForFrameSlot();
+
+    bool videoStarted_ = false;
+    bool ttfStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::unique_ptr<GlTextRenderer> text_;
+    bool vsync_ = false;
+    FrameTimer timer_;
+    uint64_t lastSwapCount_ = 0;
+    WindowPresence presence_;
+    std::string caption_;
+    bool presented_ = false;
+    std::vector<uint8_t> screenshotPixels_;
+};
+
+}  // namespace pawtel

@@ -1,0 +1,223 @@
+#include "platform/sdl_gl/sdl_backend.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "engine/services/log.hpp"
+#include "platform/sdl_gl/font_finder.hpp"
+#include "platform/sdl_gl/frame_timer.hpp"
+#include "platform/sdl_gl/png_writer.hpp"
+#include "platform/sdl_gl/window_presence.hpp"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace pawtel {
+namespace {
+
+TEST(SdlFrameTimer, StepsAreRealTimeClampedToAQuarterSecond) {
+    constexpr uint64_t PER_SECOND = 1000;
+    struct Case {
+        uint64_t now;
+        double expected;
+    };
+    // Each row advances from the previous row's reading.
+    const Case cases[] = {
+        {1000, 0.0},    // no time since construction
+        {1016, 0.016},  // an ordinary frame
+        {1266, 0.25},   // exactly the limit
+        {3266, 0.25},   // a two-second stall
+        {3000, 0.0},    // a counter that ran backwards
+        {3282, 0.016},  // and the next step counts from the furthest reading
+    };
+    FrameTimer timer(PER_SECOND, 1000);
+    for (const Case& row : cases) {
+        EXPECT_NEAR(timer.Advance(row.now), row.expected, 1e-9) << "at count " << row.now;
+    }
+}
+
+SDL_Event WindowEvent(SDL_WindowEventID id) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = id;
+    return event;
+}
+
+TEST(SdlWindowPresence, ReportsEachTransitionOnceAndIgnoresFocus) {
+    struct Case {
+        const char* name;
+        std::vector<SDL_WindowEventID> before;  // applied in an earlier poll
+        std::vector<SDL_WindowEventID> poll;
+        bool left;
+        bool cameBack;
+    };
+    const Case cases[] = {
+        {"minimise", {}, {SDL_WINDOWEVENT_MINIMIZED}, true, false},
+        {"hide", {}, {SDL_WINDOWEVENT_HIDDEN}, true, false},
+        {"repeated minimise", {}, {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}, true, false},
+        {"already away", {SDL_WINDOWEVENT_MINIMIZED}, {SDL_WINDOWEVENT_MINIMIZED}, false, false},
+        {"restore", {SDL_WINDOWEVENT_MINIMIZED}, {SDL_WINDOWEVENT_RESTORED}, false, true},
+        {"show", {SDL_WINDOWEVENT_HIDDEN}, {SDL_WINDOWEVENT_SHOWN}, false, true},
+        {"restore while present", {}, {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SHOWN}, false, false},
+        {"away and back in one poll", {}, {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, true, true},
+        {"away, back, away",
+         {},
+         {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN},
+         true,
+         false},
+        {"brief return",
+         {SDL_WINDOWEVENT_HIDDEN},
+         {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN},
+         false,
+         false},
+        {"focus changes", {}, {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, false, false},
+    };
+    for (const Case& row : cases) {
+        WindowPresence presence;
+        FrameEvents earlier;
+        for (SDL_WindowEventID id : row.before) {
+            presence.Apply(WindowEvent(id), earlier);
+        }
+        FrameEvents events;
+        for (SDL_WindowEventID id : row.poll) {
+            presence.Apply(WindowEvent(id), events);
+        }
+        EXPECT_EQ(events.left, row.left) << row.name;
+        EXPECT_EQ(events.cameBack, row.cameBack) << row.name;
+        EXPECT_FALSE(events.quitRequested) << row.name;
+    }
+}
+
+TEST(SdlWindowPresence, QuitEventRequestsQuit) {
+    WindowPresence presence;
+    FrameEvents events;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    presence.Apply(quit, events);
+    EXPECT_TRUE(events.quitRequested);
+    EXPECT_FALSE(events.left);
+}
+
+TEST(SdlFontFinder, TakesTheFirstReadableCandidate) {
+    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "pawtel_font_finder";
+    std::filesystem::create_directories(dir);
+    const std::string present = (dir / "present.ttf").string();
+    std::ofstream(present) << "font";
+    const std::string missing = (dir / "missing.ttf").string();
+    const std::string directory = dir.string();
+
+    const std::string_view withFont[] = {missing, directory, present};
+    EXPECT_EQ(FindFontPath(withFont), present);
+    const std::string_view withoutFont[] = {missing, directory};
+    EXPECT_EQ(FindFontPath(withoutFont), "");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(SdlPngWriter, FailsWithALogLineInsteadOfCrashing) {
+    RecordingLogSink sink;
+    ScopedLogSink scoped(&sink);
+    std::vector<uint8_t> pixels(2 * 2 * 3, 0);
+    EXPECT_FALSE(WritePngRgb("/nonexistent-dir/shot.png", 2, 2, pixels, true));
+    EXPECT_TRUE(sink.Contains("cannot write /nonexistent-dir/shot.png"));
+    std::vector<uint8_t> tooShort(5, 0);
+    EXPECT_FALSE(WritePngRgb(testing::TempDir() + "short.png", 2, 2, tooShort, false));
+    EXPECT_EQ(sink.Count("screenshot:"), 2u);
+}
+
+struct Rgb {
+    int r, g, b;
+};
+constexpr Rgb CREAM = {0xFF, 0xF4, 0xE0};
+constexpr Rgb NAVY = {0x1F, 0x2A, 0x44};
+constexpr Rgb WHITE = {0xFF, 0xFF, 0xFF};
+
+class DecodedPng {
+  public:
+    explicit DecodedPng(const std::string& path)
+        : pixels_(stbi_load(path.c_str(), &width, &height, &channels, 3)) {}
+    ~DecodedPng() { stbi_image_free(pixels_); }
+    DecodedPng(const DecodedPng&) = delete;
+    DecodedPng& operator=(const DecodedPng&) = delete;
+
+    bool Loaded() const { return pixels_ != nullptr; }
+    bool Near(int x, int y, Rgb colour, int tolerance = 6) const {
+        const unsigned char* p = pixels_ + (static_cast<size_t>(y) * width + x) * 3;
+        return std::abs(p[0] - colour.r) <= tolerance && std::abs(p[1] - colour.g) <= tolerance &&
+               std::abs(p[2] - colour.b) <= tolerance;
+    }
+    // Pixels of `colour` inside the rectangle [x0, x1) x [y0, y1).
+    int Count(int x0, int y0, int x1, int y1, Rgb colour) const {
+        int count = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                count += Near(x, y, colour) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+
+  private:
+    unsigned char* pixels_;
+};
+
+TEST(SdlBackend, ScreenshotShowsTheCaptionCentredOnCream) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no DISPLAY; run under xvfb-run";
+    }
+    RecordingLogSink sink;
+    ScopedLogSink scoped(&sink);
+    std::string error;
+    std::unique_ptr<SdlBackend> backend = SdlBackend::Create(error);
+    ASSERT_NE(backend, nullptr) << error;
+    EXPECT_FALSE(backend->IsHeadless());
+
+    const std::string path = testing::TempDir() + "pawtel_sdl_backend_caption.png";
+    EXPECT_FALSE(backend->WriteScreenshot(path)) << "nothing presented yet";
+    EXPECT_TRUE(sink.Contains("no frame has been presented"));
+
+    FrameEvents events;
+    backend->PollEvents(events);
+    const double step = backend->NextFrameSeconds();
+    EXPECT_GE(step, 0.0);
+    EXPECT_LE(step, FrameTimer::MAX_STEP_SECONDS);
+    backend->Present(FrameView{"Loading 加载"});
+    ASSERT_TRUE(backend->WriteScreenshot(path));
+
+    DecodedPng image(path);
+    ASSERT_TRUE(image.Loaded()) << path;
+    const SdlBackend::PixelSize drawable = backend->DrawableSize();
+    EXPECT_EQ(image.width, drawable.width);
+    EXPECT_EQ(image.height, drawable.height);
+    EXPECT_EQ(image.channels, 3);
+
+    // Corners are background; the middle band holds both the white fill and the navy outline.
+    const int w = image.width;
+    const int h = image.height;
+    for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}}) {
+        EXPECT_TRUE(image.Near(x, y, CREAM)) << "corner " << x << "," << y;
+    }
+    const int x0 = w / 8, x1 = w - w / 8, y0 = h / 2 - h / 20, y1 = h / 2 + h / 20;
+    EXPECT_GT(image.Count(x0, y0, x1, y1, WHITE), 100);
+    EXPECT_GT(image.Count(x0, y0, x1, y1, NAVY), 100);
+    // Nothing of the caption strays far above or below the middle.
+    EXPECT_EQ(image.Count(0, 0, w, h / 3, NAVY), 0);
+    EXPECT_EQ(image.Count(0, h - h / 3, w, h, NAVY), 0);
+    EXPECT_EQ(sink.Count("text:") - sink.Count("text: font"), 0u) << "text errors were logged";
+}
+
+}  // namespace
+}  // namespace pawtel
