@@ -1,1 +1,43 @@
-int main() { return 0; }
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <system_error>
+
+#include "automation/game_session.hpp"
+
+namespace {
+
+// Resources sit in data/ beside the binary when installed, else in the source tree it was built from.
+std::string DefaultResources() {
+    std::error_code error;
+    const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error && std::filesystem::is_directory(binary.parent_path() / "data")) {
+        return (binary.parent_path() / "data").string();
+    }
+    return PAWTEL_SOURCE_RESOURCES;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    pawtel::LaunchOptions options;
+    options.resources = DefaultResources();
+
+    CLI::App app{"Pawtel: run a chain of dog hotels."};
+    app.set_version_flag("--version", std::string("pawtel ") + PAWTEL_VERSION);
+    app.add_option("--data-dir", options.dataDir, "where saves, the log and analytics go");
+    app.add_option("--resources", options.resources, "the resource folder (tables, templates, art)")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--seed", options.seed, "seed of the random source");
+    app.add_option("--clock", options.clock, "start the game clock at these UNIX seconds");
+    app.add_option("--ads", options.ads, "advertisement service")
+        ->check(CLI::IsMember({"simulated", "instant", "unavailable", "failing"}));
+    app.add_flag("--headless", options.headless, "no window: fixed 1/60 s frames, as fast as possible");
+    app.add_option("--script", options.script, "run script commands from FILE, or - for standard input");
+    app.add_option("--screenshot", options.screenshot, "write a PNG of the window after --frames frames");
+    app.add_option("--frames", options.frames, "frames to run before the screenshot")
+        ->check(CLI::NonNegativeNumber);
+    app.add_flag("--verbose", options.verbose, "also show information lines of the log on standard error");
+    CLI11_PARSE(app, argc, argv);
+
+    return pawtel::RunGame(options);
+}

@@ -11,7 +11,7 @@ namespace pawtel {
 // T names itself with `static constexpr std::string_view TYPE_NAME`.
 template <class T>
 class SceneSingleton : public Component {
-public:
+  public:
     static T& Instance() {
         if (instance_ == nullptr || instance_->gameObject()->IsDestroyed()) {
             instance_ = Scene::Current().FindComponent<T>();
@@ -38,7 +38,7 @@ public:
         }
     }
 
-private:
+  private:
     static inline T* instance_ = nullptr;
 };
 

@@ -1,0 +1,120 @@
+#include "automation/core_commands.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "automation/command_registry.hpp"
+#include "automation/script_number.hpp"
+#include "automation/state_dump.hpp"
+#include "core/game_loop.hpp"
+#include "core/game_state_mgr.hpp"
+#include "core/window_requests.hpp"
+#include "engine/services/services.hpp"
+
+namespace pawtel {
+namespace {
+
+// Frames of 1/60 s that make up the given seconds of game time.
+long long FramesFor(double seconds) {
+    return std::llround(seconds * 60.0);
+}
+
+CommandResult RunFrames(ScriptContext& context, long long frames) {
+    for (long long i = 0; i < frames && context.loop.RunFrame(); ++i) {
+    }
+    return CommandResult::Done();
+}
+
+CommandResult Wait(ScriptContext& context, const CommandArgs& args) {
+    const auto seconds = args.size() == 1 ? ParseScriptNumber(args[0]) : std::nullopt;
+    if (!seconds || *seconds < 0.0) {
+        return CommandResult::Error("usage: wait SECONDS (a number of seconds, 0 or more)");
+    }
+    return RunFrames(context, FramesFor(*seconds));
+}
+
+CommandResult Frames(ScriptContext& context, const CommandArgs& args) {
+    const auto frames = args.size() == 1 ? ParseScriptInteger(args[0]) : std::nullopt;
+    if (!frames || *frames < 0) {
+        return CommandResult::Error("usage: frames N (a whole number, 0 or more)");
+    }
+    return RunFrames(context, *frames);
+}
+
+CommandResult MoveClock(ScriptContext& context, const CommandArgs& args) {
+    const bool signedArgument =
+        args.size() == 1 && !args[0].empty() && (args[0][0] == '+' || args[0][0] == '-');
+    const auto seconds = signedArgument ? ParseScriptNumber(args[0]) : std::nullopt;
+    if (!seconds) {
+        return CommandResult::Error("usage: clock +SECONDS | clock -SECONDS");
+    }
+    ManualClock* clock = context.loop.GetManualClock();
+    if (clock == nullptr) {
+        return CommandResult::Error("clock can only move the headless clock");
+    }
+    clock->Advance(*seconds);
+    return CommandResult::Done();
+}
+
+CommandResult Focus(ScriptContext& context, const CommandArgs& args) {
+    if (args.size() == 1 && args[0] == "out") {
+        context.loop.Leave();
+        return CommandResult::Done();
+    }
+    if (args.size() == 1 && args[0] == "in") {
+        context.loop.ComeBack();
+        return CommandResult::Done();
+    }
+    return CommandResult::Error("usage: focus out | focus in");
+}
+
+CommandResult Quit(ScriptContext& context, const CommandArgs& args) {
+    if (!args.empty()) {
+        return CommandResult::Error("usage: quit");
+    }
+    context.loop.Quit();
+    return CommandResult::Done();
+}
+
+CommandResult Screenshot(ScriptContext& context, const CommandArgs& args) {
+    if (args.size() != 1) {
+        return CommandResult::Error("usage: screenshot FILE");
+    }
+    if (!context.loop.GetBackend().WriteScreenshot(std::string(args[0]))) {
+        return CommandResult::Error("screenshot " + std::string(args[0]) +
+                                    " could not be written (is there a window?)");
+    }
+    return CommandResult::Done();
+}
+
+}  // namespace
+
+void RegisterCoreCommands(CommandRegistry& commands, const StateDump& state) {
+    commands.Add("wait", "wait SECONDS", Wait);
+    commands.Add("frames", "frames N", Frames);
+    commands.Add("clock", "clock +SECONDS | clock -SECONDS", MoveClock);
+    commands.Add("focus", "focus out | focus in", Focus);
+    commands.Add("quit", "quit", Quit);
+    commands.Add("screenshot", "screenshot FILE", Screenshot);
+    commands.Add("state", "state", [&state](ScriptContext& context, const CommandArgs& args) {
+        if (!args.empty()) {
+            return CommandResult::Error("usage: state");
+        }
+        context.out << state.Line(context.loop) << std::endl;
+        return CommandResult::Done();
+    });
+}
+
+void RegisterCoreStateFields(StateDump& state) {
+    state.Add("time", [](GameLoop&) {
+        return nlohmann::ordered_json(
+            static_cast<long long>(std::nearbyint(Services::GetClock().NowUtcSeconds())));
+    });
+    state.Add("frame", [](GameLoop&) { return nlohmann::ordered_json(Time::FrameCount()); });
+    state.Add("gameState", [](GameLoop&) {
+        return nlohmann::ordered_json(std::string(GameStateName(GameStateMgr::Instance().curState)));
+    });
+    state.Add("windows", [](GameLoop&) { return nlohmann::ordered_json(WindowRequests::OpenWindows()); });
+}
+
+}  // namespace pawtel

@@ -1,0 +1,180 @@
+#include "automation/game_session.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "automation/command_registry.hpp"
+#include "automation/game_wiring.hpp"
+#include "automation/script_runner.hpp"
+#include "automation/state_dump.hpp"
+#include "core/game_loop.hpp"
+#include "core/local_save.hpp"
+#include "engine/services/log.hpp"
+#include "engine/services/services.hpp"
+#include "platform/file_log_sink.hpp"
+#include "platform/headless/headless_backend.hpp"
+#include "platform/sdl_gl/sdl_backend.hpp"
+#include "platform/sqlite_store.hpp"
+#include "platform/system_clock.hpp"
+#include "refdata/local_asset_mgr.hpp"
+
+namespace pawtel {
+namespace {
+
+// The services of one run; they outlive the loop and are uninstalled when the run ends.
+struct SessionServices {
+    SqliteStore store;
+    SystemClock systemClock;
+    std::unique_ptr<ManualClock> manualClock;
+    SeededRandom random;
+
+    ~SessionServices() {
+        Services::SetStore(nullptr);
+        Services::SetClock(nullptr);
+        Services::SetRandom(nullptr);
+    }
+};
+
+// A script, a screenshot run and the headless mode all run on the manual clock, so that the same
+// inputs give the same run.
+bool UsesManualClock(const LaunchOptions& options) {
+    return options.headless || !options.script.empty() || options.clock.has_value();
+}
+
+uint64_t SeedFor(const LaunchOptions& options, const Clock& clock) {
+    if (options.seed) {
+        return *options.seed;
+    }
+    return UsesManualClock(options) ? 1 : static_cast<uint64_t>(clock.NowUtcSeconds() * 1000.0);
+}
+
+bool OpenStore(SessionServices& services, const std::string& dataDir) {
+    const StoreOpenResult opened = services.store.Open(dataDir);
+    switch (opened.status) {
+        case StoreOpenStatus::Ok:
+            break;
+        case StoreOpenStatus::MovedAsideAndFresh:
+            Log::Error(opened.message);
+            break;
+        case StoreOpenStatus::LockedByAnotherCopy:
+        case StoreOpenStatus::Failed:
+            std::cerr << "pawtel: " << opened.message << std::endl;
+            return false;
+    }
+    Services::SetStore(&services.store);
+    LocalSave::Load();
+    return true;
+}
+
+void InstallClockAndRandom(SessionServices& services, const LaunchOptions& options) {
+    if (UsesManualClock(options)) {
+        services.manualClock = std::make_unique<ManualClock>(options.clock.value_or(
+            options.headless ? DEFAULT_HEADLESS_CLOCK : services.systemClock.NowUtcSeconds()));
+        Services::SetClock(services.manualClock.get());
+    } else {
+        Services::SetClock(&services.systemClock);
+    }
+    services.random.Reseed(SeedFor(options, Services::GetClock()));
+    Services::SetRandom(&services.random);
+}
+
+std::unique_ptr<Backend> CreateBackend(const LaunchOptions& options) {
+    if (options.headless) {
+        return std::make_unique<HeadlessBackend>();
+    }
+    std::string error;
+    std::unique_ptr<Backend> window = SdlBackend::Create(error);
+    if (!window) {
+        std::cerr << "pawtel: cannot open a window: " << error << "\n"
+                  << "Run with --headless for a game without a window." << std::endl;
+    }
+    return window;
+}
+
+int RunScript(GameLoop& loop, const std::string& scriptPath) {
+    CommandRegistry commands;
+    StateDump state;
+    RegisterAllCommands(commands, state);
+    ScriptRunner runner(loop, commands, std::cout, std::cerr);
+    if (scriptPath == "-") {
+        return runner.Run(std::cin);
+    }
+    std::ifstream script(scriptPath);
+    if (!script) {
+        std::cerr << "pawtel: cannot read the script " << scriptPath << std::endl;
+        loop.Quit();
+        return EXIT_START_FAILED;
+    }
+    return runner.Run(script);
+}
+
+int RunScreenshot(GameLoop& loop, const LaunchOptions& options) {
+    for (int frame = 0; frame < options.frames && loop.RunFrame(); ++frame) {
+    }
+    const bool written = loop.GetBackend().WriteScreenshot(options.screenshot);
+    loop.Quit();
+    if (!written) {
+        std::cerr << "pawtel: the screenshot " << options.screenshot << " could not be written" << std::endl;
+        return EXIT_START_FAILED;
+    }
+    return EXIT_OK;
+}
+
+int RunUntilQuit(GameLoop& loop) {
+    while (loop.RunFrame()) {
+    }
+    return EXIT_OK;
+}
+
+}  // namespace
+
+std::string ResolveDataDir(const std::string& requested) {
+    if (!requested.empty()) {
+        return requested;
+    }
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::string(xdg) + "/pawtel";
+    }
+    const char* home = std::getenv("HOME");
+    return std::string(home != nullptr ? home : ".") + "/.local/share/pawtel";
+}
+
+int RunGame(const LaunchOptions& options) {
+    if (options.headless && options.script.empty()) {
+        std::cerr << "pawtel: --headless needs --script FILE (or - for standard input)" << std::endl;
+        return EXIT_BAD_SCRIPT;
+    }
+    const std::string dataDir = ResolveDataDir(options.dataDir);
+    std::error_code ignored;
+    std::filesystem::create_directories(dataDir, ignored);
+    FileLogSink logSink(dataDir, options.verbose);
+    ScopedLogSink installedSink(&logSink);
+
+    SessionServices services;
+    if (!OpenStore(services, dataDir)) {
+        return EXIT_START_FAILED;
+    }
+    InstallClockAndRandom(services, options);
+    LocalAssetMgr::SetRoot(options.resources);
+
+    std::unique_ptr<Backend> backend = CreateBackend(options);
+    if (!backend) {
+        return EXIT_START_FAILED;
+    }
+    WireGame();
+    const bool fixedStep = options.headless || !options.script.empty() || !options.screenshot.empty();
+    GameLoop loop(*backend, services.manualClock.get(), fixedStep);
+    loop.Boot();
+    if (!options.script.empty()) {
+        return RunScript(loop, options.script);
+    }
+    if (!options.screenshot.empty()) {
+        return RunScreenshot(loop, options);
+    }
+    return RunUntilQuit(loop);
+}
+
+}  // namespace pawtel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace pawtel {
+
+// Everything the command line can ask for.
+struct LaunchOptions {
+    std::string dataDir;
+    std::string resources;
+    std::optional<uint64_t> seed;
+    std::optional<double> clock;
+    std::string ads = "simulated";
+    bool headless = false;
+    std::string script;
+    std::string screenshot;
+    int frames = 1;
+    bool verbose = false;
+};
+
+// A headless run without a --clock starts at this moment (2026-01-01 00:00:00 UTC), so that
+// every run of a script is the same.
+inline constexpr double DEFAULT_HEADLESS_CLOCK = 1767225600.0;
+
+// Exit statuses of the game.
+inline constexpr int EXIT_OK = 0;
+inline constexpr int EXIT_START_FAILED = 1;
+inline constexpr int EXIT_BAD_SCRIPT = 2;
+
+// Sets up the services (data directory, log, store, clock, randomness, resources, front end),
+// boots the game and runs it until it quits; returns the exit status.
+int RunGame(const LaunchOptions& options);
+
+// Where the game keeps its saves: --data-dir, else $XDG_DATA_HOME/pawtel, else
+// ~/.local/share/pawtel.
+std::string ResolveDataDir(const std::string& requested);
+
+}  // namespace pawtel

@@ -1,0 +1,94 @@
+#include "core/game_loop.hpp"
+
+#include "core/co_delegator.hpp"
+#include "core/game_state_mgr.hpp"
+#include "core/launch.hpp"
+#include "core/local_save.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/services/services.hpp"
+
+namespace pawtel {
+
+namespace {
+
+constexpr double FIXED_FRAME_SECONDS = 1.0 / 60.0;
+
+}  // namespace
+
+GameLoop::GameLoop(Backend& backend, ManualClock* manualClock, bool fixedStep)
+    : backend_(backend), manualClock_(manualClock), fixedStep_(fixedStep) {}
+
+void GameLoop::Boot() {
+    GameObject* launchObject = Scene::Current().Create(std::string(Launch::TYPE_NAME));
+    launch_ = launchObject->AddComponent<Launch>();
+}
+
+bool GameLoop::RunFrame() {
+    if (quit_) {
+        return false;
+    }
+    HandleEvents();
+    if (quit_) {
+        return false;
+    }
+    const double measured = backend_.NextFrameSeconds();
+    const double seconds = fixedStep_ ? FIXED_FRAME_SECONDS : measured;
+    Time::BeginFrame(static_cast<float>(seconds));
+    if (manualClock_ != nullptr) {
+        manualClock_->Advance(seconds);
+    }
+    if (!left_) {
+        Scene::Current().UpdateComponents();
+        CoDelegator::Instance().TickRoutines(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    }
+    LocalSave::Tick();
+    Scene::Current().FlushDestroyed();
+    backend_.Present(FrameView{GameStateName(GameStateMgr::Instance().curState)});
+    return true;
+}
+
+void GameLoop::HandleEvents() {
+    FrameEvents events;
+    backend_.PollEvents(events);
+    if (events.left) {
+        Leave();
+    }
+    if (events.cameBack) {
+        ComeBack();
+    }
+    if (events.quitRequested) {
+        Quit();
+    }
+}
+
+void GameLoop::Leave() {
+    if (left_ || quit_) {
+        return;
+    }
+    left_ = true;
+    if (launch_ != nullptr) {
+        launch_->OnApplicationFocus(false);
+    }
+}
+
+void GameLoop::ComeBack() {
+    if (!left_ || quit_) {
+        return;
+    }
+    left_ = false;
+    if (launch_ != nullptr) {
+        launch_->OnApplicationFocus(true);
+    }
+}
+
+void GameLoop::Quit() {
+    if (quit_) {
+        return;
+    }
+    quit_ = true;
+    if (launch_ != nullptr) {
+        launch_->OnApplicationQuit();
+    }
+}
+
+}  // namespace pawtel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/services/backend.hpp"
+#include "engine/services/clock.hpp"
+
+namespace pawtel {
+
+class Launch;
+
+// The frame loop shared by the window and the headless front end. One frame:
+//   1. platform events (quit, leaving, coming back)
+//   2. frame time, and the headless clock moves with it
+//   3. components (Launch drives the managers in their fixed order), then routines
+//   4. the store commits what changed, at most once a second
+//   5. objects destroyed during the frame are freed, then the frame is shown
+class GameLoop {
+  public:
+    // manualClock: the clock to advance with frame time, or nullptr (the real clock runs by
+    // itself). fixedStep: every frame covers exactly 1/60 s, whatever the front end measured, so
+    // that a script plays the same on a window as headless.
+    GameLoop(Backend& backend, ManualClock* manualClock, bool fixedStep);
+
+    // Creates the start-up object; the boot runs over the following frames.
+    void Boot();
+    // Runs one frame; false once the game has quit.
+    bool RunFrame();
+    // The application is left (minimised) or comes back; play is suspended while left.
+    void Leave();
+    void ComeBack();
+    // Orderly quit: records the moment of leaving and saves.
+    void Quit();
+
+    bool IsLeft() const { return left_; }
+    bool HasQuit() const { return quit_; }
+    Backend& GetBackend() { return backend_; }
+    ManualClock* GetManualClock() { return manualClock_; }
+
+  private:
+    void HandleEvents();
+
+    Backend& backend_;
+    ManualClock* manualClock_;
+    bool fixedStep_;
+    Launch* launch_ = nullptr;
+    bool left_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace pawtel
