@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace pawtel {
 
 class GameObject;
@@ -7,16 +9,19 @@ class GameObject;
 // A behaviour attached to a scene object. Awake runs when it is added, Start before its first
 // Update; Update runs once per frame while the component is enabled and its object is active.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     virtual void Awake() {}
     virtual void Start() {}
     virtual void Update() {}
+    // Takes the fields a scene template gives the component (its JSON object, "type" included);
+    // runs after Awake, before the template's children are built.
+    virtual void Configure(const nlohmann::json&) {}
 
     GameObject* gameObject() const { return owner_; }
     bool enabled = true;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner_ = nullptr;

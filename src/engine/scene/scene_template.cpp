@@ -1,0 +1,103 @@
+#include "engine/scene/scene_template.hpp"
+
+#include <stdexcept>
+
+#include "engine/scene/component_registry.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/services/log.hpp"
+
+namespace pawtel {
+namespace {
+
+glm::vec3 ReadVector(const nlohmann::json& node, const char* key, glm::vec3 fallback) {
+    if (!node.contains(key)) {
+        return fallback;
+    }
+    const nlohmann::json& values = node.at(key);
+    if (!values.is_array() || values.size() != 3) {
+        throw std::invalid_argument(std::string(key) + " must be an array of three numbers");
+    }
+    return {values.at(0).get<float>(), values.at(1).get<float>(), values.at(2).get<float>()};
+}
+
+const nlohmann::json& ReadArray(const nlohmann::json& node, const char* key) {
+    static const nlohmann::json EMPTY = nlohmann::json::array();
+    if (!node.contains(key)) {
+        return EMPTY;
+    }
+    const nlohmann::json& values = node.at(key);
+    if (!values.is_array()) {
+        throw std::invalid_argument(std::string(key) + " must be an array");
+    }
+    return values;
+}
+
+SceneTemplate::Node ReadNode(const nlohmann::json& json) {
+    if (!json.is_object()) {
+        throw std::invalid_argument("a node must be an object");
+    }
+    SceneTemplate::Node node;
+    node.name = json.at("name").get<std::string>();
+    node.active = json.value("active", true);
+    node.position = ReadVector(json, "position", node.position);
+    node.rotation = ReadVector(json, "rotation", node.rotation);
+    node.scale = ReadVector(json, "scale", node.scale);
+    for (const nlohmann::json& component : ReadArray(json, "components")) {
+        node.components.push_back({component.at("type").get<std::string>(), component});
+    }
+    for (const nlohmann::json& child : ReadArray(json, "children")) {
+        node.children.push_back(ReadNode(child));
+    }
+    return node;
+}
+
+}  // namespace
+
+std::shared_ptr<const SceneTemplate> SceneTemplate::Parse(std::string_view text,
+                                                          std::string_view templateName) {
+    try {
+        Node root = ReadNode(nlohmann::json::parse(text));
+        return std::shared_ptr<const SceneTemplate>(
+            new SceneTemplate(std::string(templateName), std::move(root)));
+    } catch (const std::exception& error) {
+        Log::ErrorF("SceneTemplate {0} is malformed: {1}", templateName, error.what());
+        return nullptr;
+    }
+}
+
+GameObject* SceneTemplate::Instantiate(GameObject* parent) const {
+    return Build(root_, parent);
+}
+
+GameObject* SceneTemplate::Build(const Node& node, GameObject* parent) const {
+    GameObject* object = Scene::Current().Create(node.name, parent);
+    object->transform.localPosition = node.position;
+    object->transform.SetLocalEulerDegrees(node.rotation);
+    object->transform.localScale = node.scale;
+    object->SetActive(node.active);
+    AddComponents(node, *object);
+    for (const Node& child : node.children) {
+        Build(child, object);
+    }
+    return object;
+}
+
+void SceneTemplate::AddComponents(const Node& node, GameObject& object) const {
+    for (const ComponentSpec& spec : node.components) {
+        Component* component = ComponentRegistry::Instance().Add(spec.type, object);
+        if (component == nullptr) {
+            Log::ErrorF("SceneTemplate {0}: unknown component type {1} on {2}", templateName_, spec.type,
+                        node.name);
+            continue;
+        }
+        // A component that rejects its fields keeps what it had read; the rest of the tree is built.
+        try {
+            component->Configure(spec.fields);
+        } catch (const std::exception& error) {
+            Log::ErrorF("SceneTemplate {0}: component {1} on {2} rejected its fields: {3}", templateName_,
+                        spec.type, node.name, error.what());
+        }
+    }
+}
+
+}  // namespace pawtel

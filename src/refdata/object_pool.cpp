@@ -1,0 +1,71 @@
+#include "refdata/object_pool.hpp"
+
+#include "engine/scene/scene.hpp"
+#include "engine/services/log.hpp"
+#include "refdata/local_asset_mgr.hpp"
+
+namespace pawtel {
+
+void ObjectPool::Init() {
+    poolTrans_ = Scene::Current().Create("Pool");
+}
+
+GameObject* ObjectPool::GetGO(std::string_view folder, std::string_view name, GameObject* parent,
+                              bool reset) {
+    std::string key = std::string(name).append(CLONE_SUFFIX);
+    GameObject* object = TakeIdle(key);
+    if (object != nullptr) {
+        object->SetParent(parent);
+    } else {
+        object = Instantiate(folder, name, parent);
+    }
+    if (object == nullptr) {
+        return nullptr;
+    }
+    object->SetName(std::move(key));
+    if (reset) {
+        object->transform.localPosition = glm::vec3(0.0f);
+        object->transform.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    }
+    object->SetActive(true);
+    return object;
+}
+
+GameObject* ObjectPool::TakeIdle(const std::string& key) {
+    const auto found = poolDic_.find(key);
+    if (found == poolDic_.end() || found->second.empty()) {
+        return nullptr;
+    }
+    GameObject* object = found->second.front();
+    found->second.pop_front();
+    idle_.erase(object);
+    return object;
+}
+
+GameObject* ObjectPool::Instantiate(std::string_view folder, std::string_view name, GameObject* parent) {
+    auto [found, inserted] = GODic_.try_emplace(std::string(name));
+    if (inserted) {
+        found->second = LocalAssetMgr::Instance().Load_Prefab(
+            folder.empty() ? std::string(name) : std::string(folder).append("/").append(name));
+    }
+    return found->second != nullptr ? found->second->Instantiate(parent) : nullptr;
+}
+
+GameObject* ObjectPool::Recycle(GameObject* object, bool resetParent) {
+    if (object == nullptr) {
+        Log::Error("ObjectPool Recycle: the object is null");
+        return nullptr;
+    }
+    if (!idle_.insert(object).second) {
+        Log::ErrorF("ObjectPool Recycle: {0} is already in the pool", object->Name());
+        return object;
+    }
+    poolDic_[object->Name()].push_back(object);
+    if (resetParent) {
+        object->SetParent(poolTrans_);
+    }
+    object->SetActive(false);
+    return object;
+}
+
+}  // namespace pawtel

@@ -1,0 +1,17 @@
+#include "refdata/ref_achievement.hpp"
+
+namespace pawtel {
+
+void RefAchievement::LoadByLine(const TableRow& row, int rowLine) {
+    RefBase::LoadByLine(row, rowLine);
+    Index = GetInt("Index");
+    WorldID = GetInt("WorldID");
+    AchievementType = GetEnum<pawtel::AchievementType>("AchievementType");
+    Desc = GetString("Desc");
+    ProductID = GetInt("ProductID");
+    Condition = GetInt("Condition");
+    Profit = GetFloat("利润");
+    Difficulty = GetFloat("Difficulty");
+}
+
+}  // namespace pawtel

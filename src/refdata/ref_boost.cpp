@@ -1,0 +1,14 @@
+#include "refdata/ref_boost.hpp"
+
+namespace pawtel {
+
+void RefBoost::LoadByLine(const TableRow& row, int rowLine) {
+    RefBase::LoadByLine(row, rowLine);
+    Index = GetInt("Index");
+    BoostType = GetEnum<pawtel::BoostType>("BoostType");
+    Multiple = GetFloat("Multiple");
+    Time = GetInt("Time");
+    IconStr = GetString("IconStr");
+}
+
+}  // namespace pawtel

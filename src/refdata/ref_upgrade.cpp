@@ -1,0 +1,20 @@
+#include "refdata/ref_upgrade.hpp"
+
+namespace pawtel {
+
+void RefUpgrade::LoadByLine(const TableRow& row, int rowLine) {
+    RefBase::LoadByLine(row, rowLine);
+    Index = GetInt("Index");
+    WorldID = GetInt("WorldID");
+    UpgradeType = GetEnum<pawtel::UpgradeType>("UpgradeType");
+    Name = GetString("Name");
+    Icon = GetString("Icon");
+    Desc = GetString("Desc");
+    BaseCost = GetInt("BaseCost");
+    Profit = GetFloat("利润");
+    ProfitType = GetEnum<pawtel::ProfitType>("ProfitType");
+    Max = GetInt("Max");
+    GrindRate = GetFloat("GrindRate");
+}
+
+}  // namespace pawtel
