@@ -174,49 +174,118 @@ class DecodedPng {
     unsigned char* pixels_;
 };
 
-TEST(SdlBackend, ScreenshotShowsTheCaptionCentredOnCream) {
-    if (std::getenv("DISPLAY") == nullptr) {
-        GTEST_SKIP() << "no DISPLAY; run under xvfb-run";
+// Every test here needs a real window, so they skip where there is no display.
+class SdlBackendTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) {
+            GTEST_SKIP() << "no DISPLAY; run under xvfb-run";
+        }
+        std::string error;
+        backend = SdlBackend::Create(error);
+        ASSERT_NE(backend, nullptr) << error;
     }
+
+    // Presents one frame and returns the screenshot of it, decoded.
+    std::unique_ptr<DecodedPng> PresentAndCapture(std::string_view caption, const std::string& name) {
+        FrameEvents events;
+        backend->PollEvents(events);
+        backend->Present(FrameView{caption});
+        const std::string path = testing::TempDir() + name;
+        EXPECT_TRUE(backend->WriteScreenshot(path));
+        return std::make_unique<DecodedPng>(path);
+    }
+
     RecordingLogSink sink;
-    ScopedLogSink scoped(&sink);
-    std::string error;
-    std::unique_ptr<SdlBackend> backend = SdlBackend::Create(error);
-    ASSERT_NE(backend, nullptr) << error;
+    ScopedLogSink scoped{&sink};
+    std::unique_ptr<SdlBackend> backend;
+};
+
+TEST_F(SdlBackendTest, ScreenshotShowsTheCaptionCentredOnCream) {
     EXPECT_FALSE(backend->IsHeadless());
-
-    const std::string path = testing::TempDir() + "pawtel_sdl_backend_caption.png";
-    EXPECT_FALSE(backend->WriteScreenshot(path)) << "nothing presented yet";
+    EXPECT_FALSE(backend->WriteScreenshot(testing::TempDir() + "pawtel_sdl_nothing.png"));
     EXPECT_TRUE(sink.Contains("no frame has been presented"));
-
-    FrameEvents events;
-    backend->PollEvents(events);
     const double step = backend->NextFrameSeconds();
     EXPECT_GE(step, 0.0);
     EXPECT_LE(step, FrameTimer::MAX_STEP_SECONDS);
-    backend->Present(FrameView{"Loading 加载"});
-    ASSERT_TRUE(backend->WriteScreenshot(path));
 
-    DecodedPng image(path);
-    ASSERT_TRUE(image.Loaded()) << path;
+    const std::unique_ptr<DecodedPng> image =
+        PresentAndCapture("Loading 加载", "pawtel_sdl_backend_caption.png");
+    ASSERT_TRUE(image->Loaded());
     const SdlBackend::PixelSize drawable = backend->DrawableSize();
-    EXPECT_EQ(image.width, drawable.width);
-    EXPECT_EQ(image.height, drawable.height);
-    EXPECT_EQ(image.channels, 3);
+    EXPECT_EQ(image->width, drawable.width);
+    EXPECT_EQ(image->height, drawable.height);
+    EXPECT_EQ(image->channels, 3);
 
     // Corners are background; the middle band holds both the white fill and the navy outline.
-    const int w = image.width;
-    const int h = image.height;
+    const int w = image->width;
+    const int h = image->height;
     for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}}) {
-        EXPECT_TRUE(image.Near(x, y, CREAM)) << "corner " << x << "," << y;
+        EXPECT_TRUE(image->Near(x, y, CREAM)) << "corner " << x << "," << y;
     }
     const int x0 = w / 8, x1 = w - w / 8, y0 = h / 2 - h / 20, y1 = h / 2 + h / 20;
-    EXPECT_GT(image.Count(x0, y0, x1, y1, WHITE), 100);
-    EXPECT_GT(image.Count(x0, y0, x1, y1, NAVY), 100);
+    EXPECT_GT(image->Count(x0, y0, x1, y1, WHITE), 100);
+    EXPECT_GT(image->Count(x0, y0, x1, y1, NAVY), 100);
     // Nothing of the caption strays far above or below the middle.
-    EXPECT_EQ(image.Count(0, 0, w, h / 3, NAVY), 0);
-    EXPECT_EQ(image.Count(0, h - h / 3, w, h, NAVY), 0);
-    EXPECT_EQ(sink.Count("text:") - sink.Count("text: font"), 0u) << "text errors were logged";
+    EXPECT_EQ(image->Count(0, 0, w, h / 3, NAVY), 0);
+    EXPECT_EQ(image->Count(0, h - h / 3, w, h, NAVY), 0);
+    EXPECT_TRUE(backend->Text().HasFont()) << "no font: install fonts-wqy-microhei";
+    EXPECT_EQ(sink.Count("text:") - sink.Count("text: font "), 0u) << "text errors were logged";
+}
+
+TEST_F(SdlBackendTest, SteadyCaptionIsUploadedOnceAndALongOneFitsANarrowWindow) {
+    for (int frame = 0; frame < 5; ++frame) {
+        backend->Present(FrameView{"Loading 加载"});
+    }
+    EXPECT_EQ(backend->Text().Uploads(), 1);
+
+    // Halving the window halves the text size, so the caption is drawn anew.
+    constexpr int NARROW_WIDTH = SdlBackend::WINDOW_WIDTH / 2;
+    constexpr int NARROW_HEIGHT = SdlBackend::WINDOW_HEIGHT / 2;
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), NARROW_WIDTH, NARROW_HEIGHT);
+    for (int tries = 0; tries < 100 && backend->DrawableSize().width != NARROW_WIDTH; ++tries) {
+        FrameEvents events;
+        backend->PollEvents(events);
+        SDL_Delay(10);
+    }
+    ASSERT_EQ(backend->DrawableSize().width, NARROW_WIDTH) << "the window did not shrink";
+
+    const std::string longCaption = "Welcome to the grand opening of the Pawtel 欢迎光临汪汪旅馆";
+    const std::unique_ptr<DecodedPng> image = PresentAndCapture(longCaption, "pawtel_sdl_backend_narrow.png");
+    ASSERT_TRUE(image->Loaded());
+    EXPECT_EQ(backend->Text().Uploads(), 2);
+    EXPECT_EQ(image->width, NARROW_WIDTH);
+    EXPECT_EQ(image->height, NARROW_HEIGHT);
+    // The caption is scaled to fit: the outer columns stay background, the middle does not.
+    const int w = image->width;
+    const int h = image->height;
+    EXPECT_EQ(image->Count(0, 0, w / 40, h, CREAM), (w / 40) * h);
+    EXPECT_EQ(image->Count(w - w / 40, 0, w, h, CREAM), (w / 40) * h);
+    EXPECT_GT(image->Count(w / 4, h / 2 - h / 20, w - w / 4, h / 2 + h / 20, NAVY), 20);
+}
+
+TEST_F(SdlBackendTest, MissingFontIsLoggedOnceAndDrawsNothing) {
+    struct Case {
+        std::string path;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"", "text: no font found"},
+        {"/nonexistent/wqy-microhei.ttc", "text: cannot open font /nonexistent/wqy-microhei.ttc"},
+    };
+    for (const Case& row : cases) {
+        sink.Clear();
+        GlTextRenderer renderer;
+        std::string error;
+        ASSERT_TRUE(renderer.Init(error)) << error;
+        renderer.OpenFont(row.path);
+        for (int frame = 0; frame < 3; ++frame) {
+            renderer.DrawCentred("Loading 加载", SdlBackend::WINDOW_WIDTH, SdlBackend::WINDOW_HEIGHT);
+        }
+        EXPECT_FALSE(renderer.HasFont()) << row.path;
+        EXPECT_EQ(renderer.Uploads(), 0) << row.path;
+        EXPECT_EQ(sink.Count(row.logged), 1u) << row.path;
+    }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/services/log.hpp"
-#include "platform/sdl_gl/font_finder.hpp"
 
 namespace pawtel {
 namespace {
@@ -51,7 +50,7 @@ GlTextRenderer::~GlTextRenderer() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-bool GlTextRenderer::Init(bool fontsAvailable, std::string& error) {
+bool GlTextRenderer::Init(std::string& error) {
     if (!shader_.Build(VERTEX_SOURCE, FRAGMENT_SOURCE, error)) {
         return false;
     }
@@ -75,9 +74,6 @@ bool GlTextRenderer::Init(bool fontsAvailable, std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-    if (fontsAvailable) {
-        OpenFont(OPENING_PIXEL_SIZE);
-    }
     if (glGetError() != GL_NO_ERROR) {
         error = "text: the GL objects for text could not be made";
         return false;
@@ -85,14 +81,13 @@ bool GlTextRenderer::Init(bool fontsAvailable, std::string& error) {
     return true;
 }
 
-void GlTextRenderer::OpenFont(int pixelSize) {
-    const std::string path = FindFontPath();
+void GlTextRenderer::OpenFont(const std::string& path) {
     if (path.empty()) {
         Log::Error("text: no font found (install fonts-wqy-microhei); captions are not drawn");
         return;
     }
     std::string error;
-    if (!font_.Open(path, pixelSize, error)) {
+    if (!font_.Open(path, OPENING_PIXEL_SIZE, error)) {
         Log::ErrorF("text: cannot open font {}: {}; captions are not drawn", path, error);
         return;
     }
@@ -103,11 +98,13 @@ void GlTextRenderer::DrawCentred(std::string_view text, int framebufferWidth, in
     if (!font_.IsOpen() || framebufferWidth <= 0 || framebufferHeight <= 0) {
         return;
     }
-    Refresh(text, std::max(1, framebufferHeight / HEIGHT_PER_PIXEL_OF_TEXT));
+    const int maxWidth = std::max(1, static_cast<int>(MAX_WIDTH_SHARE * framebufferWidth));
+    Refresh(text, std::max(1, framebufferHeight / HEIGHT_PER_PIXEL_OF_TEXT), maxWidth);
     if (textureWidth_ == 0) {
         return;
     }
-    const double fit = std::min(1.0, MAX_WIDTH_SHARE * framebufferWidth / textureWidth_);
+    // The stroke does not shrink exactly with the glyphs, so the quad still guards the width.
+    const double fit = std::min(1.0, static_cast<double>(maxWidth) / textureWidth_);
     const int width = static_cast<int>(std::lround(textureWidth_ * fit));
     const int height = static_cast<int>(std::lround(textureHeight_ * fit));
     // Whole-pixel corners keep the glyphs sharp when the quad is drawn at its natural size.
@@ -128,17 +125,24 @@ void GlTextRenderer::DrawCentred(std::string_view text, int framebufferWidth, in
     glBindVertexArray(0);
 }
 
-void GlTextRenderer::Refresh(std::string_view text, int pixelSize) {
-    if (text == cachedText_ && pixelSize == cachedPixelSize_) {
+void GlTextRenderer::Refresh(std::string_view text, int pixelSize, int maxWidth) {
+    if (text == cachedText_ && pixelSize == cachedPixelSize_ && maxWidth == cachedMaxWidth_) {
         return;
     }
     cachedText_.assign(text);
     cachedPixelSize_ = pixelSize;
-    font_.SetPixelSize(pixelSize);
+    cachedMaxWidth_ = maxWidth;
     // Text that cannot be rendered is remembered too, so its error is logged once, not per frame.
     textureWidth_ = 0;
     textureHeight_ = 0;
-    if (SurfacePtr surface = font_.Render(text)) {
+    font_.SetPixelSize(pixelSize);
+    SurfacePtr surface = font_.Render(text);
+    if (surface != nullptr && surface->w > maxWidth) {
+        // Rendering again at the fitting size stays sharp where shrinking the image would blur it.
+        font_.SetPixelSize(pixelSize * maxWidth / surface->w);
+        surface = font_.Render(text);
+    }
+    if (surface != nullptr) {
         Upload(*surface);
     }
 }
@@ -152,6 +156,7 @@ void GlTextRenderer::Upload(const SDL_Surface& surface) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     textureWidth_ = surface.w;
     textureHeight_ = surface.h;
+    ++uploads_;
 }
 
 }  // namespace pawtel

@@ -18,24 +18,28 @@ int OutlineWidth(int pixelSize) {
 }  // namespace
 
 OutlinedFont::~OutlinedFont() {
+    Close();
+}
+
+void OutlinedFont::Close() {
     if (outline_ != nullptr) {
         TTF_CloseFont(outline_);
+        outline_ = nullptr;
     }
     if (fill_ != nullptr) {
         TTF_CloseFont(fill_);
+        fill_ = nullptr;
     }
 }
 
 bool OutlinedFont::Open(const std::string& path, int pixelSize, std::string& error) {
+    Close();
     pixelSize = std::max(pixelSize, 1);
     fill_ = TTF_OpenFont(path.c_str(), pixelSize);
     outline_ = fill_ != nullptr ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
     if (outline_ == nullptr) {
         error = TTF_GetError();
-        if (fill_ != nullptr) {
-            TTF_CloseFont(fill_);
-            fill_ = nullptr;
-        }
+        Close();
         return false;
     }
     pixelSize_ = pixelSize;

@@ -23,7 +23,8 @@ class OutlinedFont {
     OutlinedFont(const OutlinedFont&) = delete;
     OutlinedFont& operator=(const OutlinedFont&) = delete;
 
-    // False (with SDL_ttf's reason in `error`) when the file is not a usable font.
+    // Replaces any open face. False (with SDL_ttf's reason in `error`) when the file is not a
+    // usable font; the object is then closed.
     bool Open(const std::string& path, int pixelSize, std::string& error);
     bool IsOpen() const { return fill_ != nullptr; }
     int PixelSize() const { return pixelSize_; }
@@ -35,6 +36,7 @@ class OutlinedFont {
 
   private:
     void ApplySize();
+    void Close();
 
     TTF_Font* fill_ = nullptr;
     TTF_Font* outline_ = nullptr;

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/services/log.hpp"
+#include "platform/sdl_gl/font_finder.hpp"
 #include "platform/sdl_gl/png_writer.hpp"
 
 namespace pawtel {
@@ -81,8 +82,11 @@ bool SdlBackend::Init(std::string& error) {
     }
     StartText();
     text_ = std::make_unique<GlTextRenderer>();
-    if (!text_->Init(ttfStarted_, error)) {
+    if (!text_->Init(error)) {
         return false;
+    }
+    if (ttfStarted_) {
+        text_->OpenFont(FindFontPath());
     }
     const uint64_t now = SDL_GetPerformanceCounter();
     timer_ = FrameTimer(SDL_GetPerformanceFrequency(), now);

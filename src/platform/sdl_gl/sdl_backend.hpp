@@ -41,6 +41,7 @@ class SdlBackend : public Backend {
     // The framebuffer in pixels: larger than the window size on high-DPI screens.
     PixelSize DrawableSize() const;
     bool HasVsync() const { return vsync_; }
+    const GlTextRenderer& Text() const { return *text_; }
 
   private:
     SdlBackend();
