@@ -1,0 +1,101 @@
+#include "core/util.hpp"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "engine/services/log.hpp"
+
+namespace pawtel {
+namespace {
+
+std::string_view TrimBlanks(std::string_view text) {
+    constexpr std::string_view BLANKS = " \t\r\n";
+    const size_t first = text.find_first_not_of(BLANKS);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+}
+
+// from_chars rejects a leading "+", which a hand-edited or older value may carry.
+std::string_view StripPlus(std::string_view text) {
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+const char* ReasonOf(std::errc error, bool consumedAll) {
+    if (error == std::errc::result_out_of_range) {
+        return "number out of range";
+    }
+    if (error != std::errc()) {
+        return "not a number";
+    }
+    return consumedAll ? nullptr : "unexpected characters after the number";
+}
+
+template <class T>
+const char* ParseNumber(std::string_view text, T& value) {
+    const std::string_view trimmed = StripPlus(TrimBlanks(text));
+    const char* end = trimmed.data() + trimmed.size();
+    const std::from_chars_result result = std::from_chars(trimmed.data(), end, value);
+    return ReasonOf(result.ec, result.ptr == end);
+}
+
+}  // namespace
+
+bool Util::TryDoubleParse(std::string_view text, double& value) {
+    const char* reason = ParseNumber(text, value);
+    if (reason == nullptr && !std::isfinite(value)) {
+        reason = "not a finite number";
+    }
+    if (reason != nullptr) {
+        value = 0.0;
+        Log::ErrorF("{} Error:{}", text, reason);
+        return false;
+    }
+    return true;
+}
+
+double Util::RoundHalfEven(double value) {
+    const double rounded = std::round(value);  // halves go away from zero
+    if (std::fabs(rounded - value) == 0.5 && std::fmod(rounded, 2.0) != 0.0) {
+        return rounded - std::copysign(1.0, value);
+    }
+    return rounded;
+}
+
+std::string Util::MoneyText(double amount) {
+    if (std::isnan(amount)) {
+        Log::Error("MoneyText: amount is NaN; saved as 0");
+        return "0";
+    }
+    if (std::isinf(amount)) {
+        Log::Error("MoneyText: amount is infinite; saved as the largest finite amount");
+        amount = std::copysign(std::numeric_limits<double>::max(), amount);
+    }
+    const double whole = RoundHalfEven(amount);
+    // A whole double prints exactly in fixed notation; adding 0.0 turns -0 into 0.
+    return fmt::format("{:.0f}", whole + 0.0);
+}
+
+std::string Util::StampText(int64_t stamp) {
+    return fmt::format("{}", stamp);
+}
+
+int64_t Util::ParseStamp(std::string_view text, int64_t defaultValue) {
+    int64_t value = 0;
+    const char* reason = ParseNumber(text, value);
+    if (reason != nullptr) {
+        Log::ErrorF("{} Error:{}", text, reason);
+        return defaultValue;
+    }
+    return value;
+}
+
+}  // namespace pawtel

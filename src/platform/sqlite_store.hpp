@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/services/store.hpp"
+#include "platform/data_dir_lock.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace pawtel {
+
+enum class StoreOpenStatus {
+    Ok,
+    // The old file was damaged; it was renamed to prefs.sqlite.corrupt-<unix time> and an
+    // empty store was created. The game goes on from a fresh save.
+    MovedAsideAndFresh,
+    // Another running copy holds the data directory; the caller prints the message and exits.
+    LockedByAnotherCopy,
+    Failed,
+};
+
+struct StoreOpenResult {
+    StoreOpenStatus status = StoreOpenStatus::Failed;
+    // Why, for every status but Ok; written for a person.
+    std::string message;
+};
+
+// The preference store on disk: one SQLite table of (key, kind, value) in prefs.sqlite, in WAL
+// mode with synchronous=NORMAL. A commit is one transaction, so a crash or kill leaves either
+// all or none of a batch; a power cut may lose the last commits but never tears one.
+class SqliteStore : public Store {
+  public:
+    static constexpr std::string_view FILE_NAME = "prefs.sqlite";
+    static constexpr std::string_view LOCK_FILE_NAME = "pawtel.lock";
+
+    SqliteStore() = default;
+    ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    // Creates the directory (with parents) when missing, locks it against a second copy of the
+    // game, then opens or creates the store. A damaged file is moved aside, never overwritten.
+    StoreOpenResult Open(const std::filesystem::path& dataDir);
+    void Close();
+    bool IsOpen() const { return db_ != nullptr; }
+
+    std::vector<StoreEntry> LoadAll() override;
+    bool Commit(std::span<const StoreEntry> entries) override;
+
+  private:
+    enum class Attempt { Opened, Damaged, Failed };
+
+    Attempt TryOpen(const std::filesystem::path& file, std::string& reason);
+    Attempt CheckAndPrepare(std::string& reason);
+    bool Execute(sqlite3_stmt* statement);
+    void FinalizeStatements();
+
+    DataDirLock lock_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* insert_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+};
+
+}  // namespace pawtel
