@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/services/log.hpp"
@@ -132,6 +133,42 @@ TEST(SdlPngWriter, FailsWithALogLineInsteadOfCrashing) {
     std::vector<uint8_t> tooShort(5, 0);
     EXPECT_FALSE(WritePngRgb(testing::TempDir() + "short.png", 2, 2, tooShort, false));
     EXPECT_EQ(sink.Count("screenshot:"), 2u);
+}
+
+// Restores one environment variable when the scope ends.
+class ScopedUnsetEnv {
+  public:
+    explicit ScopedUnsetEnv(const char* name) : name_(name) {
+        if (const char* value = std::getenv(name)) {
+            saved_ = value;
+        }
+        unsetenv(name);
+    }
+    ~ScopedUnsetEnv() {
+        if (saved_) {
+            setenv(name_, saved_->c_str(), 1);
+        }
+    }
+    ScopedUnsetEnv(const ScopedUnsetEnv&) = delete;
+    ScopedUnsetEnv& operator=(const ScopedUnsetEnv&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST(SdlBackend, WithoutADisplayCreateFailsWithAMessage) {
+    // SDL would otherwise fall back to an invisible off-screen window.
+    const ScopedUnsetEnv display("DISPLAY");
+    const ScopedUnsetEnv wayland("WAYLAND_DISPLAY");
+    const ScopedUnsetEnv runtime("XDG_RUNTIME_DIR");
+    const ScopedUnsetEnv driver("SDL_VIDEODRIVER");
+    std::string error;
+    const std::unique_ptr<SdlBackend> backend = SdlBackend::Create(error);
+    if (backend != nullptr) {
+        GTEST_SKIP() << "this machine has a display without X11 or Wayland";
+    }
+    EXPECT_NE(error.find("no display"), std::string::npos) << error;
 }
 
 struct Rgb {

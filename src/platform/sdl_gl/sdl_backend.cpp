@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 #include <epoxy/gl.h>
 
+#include <string_view>
+
 #include "engine/services/log.hpp"
 #include "platform/sdl_gl/font_finder.hpp"
 #include "platform/sdl_gl/png_writer.hpp"
@@ -21,6 +23,12 @@ constexpr int MAX_PENDING_GL_ERRORS = 8;
 void DiscardPendingGlErrors() {
     for (int i = 0; i < MAX_PENDING_GL_ERRORS && glGetError() != GL_NO_ERROR; ++i) {
     }
+}
+
+// SDL falls back to these when it finds no display; a window there is never seen, so it is
+// refused unless someone asked for it by name.
+bool IsInvisibleFallback(std::string_view driver) {
+    return (driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr;
 }
 
 void RequestGlContext() {
@@ -69,10 +77,15 @@ SdlBackend::~SdlBackend() {
 
 bool SdlBackend::Init(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("cannot open a window (no display?): ") + SDL_GetError();
+        error = std::string("no display to open a window on: ") + SDL_GetError();
         return false;
     }
     videoStarted_ = true;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (IsInvisibleFallback(driver)) {
+        error = "no display to open a window on (set DISPLAY, or run under xvfb-run, or use --headless)";
+        return false;
+    }
     if (!OpenWindow(error)) {
         return false;
     }
@@ -118,6 +131,9 @@ bool SdlBackend::OpenWindow(std::string& error) {
                 std::to_string(version % 10);
         return false;
     }
+    const auto* glVersion = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    Log::InfoF("window: {} video, OpenGL {}", SDL_GetCurrentVideoDriver(),
+               glVersion != nullptr ? glVersion : "?");
     return true;
 }
 
