@@ -57,7 +57,16 @@ bool GlTextRenderer::Init(std::string& error) {
     rectUniform_ = shader_.Uniform("rect");
     shader_.Use();
     glUniform1i(shader_.Uniform("glyphs"), 0);
+    MakeQuad();
+    MakeTexture();
+    if (glGetError() != GL_NO_ERROR) {
+        error = "text: the GL objects for text could not be made";
+        return false;
+    }
+    return true;
+}
 
+void GlTextRenderer::MakeQuad() {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vertexArray_);
@@ -66,19 +75,15 @@ bool GlTextRenderer::Init(std::string& error) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(GLfloat), nullptr);
     glBindVertexArray(0);
+}
 
+void GlTextRenderer::MakeTexture() {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-
-    if (glGetError() != GL_NO_ERROR) {
-        error = "text: the GL objects for text could not be made";
-        return false;
-    }
-    return true;
 }
 
 void GlTextRenderer::OpenFont(const std::string& path) {

@@ -31,6 +31,8 @@ class GlTextRenderer {
     int Uploads() const { return uploads_; }
 
   private:
+    void MakeQuad();
+    void MakeTexture();
     void Refresh(std::string_view text, int pixelSize, int maxWidth);
     void Upload(const SDL_Surface& surface);
 
