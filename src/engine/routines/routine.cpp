@@ -55,7 +55,7 @@ Routine& Routine::operator=(Routine&& other) noexcept {
             handle_.destroy();
         }
         handle_ = std::exchange(other.handle_, {});
-        begun_ = other.begun_;
+        begun_ = std::exchange(other.begun_, false);
     }
     return *this;
 }

@@ -1,0 +1,96 @@
+#include "engine/scene/scene.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pawtel {
+namespace {
+
+class Recorder : public Component {
+public:
+    Recorder(std::vector<std::string>& trace, std::string name) : trace_(trace), name_(std::move(name)) {}
+    void Awake() override { trace_.push_back(name_ + ".Awake"); }
+    void Start() override { trace_.push_back(name_ + ".Start"); }
+    void Update() override { trace_.push_back(name_ + ".Update"); }
+
+private:
+    std::vector<std::string>& trace_;
+    std::string name_;
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void TearDown() override { Scene::ResetForTest(); }
+    Scene& scene = Scene::Current();
+};
+
+TEST_F(SceneTest, FindWalksSlashPaths) {
+    GameObject* root = scene.Create("Root");
+    GameObject* panel = root->CreateChild("Panel");
+    GameObject* button = panel->CreateChild("Button");
+    EXPECT_EQ(scene.Find("Root/Panel/Button"), button);
+    EXPECT_EQ(root->Find("Panel/Button"), button);
+    EXPECT_EQ(root->Find(""), root);
+    EXPECT_EQ(root->Find("Panel/Missing"), nullptr);
+    EXPECT_EQ(scene.Find("Nowhere"), nullptr);
+}
+
+TEST_F(SceneTest, WorldPositionFollowsParents) {
+    GameObject* root = scene.Create("Root");
+    GameObject* child = root->CreateChild("Child");
+    root->transform.localPosition = {10.0f, 0.0f, 0.0f};
+    root->transform.localScale = {2.0f, 2.0f, 2.0f};
+    child->transform.localPosition = {1.0f, 1.0f, 0.0f};
+    const glm::vec3 world = child->transform.WorldPosition();
+    EXPECT_FLOAT_EQ(world.x, 12.0f);
+    EXPECT_FLOAT_EQ(world.y, 2.0f);
+    child->transform.SetWorldPosition({0.0f, 0.0f, 0.0f});
+    EXPECT_FLOAT_EQ(child->transform.localPosition.x, -5.0f);
+}
+
+TEST_F(SceneTest, UpdateOrderStartOnceAndInactiveObjectsSkipped) {
+    std::vector<std::string> trace;
+    GameObject* root = scene.Create("Root");
+    root->AddComponent<Recorder>(trace, "root");
+    GameObject* child = root->CreateChild("Child");
+    child->AddComponent<Recorder>(trace, "child");
+    GameObject* hidden = root->CreateChild("Hidden");
+    hidden->AddComponent<Recorder>(trace, "hidden");
+    hidden->SetActive(false);
+    trace.clear();
+    scene.UpdateComponents();
+    scene.UpdateComponents();
+    EXPECT_EQ(trace, (std::vector<std::string>{"root.Start", "root.Update", "child.Start", "child.Update",
+                                               "root.Update", "child.Update"}));
+}
+
+TEST_F(SceneTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+    std::vector<std::string> trace;
+    GameObject* root = scene.Create("Root");
+    GameObject* child = root->CreateChild("Child");
+    child->AddComponent<Recorder>(trace, "child");
+    scene.Destroy(root);
+    EXPECT_TRUE(child->IsDestroyed());
+    EXPECT_EQ(scene.Find("Root"), nullptr);
+    trace.clear();
+    scene.UpdateComponents();
+    EXPECT_TRUE(trace.empty());
+    scene.FlushDestroyed();
+    EXPECT_TRUE(scene.Roots().empty());
+}
+
+TEST_F(SceneTest, ReparentingMovesOwnership) {
+    GameObject* a = scene.Create("A");
+    GameObject* b = scene.Create("B");
+    b->SetParent(a);
+    EXPECT_EQ(scene.Roots().size(), 1u);
+    EXPECT_EQ(scene.Find("A/B"), b);
+    b->SetParent(nullptr);
+    EXPECT_EQ(scene.Roots().size(), 2u);
+    EXPECT_EQ(b->Parent(), nullptr);
+}
+
+}  // namespace
+}  // namespace pawtel
