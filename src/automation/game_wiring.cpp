@@ -8,10 +8,15 @@
 #include "core/level_mgr.hpp"
 #include "model/time_mgr.hpp"
 #include "refdata/object_pool.hpp"
+#include "refdata/ref_data_mgr.hpp"
 
 namespace pawtel {
 
 void WireGame() {
+    LaunchHooks::SetTableLoader([] {
+        RefDataMgr::Instance().InitBasic();
+        return RefDataMgr::Instance().Init();
+    });
     LaunchHooks::SetInit(InitStep::ObjectPool, [] { ObjectPool::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::BattleMgr, [] { BattleMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::TimeMgr, [] { TimeMgr::Instance().Init(); });
