@@ -6,6 +6,8 @@
 #include <span>
 #include <type_traits>
 
+#include "engine/services/log.hpp"
+
 namespace pawtel {
 namespace {
 
@@ -56,39 +58,44 @@ void Send::SendMsg(SendType kind, const MsgArgs& args) {
 }
 
 bool Send::HasList(SendType kind) {
-    return Instance().broadcastTable_.contains(kind);
+    return Instance().FindList(kind) != nullptr;
 }
 
 size_t Send::ListenerCount(SendType kind) {
-    const auto found = Instance().broadcastTable_.find(kind);
-    return found == Instance().broadcastTable_.end() ? 0 : found->second.size();
+    const KindList* list = Instance().FindList(kind);
+    return list == nullptr ? 0 : list->callbacks.size();
 }
 
 void Send::BaseRegisterMsg(SendType kind, const BroadcastCallBack& callback) {
-    std::vector<BroadcastCallBack>& list = broadcastTable_[kind];
-    if (std::find(list.begin(), list.end(), callback) == list.end()) {
-        list.push_back(callback);
+    const int32_t value = static_cast<int32_t>(kind);
+    if (value < 1 || value > SEND_TYPE_COUNT) {
+        Log::ErrorF("RegisterMsg: no message kind {}", value);
+        return;
+    }
+    KindList& list = broadcastTable_[static_cast<size_t>(value)];
+    list.created = true;
+    if (std::find(list.callbacks.begin(), list.callbacks.end(), callback) == list.callbacks.end()) {
+        list.callbacks.push_back(callback);
     }
 }
 
 void Send::BaseUnregisterMsg(SendType kind, const BroadcastCallBack& callback) {
-    const auto found = broadcastTable_.find(kind);
-    if (found == broadcastTable_.end()) {
+    KindList* list = FindList(kind);
+    if (list == nullptr) {
         return;
     }
-    std::vector<BroadcastCallBack>& list = found->second;
-    const auto entry = std::find(list.begin(), list.end(), callback);
-    if (entry != list.end()) {
-        list.erase(entry);
+    const auto entry = std::find(list->callbacks.begin(), list->callbacks.end(), callback);
+    if (entry != list->callbacks.end()) {
+        list->callbacks.erase(entry);
     }
 }
 
 void Send::BaseSendMsg(const MsgArgs& args) const {
-    const auto found = broadcastTable_.find(args.Kind());
-    if (found == broadcastTable_.end() || found->second.empty()) {
+    const KindList* list = FindList(args.Kind());
+    if (list == nullptr || list->callbacks.empty()) {
         return;
     }
-    const Snapshot snapshot(found->second);
+    const Snapshot snapshot(list->callbacks);
     for (const BroadcastCallBack& callback : snapshot.Items()) {
         // Checked per call: an earlier listener of this delivery may have destroyed a later one.
         if (IsLive(callback.Scope())) {
@@ -113,14 +120,26 @@ void Send::RemoveScope(MsgScopeRef scope) {
     const auto boundBy = [scope](const BroadcastCallBack& callback) {
         return callback.Scope().slot == scope.slot && callback.Scope().id == scope.id;
     };
-    for (auto& [kind, list] : broadcastTable_) {
-        std::erase_if(list, boundBy);
+    for (KindList& list : broadcastTable_) {
+        std::erase_if(list.callbacks, boundBy);
     }
 }
 
 void Send::ReleaseScope(MsgScopeRef scope) {
     scopeIds_[scope.slot] = 0;
     freeSlots_.push_back(scope.slot);
+}
+
+const Send::KindList* Send::FindList(SendType kind) const {
+    const int32_t value = static_cast<int32_t>(kind);
+    if (value < 1 || value > SEND_TYPE_COUNT || !broadcastTable_[static_cast<size_t>(value)].created) {
+        return nullptr;
+    }
+    return &broadcastTable_[static_cast<size_t>(value)];
+}
+
+Send::KindList* Send::FindList(SendType kind) {
+    return const_cast<KindList*>(static_cast<const Send*>(this)->FindList(kind));
 }
 
 bool Send::IsLive(MsgScopeRef scope) const {

@@ -4,7 +4,6 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -61,7 +60,16 @@ class Send : public Singleton<Send> {
     void ReleaseScope(MsgScopeRef scope);
     bool IsLive(MsgScopeRef scope) const;
 
-    std::unordered_map<SendType, std::vector<BroadcastCallBack>> broadcastTable_;
+    struct KindList {
+        bool created = false;
+        std::vector<BroadcastCallBack> callbacks;
+    };
+    // Nullptr for a kind without a list, or a value outside the enumeration.
+    const KindList* FindList(SendType kind) const;
+    KindList* FindList(SendType kind);
+
+    // Indexed by the kind's value: the kinds are a closed range, so no hashing on every message.
+    std::array<KindList, SEND_TYPE_COUNT + 1> broadcastTable_;
     // The id of the live scope in each slot, 0 for a free slot.
     std::vector<uint64_t> scopeIds_;
     std::vector<uint32_t> freeSlots_;

@@ -154,6 +154,17 @@ TEST_F(SendTest, KindNobodyRegisteredForDoesNothing) {
     EXPECT_THAT(log.entries, IsEmpty());
 }
 
+TEST_F(SendTest, ValueOutsideTheKindsIsRefused) {
+    Recorder a("A", &calls);
+    const SendType bogus = static_cast<SendType>(SEND_TYPE_COUNT + 1);
+    a.Listen(bogus);
+    Send::SendMsg(bogus);
+    EXPECT_FALSE(Send::HasList(bogus));
+    EXPECT_THAT(calls, IsEmpty());
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].line, "RegisterMsg: no message kind 84");
+}
+
 TEST_F(SendTest, MessageWithoutArgumentsDeliversAnEmptyView) {
     Recorder a("A", &calls);
     a.Listen(SendType::SaveGame);
