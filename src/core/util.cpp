@@ -12,6 +12,8 @@
 namespace pawtel {
 namespace {
 
+constexpr double INT64_LIMIT = 9223372036854775808.0;  // 2^63
+
 std::string_view TrimBlanks(std::string_view text) {
     constexpr std::string_view BLANKS = " \t\r\n";
     const size_t first = text.find_first_not_of(BLANKS);
@@ -79,9 +81,17 @@ std::string Util::MoneyText(double amount) {
         Log::Error("MoneyText: amount is infinite; saved as the largest finite amount");
         amount = std::copysign(std::numeric_limits<double>::max(), amount);
     }
-    const double whole = RoundHalfEven(amount);
-    // A whole double prints exactly in fixed notation; adding 0.0 turns -0 into 0.
-    return fmt::format("{:.0f}", whole + 0.0);
+    // Adding 0.0 turns -0 into 0.
+    const double whole = RoundHalfEven(amount) + 0.0;
+    if (std::fabs(whole) < INT64_LIMIT) {
+        // The usual amounts: exact as a 64-bit integer and several times faster to print.
+        char buffer[24];
+        const std::to_chars_result result =
+            std::to_chars(buffer, buffer + sizeof(buffer), static_cast<int64_t>(whole));
+        return std::string(buffer, result.ptr);
+    }
+    // A whole double prints exactly, every digit, in fixed notation.
+    return fmt::format("{:.0f}", whole);
 }
 
 std::string Util::StampText(int64_t stamp) {
