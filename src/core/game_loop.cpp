@@ -34,7 +34,9 @@ bool GameLoop::RunFrame() {
     const double measured = backend_.NextFrameSeconds();
     const double seconds = fixedStep_ ? FIXED_FRAME_SECONDS : measured;
     Time::BeginFrame(static_cast<float>(seconds));
-    if (manualClock_ != nullptr) {
+    if (manualClock_ != nullptr && fixedStep_) {
+        manualClock_->AdvanceSixtieth();
+    } else if (manualClock_ != nullptr) {
         manualClock_->Advance(seconds);
     }
     if (!left_) {

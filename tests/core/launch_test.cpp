@@ -41,16 +41,16 @@ Routine SlowTables() {
 }
 
 class SaveListener {
-public:
+  public:
     SaveListener() { scope_.Register<&SaveListener::OnSave>(SendType::SaveGame, this); }
     void OnSave() { trace.push_back("SaveGame"); }
 
-private:
+  private:
     MsgScope scope_;
 };
 
 class LaunchTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         trace.clear();
         Services::SetStore(&store);
@@ -124,7 +124,8 @@ TEST_F(LaunchTest, UntilMainOnlyTheClockTicks) {
     RunFrames(5);
     trace.clear();
     RunFrames(1);
-    EXPECT_EQ(trace, (std::vector<std::string>{"TimeMgr.Update", "FactoryMgr.Update", "CameraViewMgr.Update"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"TimeMgr.Update", "FactoryMgr.Update", "CameraViewMgr.Update"}));
 }
 
 TEST_F(LaunchTest, LeavingPausesAndSavesOnceComingBackOnlyResumesQuitPausesBeforeSaving) {

@@ -8,7 +8,7 @@ namespace pawtel {
 namespace {
 
 class TimeDelayCtrlTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         Scene::ResetForTest();
         Time::ResetForTest();

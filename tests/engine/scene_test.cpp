@@ -9,19 +9,19 @@ namespace pawtel {
 namespace {
 
 class Recorder : public Component {
-public:
+  public:
     Recorder(std::vector<std::string>& trace, std::string name) : trace_(trace), name_(std::move(name)) {}
     void Awake() override { trace_.push_back(name_ + ".Awake"); }
     void Start() override { trace_.push_back(name_ + ".Start"); }
     void Update() override { trace_.push_back(name_ + ".Update"); }
 
-private:
+  private:
     std::vector<std::string>& trace_;
     std::string name_;
 };
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { Scene::ResetForTest(); }
     Scene& scene = Scene::Current();
 };

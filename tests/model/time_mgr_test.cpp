@@ -18,8 +18,8 @@ struct StampCase {
 TEST(TimeMgrTest, TimeStampRoundsToNearestWithTiesToEven) {
     ManualClock clock;
     Services::SetClock(&clock);
-    for (const StampCase& stampCase :
-         {StampCase{0.5, 0}, StampCase{1.5, 2}, StampCase{2.5, 2}, StampCase{2.4999, 2}, StampCase{1767225600.7, 1767225601}}) {
+    for (const StampCase& stampCase : {StampCase{0.5, 0}, StampCase{1.5, 2}, StampCase{2.5, 2},
+                                       StampCase{2.4999, 2}, StampCase{1767225600.7, 1767225601}}) {
         clock.Set(stampCase.clock);
         EXPECT_EQ(TimeMgr::Instance().GetTimeStamp(true), stampCase.stamp) << stampCase.clock;
     }
@@ -28,7 +28,7 @@ TEST(TimeMgrTest, TimeStampRoundsToNearestWithTiesToEven) {
 }
 
 class PlayTimeListener {
-public:
+  public:
     PlayTimeListener() { scope_.Register<&PlayTimeListener::OnMission>(SendType::MissionValueAdd, this); }
     void OnMission(MissionType type, double amount, int subject) {
         ++messages;
@@ -38,12 +38,12 @@ public:
     }
     int messages = 0;
 
-private:
+  private:
     MsgScope scope_;
 };
 
 class TimeMgrMinutes : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Services::SetStore(&store);
         LocalSave::Load();

@@ -1,0 +1,115 @@
+#include "automation/script_runner.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+#include "platform/sqlite_store.hpp"
+#include "support/game_process.hpp"
+
+namespace pawtel {
+namespace {
+
+using testing::FreshDirectory;
+using testing::RunHeadless;
+
+std::vector<nlohmann::json> StateLines(const std::string& out) {
+    std::vector<nlohmann::json> states;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.front() == '{') {
+            states.push_back(nlohmann::json::parse(line));
+        }
+    }
+    return states;
+}
+
+TEST(ScriptLine, SplitsWordsAndDropsComments) {
+    EXPECT_EQ(SplitScriptLine("  wait   1.5  # half a second more"), (CommandArgs{"wait", "1.5"}));
+    EXPECT_TRUE(SplitScriptLine("# only a comment").empty());
+    EXPECT_TRUE(SplitScriptLine("\t \r").empty());
+}
+
+TEST(HeadlessScript, BootsToMainAndReportsTimeFramesAndWindows) {
+    const std::string data = FreshDirectory("script-boot");
+    const auto run = RunHeadless("--data-dir " + data + " --clock 1000",
+                                 "state\nwait 1\nstate\nframes 30\nclock +3600\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = StateLines(run.out);
+    ASSERT_EQ(states.size(), 3u);
+    EXPECT_EQ(states[0]["gameState"], "None");
+    EXPECT_EQ(states[1]["gameState"], "Main");
+    EXPECT_EQ(states[1]["frame"], 60);
+    EXPECT_EQ(states[1]["time"], 1001);
+    EXPECT_EQ(states[1]["windows"], nlohmann::json::array({"MainWindow", "TopDataWindow"}));
+    EXPECT_EQ(states[2]["frame"], 90);
+    EXPECT_EQ(states[2]["time"], 1001 + 3600 + 1);
+}
+
+TEST(HeadlessScript, LeavingSuspendsPlayButTheClockRuns) {
+    const auto run = RunHeadless("--data-dir " + FreshDirectory("script-focus") + " --clock 0",
+                                 "wait 1\nfocus out\nwait 2\nstate\nfocus in\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = StateLines(run.out);
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0]["time"], 3);
+    EXPECT_EQ(states[0]["gameState"], "Main");
+}
+
+struct BadLineCase {
+    std::string script;
+    std::string message;
+};
+
+TEST(HeadlessScript, ABadLineIsReportedWithItsNumberSavesAndExitsWithTwo) {
+    const BadLineCase cases[] = {
+        {"wait 1\n\n# fine\nbogus 3\nstate\n", "script:4: unknown command 'bogus'"},
+        {"wait soon\n", "script:1: usage: wait SECONDS"},
+        {"wait -1\n", "script:1: usage: wait SECONDS"},
+        {"frames 1.5\n", "script:1: usage: frames N"},
+        {"clock 5\n", "script:1: usage: clock +SECONDS"},
+        {"focus sideways\n", "script:1: usage: focus out | focus in"},
+        {"state now\n", "script:1: usage: state"},
+    };
+    for (const BadLineCase& badLine : cases) {
+        const std::string data = FreshDirectory("script-bad");
+        const auto run = RunHeadless("--data-dir " + data, badLine.script);
+        EXPECT_EQ(run.exitCode, 2) << badLine.script;
+        EXPECT_NE(run.err.find(badLine.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find('{'), std::string::npos) << "nothing after the bad line runs";
+    }
+}
+
+TEST(HeadlessScript, ABadLineStillSavesWhatTheGameWrote) {
+    const std::string data = FreshDirectory("script-bad-save");
+    const auto run = RunHeadless("--data-dir " + data, "wait 1\nbogus\n");
+    ASSERT_EQ(run.exitCode, 2);
+    SqliteStore store;
+    ASSERT_EQ(store.Open(data).status, StoreOpenStatus::Ok);
+    bool hasLevel = false;
+    for (const StoreEntry& entry : store.LoadAll()) {
+        hasLevel = hasLevel || (entry.key == "LEVEL" && entry.value == "1");
+    }
+    EXPECT_TRUE(hasLevel);
+}
+
+TEST(HeadlessScript, TheSameScriptGivesTheSameOutput) {
+    const std::string script = "wait 2\nstate\nfocus out\nclock +90\nfocus in\nwait 0.5\nstate\n";
+    const auto first = RunHeadless("--data-dir " + FreshDirectory("script-same-a") + " --seed 7", script);
+    const auto second = RunHeadless("--data-dir " + FreshDirectory("script-same-b") + " --seed 7", script);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+}
+
+TEST(HeadlessScript, ASecondCopyOnTheSameDataDirectoryIsRefused) {
+    const std::string data = FreshDirectory("script-lock");
+    SqliteStore holder;
+    ASSERT_EQ(holder.Open(data).status, StoreOpenStatus::Ok);
+    const auto run = RunHeadless("--data-dir " + data, "state\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("another copy"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace pawtel

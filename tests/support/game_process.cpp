@@ -1,0 +1,45 @@
+#include "support/game_process.hpp"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace pawtel::testing {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+std::string FreshDirectory(const std::string& name) {
+    const std::filesystem::path directory = std::filesystem::temp_directory_path() / ("pawtel-test-" + name);
+    std::filesystem::remove_all(directory);
+    std::filesystem::create_directories(directory);
+    return directory.string();
+}
+
+GameRun RunHeadless(const std::string& arguments, const std::string& script) {
+    const std::filesystem::path work = FreshDirectory("process-" + std::to_string(::getpid()));
+    const std::filesystem::path scriptFile = work / "script.txt";
+    std::ofstream(scriptFile) << script;
+    const std::string command = std::string(PAWTEL_BINARY) + " --headless --script - " + arguments + " < " +
+                                scriptFile.string() + " > " + (work / "out.txt").string() + " 2> " +
+                                (work / "err.txt").string();
+    const int status = std::system(command.c_str());
+    GameRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadFile(work / "out.txt");
+    run.err = ReadFile(work / "err.txt");
+    std::filesystem::remove_all(work);
+    return run;
+}
+
+}  // namespace pawtel::testing

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace pawtel::testing {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the game binary headless with the given extra arguments, feeding the script on standard
+// input, and returns what it printed.
+GameRun RunHeadless(const std::string& arguments, const std::string& script);
+
+// A fresh, empty directory under the system's temporary folder.
+std::string FreshDirectory(const std::string& name);
+
+}  // namespace pawtel::testing
