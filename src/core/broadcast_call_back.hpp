@@ -52,10 +52,9 @@ class BroadcastCallBack {
         return target_ == other.target_ && thunk_ == other.thunk_;
     }
 
-    MsgScopeRef Scope() const { return scope_; }
-
   private:
     friend class MsgScope;
+    friend class Send;
     using Thunk = void (*)(void* target, const MsgArgs& args);
 
     BroadcastCallBack(void* target, Thunk thunk, MsgScopeRef scope)
@@ -89,6 +88,8 @@ class BroadcastCallBack {
             (self->*Method)(*args[I].As<std::remove_cvref_t<P>>()...);
         }
     }
+
+    MsgScopeRef Scope() const { return scope_; }
 
     void* target_;
     Thunk thunk_;
