@@ -1,6 +1,7 @@
 #include "platform/sqlite_store.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -176,6 +177,15 @@ TEST_F(SqliteStoreTest, DamagedFileIsMovedAsideUntouchedAndAFreshStoreOpens) {
              const std::string half = whole.substr(0, whole.size() / 2);
              WriteBytes(file, half);
              return half;
+         }},
+        {"table of another shape",
+         [](const fs::path& file) {
+             fs::remove(file);
+             sqlite3* db = nullptr;
+             sqlite3_open(file.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE prefs (name TEXT)", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+             return ReadBytes(file);
          }},
         {"overwritten pages",
          [](const fs::path& file) {
