@@ -12,10 +12,13 @@ play: bootstrap
 	cmake --build --preset release -j $(JOBS) --target pawtel
 	./build/release/pawtel $(ARGS)
 
+# The whole suite runs under a virtual X server, so the window tests draw for real.
+XVFB := xvfb-run -a -s "-screen 0 1280x1024x24"
+
 test: bootstrap
 	cmake --preset debug >/dev/null
 	cmake --build --preset debug -j $(JOBS)
-	ctest --preset debug -j $(JOBS)
+	$(XVFB) ctest --preset debug -j $(JOBS)
 
 bench: bootstrap
 	cmake --preset release >/dev/null
@@ -25,7 +28,7 @@ bench: bootstrap
 asan: bootstrap
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
+	$(XVFB) ctest --preset asan -j $(JOBS)
 
 fuzz: bootstrap
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAWTEL_FUZZ=ON >/dev/null
