@@ -55,9 +55,7 @@ bool OpenStore(SessionServices& services, const std::string& dataDir) {
     const StoreOpenResult opened = services.store.Open(dataDir);
     switch (opened.status) {
         case StoreOpenStatus::Ok:
-            break;
         case StoreOpenStatus::MovedAsideAndFresh:
-            Log::Error(opened.message);
             break;
         case StoreOpenStatus::LockedByAnotherCopy:
         case StoreOpenStatus::Failed:
@@ -154,10 +152,11 @@ int RunGame(const LaunchOptions& options) {
     ScopedLogSink installedSink(&logSink);
 
     SessionServices services;
+    // The clock comes first: a damaged save is renamed after the moment it was found.
+    InstallClockAndRandom(services, options);
     if (!OpenStore(services, dataDir)) {
         return EXIT_START_FAILED;
     }
-    InstallClockAndRandom(services, options);
     LocalAssetMgr::SetRoot(options.resources);
 
     std::unique_ptr<Backend> backend = CreateBackend(options);
