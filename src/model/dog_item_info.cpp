@@ -1,0 +1,112 @@
+#include "model/dog_item_info.hpp"
+
+#include <algorithm>
+
+#include "core/local_save.hpp"
+#include "core/save_keys.hpp"
+#include "engine/services/log.hpp"
+#include "engine/services/services.hpp"
+#include "model/factory_info.hpp"
+#include "model/floor_info.hpp"
+#include "model/tool_mgr.hpp"
+
+namespace pawtel {
+
+DogItemInfo::DogItemInfo(int index) : index_(index) {}
+
+std::string DogItemInfo::SaveKey() const {
+    return SaveKeys::DogStateKey(floorInfo_->GetFactoryID(), floorInfo_->FloorID(), index_);
+}
+
+DogState DogItemInfo::ReadStoredState() const {
+    const std::string key = SaveKey();
+    const std::string name = LocalSave::GetString(key, SaveKeys::DOG_STATE_DEFAULT);
+    const auto state = EnumFromName<DogState>(name);
+    if (!state) {
+        Log::ErrorF("{} holds \"{}\", not a DogState; read as None", key, name);
+        return DogState::None;
+    }
+    return *state;
+}
+
+void DogItemInfo::SetData(FloorInfo* floor) {
+    floorInfo_ = floor;
+    const DogState stored = ReadStoredState();
+    PathDis = 0.0f;
+    ToPointProgress = 0.0f;
+    State = stored == DogState::None ? DogState::ToPointInPath : DogState::InPoint;
+    PathTargetDis = floor->GetPathTarget() + Services::GetRandom().RangeFloat(-0.5f, 0.5f);
+    if (State != DogState::InPoint) {
+        return;
+    }
+    State = DogState::None;
+    IsStartInPoint = true;
+    const float delay = Services::GetRandom().RangeFloat(0.0f, MAX_RESTORE_DELAY);
+    ToolMgr::DelayCallBack(
+        [this, token = std::weak_ptr<char>(lifeToken_)] {
+            if (!token.expired()) {
+                SwitchState(DogState::InPoint);
+            }
+        },
+        delay);
+}
+
+void DogItemInfo::m_Update(float speedMul) {
+    switch (State) {
+        case DogState::ToPointInPath:
+            ToPointInPath();
+            break;
+        case DogState::ToPoint:
+            ToPoint();
+            break;
+        case DogState::InPoint:
+            InPoint(speedMul);
+            break;
+        case DogState::None:
+            break;
+    }
+}
+
+void DogItemInfo::SwitchState(DogState state) {
+    if (state == State) {
+        return;
+    }
+    State = state;
+    if (floorInfo_ != nullptr) {
+        LocalSave::SetString(SaveKey(), EnumName(state));
+    }
+}
+
+void DogItemInfo::ToPointInPath() {
+    pathSpeed_ = std::clamp((PathTargetDis - PathDis) / 5.0f, MIN_PATH_SPEED, MAX_PATH_SPEED);
+    PathDis += pathSpeed_ * Time::DeltaTime();
+    if (PathDis >= PathTargetDis) {
+        SwitchState(DogState::ToPoint);
+    }
+}
+
+void DogItemInfo::ToPoint() {
+    ToPointProgress += Time::DeltaTime() * pointSpeed_;
+    if (ToPointProgress >= 1.0f) {
+        SwitchState(DogState::InPoint);
+    }
+}
+
+void DogItemInfo::InPoint(float speedMul) {
+    Progress += Time::DeltaTime() * speedMul;
+    MaxProgress = floorInfo_->ProductTime();
+    // The floor keeps ProductTime above 0, so a cycle never pays on every frame.
+    if (Progress >= MaxProgress) {
+        Progress = 0.0f;
+        Gain = floorInfo_->AddCoin();
+    }
+}
+
+void DogItemInfo::ClearData() {
+    PathDis = 0.0f;
+    ToPointProgress = 0.0f;
+    Progress = 0.0f;
+    SwitchState(DogState::None);
+}
+
+}  // namespace pawtel

@@ -1,0 +1,506 @@
+#include "model/floor_info.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/local_save.hpp"
+#include "core/save_keys.hpp"
+#include "core/send.hpp"
+#include "engine/services/log.hpp"
+#include "engine/services/services.hpp"
+#include "model/analytics_events.hpp"
+#include "model/currency_mgr.hpp"
+#include "model/dog_item_info.hpp"
+#include "model/factory_info.hpp"
+#include "model/factory_mgr.hpp"
+#include "model/money_math.hpp"
+#include "model/time_mgr.hpp"
+#include "progression/achievement_mgr.hpp"
+#include "progression/ceo_mgr.hpp"
+#include "progression/upgrade_mgr.hpp"
+#include "refdata/ref_floor.hpp"
+#include "refdata/ref_product.hpp"
+#include "refdata/ref_world.hpp"
+
+namespace pawtel {
+namespace {
+
+float CeoFactor(CEOSkillType type) {
+    return 1.0f + CEOMgr::Instance().GetTypeAddition(type);
+}
+
+float UpgradeFactor(ProfitType type) {
+    return 1.0f + UpgradeMgr::Instance().GetProfit(type);
+}
+
+}  // namespace
+
+// [SETUP] ----------------------------------------------------------------------------------------
+
+FloorInfo::FloorInfo(FactoryInfo* factory, const RefFloor* record)
+    : factoryInfo_(factory), refFloor_(record), stepMul_(record->FloorID % 10 == 0 ? 6 : 3) {
+    level_ = LocalSave::GetInt(GetSaveKey(SaveKeys::FLOOR_LEVEL), 0);
+    prestigeLv_ = LocalSave::GetInt(GetSaveKey(SaveKeys::FLOOR_PRESTIGE_LEVEL), 0);
+    unlockTime_ = LocalSave::GetStamp(GetSaveKey(SaveKeys::FLOOR_UNLOCK_TIME), 0);
+    SetPreStepLevel(LocalSave::GetInt(GetSaveKey(SaveKeys::PRE_STEP_LEVEL), 0));
+}
+
+FloorInfo::~FloorInfo() = default;
+
+void FloorInfo::Init() {
+    FloorFactoryType = refFloor_->FactoryType;
+    SetStepLevel();
+    PreLevelStepLevel = CurLevelStepLevel;
+    RefreshProfit();
+}
+
+void FloorInfo::RefreshProfit() {
+    conveyorSpeedMul_ = UpgradeFactor(ProfitType::ConveyorSpeed);
+    productPriceMul_ = UpgradeFactor(ProfitType::ProductPrice);
+    const int position = FloorID() % 10;
+    if (position >= 1 && position <= 3) {
+        efficiencyMul_ = UpgradeFactor(ProfitType::Efficiency);
+        revenueMul_ = UpgradeFactor(ProfitType::Revenue);
+    }
+    const int world = FactoryMgr::Instance().GetWorldID(refFloor_->Factory);
+    achieveProfit_ = std::max(achieveProfit_, AchievementMgr::Instance().GetProfit(world));
+    RefreshData();
+}
+
+void FloorInfo::RefreshData() {
+    curPrestigeProfit_ = GetPrestigeProfit(0);
+    GetSpeed();
+    gain_ = GetGain();
+    totalUnlockTime_ = GetUnlockTime();
+}
+
+// [FRAME] ----------------------------------------------------------------------------------------
+
+void FloorInfo::Update(float speedMul) {
+    if (State == FloorState::WaitCutDown) {
+        CutDown(1.0f, REFRESH_TIME, &FloorInfo::CheckUnlockTimeProgress);
+    } else if (State == FloorState::Unlock) {
+        CutDown(speedMul, productTime_, nullptr);
+        const float dogSpeed = conveyorSpeedMul_ * speedMul;
+        for (const std::unique_ptr<DogItemInfo>& dog : ProductInfoList) {
+            dog->m_Update(dogSpeed);
+        }
+    }
+}
+
+void FloorInfo::CutDown(float mul, float targetTime, void (FloorInfo::*action)()) {
+    curTime_ += Time::DeltaTime() * mul;
+    if (curTime_ >= targetTime) {
+        curTime_ = 0.0f;
+        if (action != nullptr) {
+            (this->*action)();
+        }
+    }
+}
+
+// [MONEY] ----------------------------------------------------------------------------------------
+
+double FloorInfo::GetGain() const {
+    if (level_ < 1) {
+        return 0.0;
+    }
+    const float levelGain =
+        static_cast<float>(BASE_GAIN) + static_cast<float>(BASE_LEVEL_GAIN) * (level_ - 1);
+    const double base =
+        std::pow(10.0, FloorID() - 1) * levelGain * CeoFactor(CEOSkillType::Profits) * DISTANCE;
+    return MoneyMath::Finite(base * productPriceMul_ * revenueMul_ * curPrestigeProfit_ * achieveProfit_);
+}
+
+float FloorInfo::GetSpeed() {
+    if (level_ < 1) {
+        return BASE_SPEED;
+    }
+    const RefProduct* product = RefProduct::GetRef(level_);
+    float speed = product == nullptr ? BASE_SPEED : product->Speed;
+    // A zero or negative speed would make a cycle endless or pay on every frame.
+    if (!(speed > 0.0f) || std::isinf(speed)) {
+        Log::ErrorF("RefProduct Lv:{} Speed {} is not a positive number; {} used", level_, speed, BASE_SPEED);
+        speed = BASE_SPEED;
+    }
+    const float perDog = speed / static_cast<float>(std::max(DogCount(), 1));
+    productTime_ = static_cast<float>(DISTANCE) / perDog;
+    return perDog * efficiencyMul_;
+}
+
+double FloorInfo::GetPerSecondIncome() const {
+    if (productTime_ <= 0.0f) {
+        return 0.0;
+    }
+    const double mul = FactoryMgr::Instance().BoostOpen ? INCOME_BOOST_MUL : INCOME_NORMAL_MUL;
+    return gain_ * DogCount() / productTime_ * mul;
+}
+
+double FloorInfo::AddCoin() {
+    if (factoryInfo_ == nullptr) {
+        Log::Error("Factory Info is null!");
+        return 0.0;
+    }
+    factoryInfo_->AddCoin(gain_);
+    return gain_;
+}
+
+// [LEVELS] ---------------------------------------------------------------------------------------
+
+double FloorInfo::GetUpgradeCost() const {
+    const int position = FloorID() % 10;
+    const CEOSkillType kind =
+        position >= 1 && position <= 5 ? CEOSkillType::UpgradePrice1 : CEOSkillType::UpgradePrice2;
+    const double cost = std::pow(10.0, FloorID()) * 4.0 * refFloor_->GrindRate * 3.0 * level_ *
+                        CeoFactor(kind) * curPrestigeProfit_;
+    return MoneyMath::Finite(cost);
+}
+
+bool FloorInfo::CanUpgrade() const {
+    return level_ < MAX_LEVEL && CurrencyMgr::Instance().Gold() >= GetUpgradeCost();
+}
+
+bool FloorInfo::TryUpgrade() {
+    if (!CanUpgrade() || State != FloorState::Unlock) {
+        return false;
+    }
+    CurrencyMgr::Instance().MinusCoin(GetUpgradeCost());
+    UpgradeSuccess();
+    return true;
+}
+
+void FloorInfo::UpgradeSuccess() {
+    State = FloorState::Unlock;
+    SetLevel(level_ + 1);
+    RefreshData();
+    RefreshIncomeSums();
+    if (IsCurrentFactory()) {
+        Send::SendMsg(SendType::FloorUpgrade, refFloor_->Factory, FloorID());
+    }
+    if (level_ == 1) {
+        PublishOpening();
+    } else {
+        AnalyticsEvents::DesignEvent(fmt::format("FloorUpgrade:{:04d}", FloorID()));
+    }
+    PublishRatePrompt();
+}
+
+void FloorInfo::PublishOpening() {
+    // The floor above may now be bought, whether or not this factory is on show.
+    factoryInfo_->RefreshFloorState();
+    Send::SendMsg(SendType::UnlockFloorSuccess, FloorID(), State);
+    const int factoryId = GetFactoryID();
+    if (GetFloorID() == 1) {
+        Send::SendMsg(SendType::MissionValueAdd, MissionType::UnlockFactory, static_cast<double>(factoryId),
+                      factoryId);
+        AnalyticsEvents::DesignEvent(fmt::format("FactoryUnlock:{:04d}", refFloor_->Factory));
+    }
+    Send::SendMsg(SendType::ShowNewFloor, this);
+    Send::SendMsg(SendType::MissionValueAdd, MissionType::ReachFloorAny, static_cast<double>(FloorID()), 0);
+    Send::SendMsg(SendType::MissionValueAdd, MissionType::ReachFloor, static_cast<double>(GetFloorID()),
+                  factoryId);
+    AnalyticsEvents::DesignEvent(fmt::format("FloorUnlock:{:04d}", FloorID()));
+}
+
+void FloorInfo::PublishRatePrompt() const {
+    const FloorInfo* second = factoryInfo_->GetFloorInfoFromID(2);
+    if (second != nullptr && prestigeLv_ <= 0 && GetFactoryID() == 1 && second->Level() <= 0) {
+        Send::SendMsg(SendType::ShowRate, FloorID(), level_);
+    }
+}
+
+int FloorInfo::GetShowStep() const {
+    return level_ <= LAST_STEP_Level ? level_ / LEVEL_STEP_MUL + 1 : (level_ - LAST_STEP_Level) / 10 + 4;
+}
+
+float FloorInfo::GetStepProgress() const {
+    return level_ >= MAX_LEVEL ? 1.0f : static_cast<float>(level_ % LEVEL_STEP_MUL) / LEVEL_STEP_MUL;
+}
+
+// [PRESTIGE] -------------------------------------------------------------------------------------
+
+bool FloorInfo::CanPrestige() const {
+    return State == FloorState::Unlock && IsMax() && !IsPrestigeMax();
+}
+
+double FloorInfo::GetPrestigeProfit(int lv) const {
+    return std::pow(2.0, lv == 0 ? prestigeLv_ : lv);
+}
+
+bool FloorInfo::PrestigeUpgrade() {
+    if (!CanPrestige()) {
+        return false;
+    }
+    SetPrestigeLv(prestigeLv_ + 1);
+    SetLevel(1);
+    RefreshData();
+    Send::SendMsg(SendType::TrySetTotalSecondIncome);
+    Send::SendMsg(SendType::FloorPrestigeUpgrade);
+    for (const std::unique_ptr<DogItemInfo>& dog : ProductInfoList) {
+        dog->ClearData();
+    }
+    ProductInfoList.clear();
+    Send::SendMsg(SendType::ProductInfoChange, FloorID());
+    AddDog();
+    // The cycle length and the incomes were computed for the old dogs; the floor now has one.
+    RefreshData();
+    RefreshIncomeSums();
+    AnalyticsEvents::DesignEvent(fmt::format("PrestigeUp:{:04d}_{:03d}", FloorID(), prestigeLv_));
+    return true;
+}
+
+// [DOGS] -----------------------------------------------------------------------------------------
+
+void FloorInfo::AddDog() {
+    auto dog = std::make_unique<DogItemInfo>(DogCount());
+    dog->SetData(this);
+    ProductInfoList.push_back(std::move(dog));
+    Send::SendMsg(SendType::ProductInfoChange, FloorID());
+}
+
+DogItemInfo* FloorInfo::GetDogInfo(int index) const {
+    return index >= 0 && index < DogCount() ? ProductInfoList[static_cast<size_t>(index)].get() : nullptr;
+}
+
+void FloorInfo::SetStepLevel() {
+    PreLevelStepLevel = CurLevelStepLevel;
+    if (preStepLevel_ <= CurStepLevel) {
+        SetPreStepLevel(CurStepLevel);
+    }
+    CurLevelStepLevel = level_ / LEVEL_STEP_MUL + 1;
+    CurDogStepLevel = level_ / DOG_STEP_MUL + 1;
+    CurStepLevel = level_ / stepMul_ + 1;
+    if (level_ == 0) {
+        CurDogStepLevel = 0;
+        CurStepLevel = 0;
+    } else if (level_ >= MAX_LEVEL) {
+        CurLevelStepLevel = 5;
+    }
+    while (DogCount() < std::min(CurDogStepLevel, MAX_DOG_COUNT)) {
+        AddDog();
+    }
+}
+
+float FloorInfo::GetPathTarget() const {
+    return factoryInfo_->PathTarget[static_cast<size_t>(GetFloorIndex())];
+}
+
+// [UNLOCKING] ------------------------------------------------------------------------------------
+
+void FloorInfo::RefreshState() {
+    if (level_ >= 1) {
+        State = FloorState::Unlock;
+    } else if (unlockTime_ > 0) {
+        // A countdown that ended while the game was closed moves on at the first check.
+        if (State != FloorState::CompleteCutDown) {
+            State = FloorState::WaitCutDown;
+        }
+    } else {
+        State = factoryInfo_->GetLastFloor(false) == this ? FloorState::CanUnlock : FloorState::Lock;
+    }
+}
+
+bool FloorInfo::IsFreeCost() const {
+    if (FloorID() == 1) {
+        return true;
+    }
+    const RefWorld* world = FactoryMgr::Instance().CurrentWorld();
+    return FloorID() % 10 == 1 && world != nullptr && refFloor_->Factory == world->StartFactory;
+}
+
+double FloorInfo::GetUnlockCost() const {
+    if (IsFreeCost()) {
+        return 0.0;
+    }
+    const RefFloor* previous = RefFloor::cacheMap.Find(FloorID() - 1);
+    if (previous == nullptr) {
+        return 0.0;
+    }
+    const float grind = 3.0f * static_cast<float>(previous->GrindRate) + 1.0f;
+    return MoneyMath::Finite(std::pow(10.0, FloorID() + 1) * BASE_COST_MUL * grind);
+}
+
+bool FloorInfo::CanUnlock() const {
+    return level_ < MAX_LEVEL && CurrencyMgr::Instance().Gold() >= GetUnlockCost();
+}
+
+float FloorInfo::GetUnlockTime() const {
+    const CEOSkillType kind = IsFreeFloor() ? CEOSkillType::FactorTime : CEOSkillType::FloorTime;
+    const float minutes = refFloor_->UnlockTime * CeoFactor(kind);
+    // Zero, negative or NaN lengths from data or skills mean no countdown at all.
+    return minutes > 0.0f && std::isfinite(minutes) ? minutes : 0.0f;
+}
+
+float FloorInfo::GetUnlockTimeProgress() const {
+    if (unlockTime_ < 1) {
+        return 0.0f;
+    }
+    if (totalUnlockTime_ <= 0.0f) {
+        return 1.0f;
+    }
+    const float passed = static_cast<float>(Now() - unlockTime_);
+    return std::clamp(passed / (totalUnlockTime_ * MINUTE_TO_SECOND), 0.0f, 1.0f);
+}
+
+int64_t FloorInfo::GetUnlockSecondsLeft() const {
+    if (level_ >= 1 || unlockTime_ < 1) {
+        return 0;
+    }
+    const double left =
+        static_cast<double>(totalUnlockTime_) * MINUTE_TO_SECOND - static_cast<double>(Now() - unlockTime_);
+    return left > 0.0 ? static_cast<int64_t>(std::ceil(left)) : 0;
+}
+
+double FloorInfo::GetSkipUnlockTimeCost() const {
+    const float minutesLeft = totalUnlockTime_ * (1.0f - GetUnlockTimeProgress());
+    return 5.0 * static_cast<int>(minutesLeft) + 5.0;
+}
+
+bool FloorInfo::CanSkipUnlockTime() const {
+    return CurrencyMgr::Instance().Diamond() >= GetSkipUnlockTimeCost();
+}
+
+bool FloorInfo::TryUnlock(bool skipTime, bool isAdUnlock) {
+    const bool countdownOver = (State == FloorState::WaitCutDown && GetUnlockTimeProgress() >= 1.0f) ||
+                               State == FloorState::CompleteCutDown;
+    if (!countdownOver) {
+        // Only the next floor to open can be bought; a running countdown must end first.
+        if (State != FloorState::CanUnlock || !CanUnlock()) {
+            return false;
+        }
+        IsAdUnlock = isAdUnlock;
+        CurrencyMgr::Instance().MinusCoin(GetUnlockCost());
+        if (totalUnlockTime_ > 0.0f && !skipTime) {
+            Log::Info(EnumName(State));
+            State = FloorState::WaitCutDown;
+            SetUnlockTime(Now());
+            Send::SendMsg(SendType::RefreshFloorView);
+            return false;
+        }
+    } else {
+        IsAdUnlock = isAdUnlock;
+    }
+    // The price was taken when the countdown started.
+    SetUnlockTime(0);
+    UpgradeSuccess();
+    if (IsCurrentFactory()) {
+        Send::SendMsg(SendType::FloorUnlock);
+    }
+    return true;
+}
+
+void FloorInfo::CheckUnlockTimeProgress() {
+    const int64_t now = Now();
+    if (now < unlockTime_) {
+        // The clock went back past the start: count the whole length again from now rather
+        // than wait for the old start to come round.
+        SetUnlockTime(now);
+    }
+    if (GetUnlockTimeProgress() < 1.0f) {
+        Send::SendMsg(SendType::CheckUnlockTimeChange);
+        return;
+    }
+    if (IsFreeFloor()) {
+        TryUnlock(false, false);
+    } else {
+        State = FloorState::CompleteCutDown;
+    }
+    Send::SendMsg(SendType::RefreshFloorView);
+}
+
+bool FloorInfo::TrySkipUnlockTime(UnLockType how) {
+    if (level_ >= 1 || unlockTime_ <= 0 || State != FloorState::WaitCutDown) {
+        return false;
+    }
+    if (how == UnLockType::Diamond && !CanSkipUnlockTime()) {
+        return false;
+    }
+    if (how == UnLockType::Diamond) {
+        CurrencyMgr::Instance().MinusDiamond(GetSkipUnlockTimeCost());
+    }
+    if (IsFreeFloor()) {
+        // Opens without taking gold again: the price was paid when the countdown started.
+        SetUnlockTime(0);
+        UpgradeSuccess();
+        if (how == UnLockType::AD || how == UnLockType::Diamond) {
+            Send::SendMsg(SendType::FloorUnlock);
+        }
+        return true;
+    }
+    // Rounded up, so that the progress is 1 however the length falls on whole seconds.
+    const auto length = static_cast<int64_t>(std::ceil(totalUnlockTime_ * MINUTE_TO_SECOND));
+    SetUnlockTime(Now() - length);
+    CheckUnlockTimeProgress();
+    Send::SendMsg(SendType::FloorUpgrade, refFloor_->Factory, FloorID());
+    return true;
+}
+
+// [IDENTITY] -------------------------------------------------------------------------------------
+
+int FloorInfo::FloorID() const {
+    return refFloor_->FloorID;
+}
+
+int FloorInfo::GetFactoryID() const {
+    return factoryInfo_->FactoryID();
+}
+
+int FloorInfo::GetProductID() const {
+    return refFloor_->ProductID;
+}
+
+int FloorInfo::GetFloorID() const {
+    const int position = FloorID() % 10;
+    return position == 0 ? 10 : position;
+}
+
+int FloorInfo::GetFloorIndex() const {
+    return (FloorID() - 1) % 10;
+}
+
+bool FloorInfo::IsFreeFloor() const {
+    return FloorID() % 10 == 1;
+}
+
+std::string FloorInfo::GetSaveKey(std::string_view name) const {
+    return SaveKeys::FloorKey(name, FloorID(), refFloor_->Factory);
+}
+
+bool FloorInfo::IsCurrentFactory() const {
+    return factoryInfo_->IsCurrntChooseFactory();
+}
+
+void FloorInfo::RefreshIncomeSums() {
+    factoryInfo_->RefreshSecondIncome();
+    Send::SendMsg(SendType::TrySetTotalSecondIncome);
+}
+
+int64_t FloorInfo::Now() const {
+    return TimeMgr::Instance().GetTimeStamp(true);
+}
+
+// [STORED FIELDS] --------------------------------------------------------------------------------
+
+void FloorInfo::SetLevel(int level) {
+    level_ = level;
+    LocalSave::SetInt(GetSaveKey(SaveKeys::FLOOR_LEVEL), level_);
+    SetStepLevel();
+}
+
+void FloorInfo::SetPrestigeLv(int level) {
+    prestigeLv_ = level;
+    LocalSave::SetInt(GetSaveKey(SaveKeys::FLOOR_PRESTIGE_LEVEL), prestigeLv_);
+}
+
+void FloorInfo::SetUnlockTime(int64_t stamp) {
+    unlockTime_ = stamp;
+    LocalSave::SetStamp(GetSaveKey(SaveKeys::FLOOR_UNLOCK_TIME), unlockTime_);
+}
+
+void FloorInfo::SetPreStepLevel(int level) {
+    preStepLevel_ = level;
+    LocalSave::SetInt(GetSaveKey(SaveKeys::PRE_STEP_LEVEL), preStepLevel_);
+}
+
+}  // namespace pawtel

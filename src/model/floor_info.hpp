@@ -1,0 +1,178 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/model_enums.hpp"
+#include "refdata/ref_enums.hpp"
+
+namespace pawtel {
+
+class DogItemInfo;
+class FactoryInfo;
+class RefFloor;
+
+// One floor of one factory: level, prestige, dogs, what a dog earns per cycle, the cycle length,
+// the income per second and the prices of the next level and of opening.
+//
+// Lock states (derived again at every start by RefreshState, never stored):
+//
+//   from            | event                                        | to
+//   ----------------|----------------------------------------------|----------------
+//   Lock            | the floor below opens, states re-derived     | CanUnlock
+//   CanUnlock       | TryUnlock, countdown > 0 (price taken)       | WaitCutDown
+//   CanUnlock       | TryUnlock, no countdown (price taken)        | Unlock
+//   WaitCutDown     | check at progress 1, free floor              | Unlock
+//   WaitCutDown     | check at progress 1 or skip, other floors    | CompleteCutDown
+//   WaitCutDown     | skip, free floor                             | Unlock
+//   CompleteCutDown | TryUnlock (nothing more to pay)              | Unlock
+//
+// The unlock price is taken once, when the countdown starts (or when the floor opens at once).
+class FloorInfo {
+  public:
+    static constexpr float BASE_SPEED = 0.55f;
+    static constexpr double BASE_DATA_MUL = 2.0;
+    static constexpr double BASE_GAIN = 10.0;
+    static constexpr double DISTANCE = 2.0;
+    static constexpr double BASE_LEVEL_GAIN = 7.0;
+    static constexpr double INCOME_BOOST_MUL = 3.0;
+    static constexpr double INCOME_NORMAL_MUL = 1.0;
+    static constexpr int MAX_FLOOR_COUNT = 10;
+    static constexpr float REFRESH_TIME = 1.0f;
+    static constexpr double NEW_BALANCE_MUL = 3.0;
+    static constexpr int LAST_STEP_Level = 15;
+    static constexpr int LEVEL_STEP_MUL = 5;
+    static constexpr int DOG_STEP_MUL = 3;
+    static constexpr int MAX_LEVEL = 25;
+    static constexpr int MAX_DOG_COUNT = 8;
+    static constexpr float PRODUCT_MOVE_TIME = 3.0f;
+    static constexpr float MINUTE_TO_SECOND = 60.0f;
+    static constexpr int BASE_COST = 10;
+    static constexpr int BASE_COST_MUL = 2;
+
+    FloorInfo(FactoryInfo* factory, const RefFloor* record);
+    ~FloorInfo();
+    FloorInfo(const FloorInfo&) = delete;
+    FloorInfo& operator=(const FloorInfo&) = delete;
+
+    // [SETUP]
+    void Init();
+    void RefreshProfit();
+    void RefreshData();
+
+    // [FRAME]
+    void Update(float speedMul);
+    void CutDown(float mul, float targetTime, void (FloorInfo::*action)());
+
+    // [MONEY]
+    double GetGain() const;
+    float GetSpeed();
+    double GetPerSecondIncome() const;
+    double AddCoin();
+
+    // [LEVELS]
+    double GetUpgradeCost() const;
+    bool CanUpgrade() const;
+    bool TryUpgrade();
+    void UpgradeSuccess();
+    bool IsMax() const { return Level() >= MAX_LEVEL; }
+    int GetShowStep() const;
+    float GetStepProgress() const;
+
+    // [PRESTIGE]
+    bool IsPrestigeMax() const { return PrestigeLv() >= GetFloorID(); }
+    // An open floor at the top level below its prestige maximum.
+    bool CanPrestige() const;
+    double GetPrestigeProfit(int lv) const;
+    // False, changing nothing, when CanPrestige is false.
+    bool PrestigeUpgrade();
+
+    // [DOGS]
+    void AddDog();
+    DogItemInfo* GetDogInfo(int index) const;
+    int DogCount() const { return static_cast<int>(ProductInfoList.size()); }
+    void SetStepLevel();
+    float GetPathTarget() const;
+
+    // [UNLOCKING]
+    void RefreshState();
+    bool IsFreeCost() const;
+    double GetUnlockCost() const;
+    bool CanUnlock() const;
+    float GetUnlockTime() const;
+    float GetUnlockTimeProgress() const;
+    double GetSkipUnlockTimeCost() const;
+    bool CanSkipUnlockTime() const;
+    bool TryUnlock(bool skipTime, bool isAdUnlock);
+    bool TrySkipUnlockTime(UnLockType how);
+    void CheckUnlockTimeProgress();
+    // Whole seconds left of the countdown; 0 without one.
+    int64_t GetUnlockSecondsLeft() const;
+
+    // [IDENTITY]
+    int FloorID() const;
+    int GetFactoryID() const;
+    int GetProductID() const;
+    int GetFloorID() const;
+    int GetFloorIndex() const;
+    bool IsFreeFloor() const;
+    std::string GetSaveKey(std::string_view name) const;
+    const RefFloor& Record() const { return *refFloor_; }
+    FactoryInfo* Factory() const { return factoryInfo_; }
+
+    int Level() const { return level_; }
+    int PrestigeLv() const { return prestigeLv_; }
+    int64_t UnlockTime() const { return unlockTime_; }
+    int PreStepLevel() const { return preStepLevel_; }
+    FloorState State = FloorState::Lock;
+    float ProductTime() const { return productTime_; }
+    double Gain() const { return gain_; }
+    float TotalUnlockTime() const { return totalUnlockTime_; }
+    float ConveyorSpeedMul() const { return conveyorSpeedMul_; }
+    double CurPrestigeProfit() const { return curPrestigeProfit_; }
+
+    FactoryType FloorFactoryType = FactoryType::Dog;
+    bool IsAdUnlock = false;
+    int CurLevelStepLevel = 1;
+    int CurDogStepLevel = 0;
+    int CurStepLevel = 0;
+    int PreLevelStepLevel = 1;
+    std::vector<std::unique_ptr<DogItemInfo>> ProductInfoList;
+
+  private:
+    void SetLevel(int level);
+    void SetPrestigeLv(int level);
+    void SetUnlockTime(int64_t stamp);
+    void SetPreStepLevel(int level);
+    void PublishOpening();
+    void PublishRatePrompt() const;
+    bool IsCurrentFactory() const;
+    // The floor's own income and those of its factory and of all factories, after any change
+    // that moves them.
+    void RefreshIncomeSums();
+    int64_t Now() const;
+
+    FactoryInfo* factoryInfo_;
+    const RefFloor* refFloor_;
+    int level_ = 0;
+    int prestigeLv_ = 0;
+    int64_t unlockTime_ = 0;
+    int preStepLevel_ = 0;
+    float productTime_ = 0.0f;
+    float totalUnlockTime_ = 0.0f;
+    float achieveProfit_ = 1.0f;
+    double gain_ = 0.0;
+    float curTime_ = 0.0f;
+    double curPrestigeProfit_ = 1.0;
+    float conveyorSpeedMul_ = 1.0f;
+    float productPriceMul_ = 1.0f;
+    float efficiencyMul_ = 1.0f;
+    float revenueMul_ = 1.0f;
+    int stepMul_;
+};
+
+}  // namespace pawtel

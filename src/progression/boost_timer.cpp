@@ -1,0 +1,100 @@
+#include "progression/boost_timer.hpp"
+
+#include "core/local_save.hpp"
+#include "core/save_keys.hpp"
+#include "core/send.hpp"
+#include "engine/services/services.hpp"
+#include "model/time_mgr.hpp"
+#include "progression/boost_mgr.hpp"
+#include "refdata/ref_boost.hpp"
+
+namespace pawtel {
+namespace {
+
+int64_t Now() {
+    return TimeMgr::Instance().GetTimeStamp(true);
+}
+
+}  // namespace
+
+BoostTimer::BoostTimer(BoostType type)
+    : type_(type),
+      totalKey_(SaveKeys::BoostTotalTimeKey(EnumName(type))),
+      lastKey_(SaveKeys::BoostLastTimeKey(EnumName(type))) {
+    for (const auto& [index, record] : RefBoost::cacheMap) {
+        if (record->BoostType == type) {
+            multiple_ = record->Multiple;
+            iconStr_ = record->IconStr;
+            break;
+        }
+    }
+    totalTime_ = LocalSave::GetStamp(totalKey_, 0);
+    lastTime_ = LocalSave::GetStamp(lastKey_, 0);
+    lastCheck_ = Now();
+    CountTime();
+}
+
+void BoostTimer::CountTime() {
+    const int64_t now = Now();
+    FollowClockBack(now);
+    if (now >= totalTime_) {
+        if (inUse_) {
+            inUse_ = false;
+            BoostMgr::Instance().SetTotalMul();
+        }
+    } else {
+        inUse_ = true;
+    }
+    offestTime_ = totalTime_ - now;
+    Send::SendMsg(SendType::BoostTime, type_, offestTime_, multiple_);
+}
+
+void BoostTimer::FollowClockBack(int64_t now) {
+    if (inUse_ && now < lastCheck_) {
+        SetTotalTime(totalTime_ - (lastCheck_ - now));
+    }
+    lastCheck_ = now;
+}
+
+void BoostTimer::Update() {
+    if (!inUse_) {
+        return;
+    }
+    curTime_ += Time::DeltaTime();
+    if (curTime_ >= refreshTime_) {
+        curTime_ = 0.0f;
+        CountTime();
+    }
+}
+
+void BoostTimer::AddTime(int64_t seconds) {
+    // A zero or negative length from data would stop or shorten a running boost.
+    if (seconds <= 0) {
+        return;
+    }
+    const int64_t now = Now();
+    if (now >= totalTime_) {
+        SetTotalTime(now);
+        SetLastTime(now);
+    }
+    SetTotalTime(totalTime_ + seconds);
+    inUse_ = now < totalTime_;
+    lastCheck_ = now;
+    BoostMgr::Instance().SetTotalMul();
+}
+
+void BoostTimer::QuitGame() {
+    SetLastTime(Now());
+}
+
+void BoostTimer::SetTotalTime(int64_t stamp) {
+    totalTime_ = stamp;
+    LocalSave::SetStamp(totalKey_, stamp);
+}
+
+void BoostTimer::SetLastTime(int64_t stamp) {
+    lastTime_ = stamp;
+    LocalSave::SetStamp(lastKey_, stamp);
+}
+
+}  // namespace pawtel
