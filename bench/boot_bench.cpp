@@ -1,0 +1,60 @@
+#include <benchmark/benchmark.h>
+
+#include "automation/game_wiring.hpp"
+#include "core/game_loop.hpp"
+#include "core/game_state_mgr.hpp"
+#include "core/launch_hooks.hpp"
+#include "core/local_save.hpp"
+#include "core/singleton.hpp"
+#include "core/window_requests.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/services/log.hpp"
+#include "engine/services/services.hpp"
+#include "platform/headless/headless_backend.hpp"
+#include "refdata/local_asset_mgr.hpp"
+
+namespace pawtel {
+namespace {
+
+class SilentSink : public LogSink {
+  public:
+    void Write(LogLevel, std::string_view) override {}
+};
+
+// A fresh game on a memory store, from the start-up object to the main state, with the real tables.
+void BM_HeadlessBootToMain(benchmark::State& state) {
+    SilentSink silent;
+    ScopedLogSink scoped(&silent);
+    LocalAssetMgr::SetRoot(PAWTEL_SOURCE_RESOURCES);
+    long frames = 0;
+    for (auto _ : state) {
+        MemoryStore store;
+        ManualClock clock(1767225600.0);
+        Services::SetStore(&store);
+        Services::SetClock(&clock);
+        LocalSave::Load();
+        WireGame();
+        HeadlessBackend backend;
+        GameLoop loop(backend, &clock, true);
+        loop.Boot();
+        while (GameStateMgr::Instance().curState != GameState::Main) {
+            loop.RunFrame();
+            ++frames;
+        }
+        state.PauseTiming();
+        Scene::ResetForTest();
+        SingletonRegistry::ResetForTest();
+        LaunchHooks::ResetForTest();
+        WindowRequests::ResetForTest();
+        LocalSave::ResetForTest();
+        Services::SetStore(nullptr);
+        Services::SetClock(nullptr);
+        state.ResumeTiming();
+    }
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HeadlessBootToMain)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pawtel
