@@ -2,11 +2,19 @@
 
 #include "automation/command_registry.hpp"
 #include "automation/core_commands.hpp"
+#include "automation/economy_commands.hpp"
 #include "automation/state_dump.hpp"
 #include "core/battle_mgr.hpp"
 #include "core/launch_hooks.hpp"
 #include "core/level_mgr.hpp"
+#include "model/currency_mgr.hpp"
+#include "model/factory_mgr.hpp"
+#include "model/offline_mgr.hpp"
 #include "model/time_mgr.hpp"
+#include "progression/achievement_mgr.hpp"
+#include "progression/boost_mgr.hpp"
+#include "progression/ceo_mgr.hpp"
+#include "progression/upgrade_mgr.hpp"
 #include "refdata/object_pool.hpp"
 #include "refdata/ref_data_mgr.hpp"
 
@@ -19,16 +27,32 @@ void WireGame() {
     });
     LaunchHooks::SetInit(InitStep::ObjectPool, [] { ObjectPool::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::BattleMgr, [] { BattleMgr::Instance().Init(); });
+    LaunchHooks::SetInit(InitStep::CurrencyMgr, [] { CurrencyMgr::Instance().Init(); });
+    LaunchHooks::SetInit(InitStep::CEOMgr, [] { CEOMgr::Instance().Init(); });
+    LaunchHooks::SetInit(InitStep::UpgradeMgr, [] { UpgradeMgr::Instance().Init(); });
+    LaunchHooks::SetInit(InitStep::AchievementMgr, [] { AchievementMgr::Instance().Init(); });
+    LaunchHooks::SetInit(InitStep::BoostMgr, [] { BoostMgr::Instance().Init(); });
+    LaunchHooks::SetInit(InitStep::OfflineMgr, [] { OfflineMgr::Instance().Init(); });
+    LaunchHooks::SetInit(InitStep::FactoryMgr, [] { FactoryMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::TimeMgr, [] { TimeMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::LevelMgr,
                          [] { LevelMgr::Instance().Init(ObjectPool::Instance().Get("Env", false)); });
-    // No factory earns yet, so no minute of play is counted.
-    LaunchHooks::SetUpdate(UpdateStep::TimeMgr, [] { TimeMgr::Instance().Update(0.0); });
+    LaunchHooks::SetPause([](bool paused) { OfflineMgr::Instance().OnPause(paused); });
+    LaunchHooks::SetUpdate(UpdateStep::TimeMgr, [] {
+        TimeMgr::Instance().Update(FactoryMgr::Instance().FactorysPerSecondIncome());
+    });
+    LaunchHooks::SetUpdate(UpdateStep::FactoryMgr, [] {
+        FactoryMgr::Instance().Update();
+        OfflineMgr::Instance().Update();
+    });
+    LaunchHooks::SetUpdate(UpdateStep::BoostMgr, [] { BoostMgr::Instance().Update(); });
 }
 
 void RegisterAllCommands(CommandRegistry& commands, StateDump& state) {
     RegisterCoreStateFields(state);
     RegisterCoreCommands(commands, state);
+    RegisterEconomyStateFields(state);
+    RegisterEconomyCommands(commands);
 }
 
 }  // namespace pawtel

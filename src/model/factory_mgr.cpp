@@ -21,6 +21,9 @@ constexpr float COIN_SAVE_INTERVAL = 1.0f;
 
 }  // namespace
 
+FactoryMgr::FactoryMgr() = default;
+FactoryMgr::~FactoryMgr() = default;
+
 void FactoryMgr::Init() {
     curFactoryId_ = LocalSave::GetInt(CURRENT_FACTORY_ID_KEY, SaveKeys::CURRENT_FACTORY_ID_DEFAULT);
     curWorldId_ = LocalSave::GetInt(CUR_WORLD_ID_KEY, SaveKeys::CUR_WORLD_ID_DEFAULT);

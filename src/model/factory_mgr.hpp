@@ -26,6 +26,9 @@ class FactoryMgr : public Singleton<FactoryMgr> {
     static constexpr float MAX_BOOST_TIME = 300.0f;
     static constexpr float MAX_COLLEC_TIME = 600.0f;
 
+    FactoryMgr();
+    ~FactoryMgr();
+
     void Init();
     void Clear();
     void Update();
