@@ -13,7 +13,8 @@ struct EnumEntry {
     E value;
 };
 
-// Names of an enumeration's values, so that table cells and dumps can use them. Specialise with
+// Names of an enumeration's values, so that table cells and dumps can use them. Each enumeration
+// provides
 //   static constexpr std::string_view NAME;            the enumeration's own name, for messages
 //   static constexpr std::array<EnumEntry<E>, N> VALUES;
 template <class E>

@@ -83,19 +83,19 @@ GameObject* SceneTemplate::Build(const Node& node, GameObject* parent) const {
 }
 
 void SceneTemplate::AddComponents(const Node& node, GameObject& object) const {
-    for (const ComponentSpec& spec : node.components) {
-        Component* component = ComponentRegistry::Instance().Add(spec.type, object);
+    for (const ComponentEntry& entry : node.components) {
+        Component* component = ComponentRegistry::Instance().Add(entry.type, object);
         if (component == nullptr) {
-            Log::ErrorF("SceneTemplate {0}: unknown component type {1} on {2}", templateName_, spec.type,
+            Log::ErrorF("SceneTemplate {0}: unknown component type {1} on {2}", templateName_, entry.type,
                         node.name);
             continue;
         }
         // A component that rejects its fields keeps what it had read; the rest of the tree is built.
         try {
-            component->Configure(spec.fields);
+            component->Configure(entry.fields);
         } catch (const std::exception& error) {
             Log::ErrorF("SceneTemplate {0}: component {1} on {2} rejected its fields: {3}", templateName_,
-                        spec.type, node.name, error.what());
+                        entry.type, node.name, error.what());
         }
     }
 }

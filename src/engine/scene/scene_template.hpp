@@ -17,7 +17,7 @@ namespace pawtel {
 // Only "name" is required. Instantiate builds scene objects and their components.
 class SceneTemplate {
   public:
-    struct ComponentSpec {
+    struct ComponentEntry {
         std::string type;
         nlohmann::json fields;
     };
@@ -27,7 +27,7 @@ class SceneTemplate {
         glm::vec3 position{0.0f};
         glm::vec3 rotation{0.0f};
         glm::vec3 scale{1.0f};
-        std::vector<ComponentSpec> components;
+        std::vector<ComponentEntry> components;
         std::vector<Node> children;
     };
 
