@@ -118,7 +118,14 @@ class EconomyTest : public ::testing::Test {
         FactoryMgr::Instance().Init();
     }
 
-    // What the next start sees: only what the store holds.
+    // An orderly quit: the leave is recorded, SaveGame published, the store committed.
+    void Quit() {
+        OfflineMgr::Instance().OnPause(true);
+        Send::SendMsg(SendType::SaveGame);
+        LocalSave::Flush();
+    }
+
+    // What the next start sees: only what the store holds (without Quit, as after a kill).
     void Restart() {
         SingletonRegistry::ResetForTest();
         Scene::ResetForTest();

@@ -1,0 +1,146 @@
+#include "model/floor_info.hpp"
+
+#include "economy_fixture.hpp"
+#include "model/dog_item_info.hpp"
+
+namespace pawtel {
+namespace {
+
+class FloorInfoTest : public EconomyTest {
+  protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        StartGame();
+    }
+
+    // Opens floor 1 and buys levels until it reaches the level.
+    FloorInfo& FirstFloorAt(int level) {
+        Wallet().SetGold(1e30);
+        FloorInfo& floor = Floor(1);
+        floor.TryUnlock(false, false);
+        while (floor.Level() < level) {
+            EXPECT_TRUE(floor.TryUpgrade());
+        }
+        return floor;
+    }
+};
+
+TEST_F(FloorInfoTest, FreshFloorEarnsAndCostsNothing) {
+    const FloorInfo& floor = Floor(1);
+    EXPECT_EQ(floor.Level(), 0);
+    EXPECT_EQ(floor.Gain(), 0);
+    EXPECT_EQ(floor.GetPerSecondIncome(), 0);
+    EXPECT_EQ(floor.GetUpgradeCost(), 0);
+    EXPECT_EQ(floor.GetShowStep(), 1);
+    EXPECT_EQ(floor.GetStepProgress(), 0);
+}
+
+TEST_F(FloorInfoTest, TryUpgradeNeedsAnOpenFloorEvenWhenFree) {
+    EXPECT_FALSE(Floor(1).TryUpgrade());
+    EXPECT_EQ(Floor(1).Level(), 0);
+}
+
+TEST_F(FloorInfoTest, GainPriceAndCycleFollowTheLevel) {
+    FloorInfo& floor = FirstFloorAt(1);
+    EXPECT_EQ(floor.Gain(), 20);
+    EXPECT_EQ(floor.GetUpgradeCost(), 120);
+    floor.TryUpgrade();
+    EXPECT_EQ(floor.Gain(), 34);
+    EXPECT_EQ(floor.GetUpgradeCost(), 240);
+    // Four dogs from level 9 on: ProductTime = 2 x 4 / speed 1, income = gain x 4 / 8.
+    while (floor.Level() < 9) {
+        floor.TryUpgrade();
+    }
+    EXPECT_EQ(floor.DogCount(), 4);
+    EXPECT_FLOAT_EQ(floor.ProductTime(), 8.0f);
+    EXPECT_DOUBLE_EQ(floor.GetPerSecondIncome(), floor.Gain() * 0.5);
+}
+
+TEST_F(FloorInfoTest, LevelThreeAddsExactlyOneDog) {
+    FloorInfo& floor = FirstFloorAt(2);
+    MessageLog messages;
+    messages.Listen(SendType::ProductInfoChange);
+    floor.TryUpgrade();
+    EXPECT_EQ(floor.DogCount(), 2);
+    EXPECT_EQ(messages.Count(SendType::ProductInfoChange), 1u);
+}
+
+TEST_F(FloorInfoTest, TopLevelIsMaxWithEightDogs) {
+    FloorInfo& floor = FirstFloorAt(25);
+    EXPECT_TRUE(floor.IsMax());
+    EXPECT_FALSE(floor.CanUpgrade());
+    EXPECT_EQ(floor.CurLevelStepLevel, 5);
+    EXPECT_EQ(floor.GetStepProgress(), 1.0f);
+    EXPECT_EQ(floor.GetShowStep(), 5);
+    EXPECT_EQ(floor.DogCount(), 8);
+    LocalSave::Flush();
+    Restart();
+    EXPECT_EQ(Floor(1).DogCount(), 8);
+}
+
+TEST_F(FloorInfoTest, TenthFloorIdentity) {
+    const FloorInfo& tenth = Floor(10);
+    EXPECT_EQ(tenth.GetFloorID(), 10);
+    EXPECT_EQ(tenth.GetFloorIndex(), 9);
+    EXPECT_FALSE(tenth.IsPrestigeMax());
+}
+
+TEST_F(FloorInfoTest, PrestigeOnlyAtTheTopLevelBelowTheMaximum) {
+    FloorInfo& floor = FirstFloorAt(24);
+    EXPECT_FALSE(floor.PrestigeUpgrade());
+    EXPECT_EQ(floor.PrestigeLv(), 0);
+    floor.TryUpgrade();
+    ASSERT_TRUE(floor.PrestigeUpgrade());
+    // Floor 1 can be prestiged once.
+    while (floor.Level() < 25) {
+        floor.TryUpgrade();
+    }
+    EXPECT_FALSE(floor.PrestigeUpgrade());
+    EXPECT_EQ(floor.PrestigeLv(), 1);
+}
+
+TEST_F(FloorInfoTest, PrestigeRestartsWithOneDogAndRecomputedIncome) {
+    FloorInfo& floor = FirstFloorAt(25);
+    ASSERT_TRUE(floor.PrestigeUpgrade());
+    EXPECT_EQ(floor.Level(), 1);
+    EXPECT_EQ(floor.DogCount(), 1);
+    EXPECT_EQ(floor.CurPrestigeProfit(), 2.0);
+    EXPECT_EQ(floor.Gain(), 40);
+    // The cycle and the income sums are those of one dog, not of the eight before.
+    EXPECT_FLOAT_EQ(floor.ProductTime(), 2.0f);
+    EXPECT_DOUBLE_EQ(Factory(1).FloorsPerSecondIncome(), 20.0);
+    EXPECT_DOUBLE_EQ(FactoryMgr::Instance().FactorysPerSecondIncome(), 20.0);
+    EXPECT_EQ(LocalSave::GetString("DogState1_0_7", "?"), "None");
+}
+
+TEST_F(FloorInfoTest, ZeroOrNegativeProductSpeedFallsBackToTheBaseSpeed) {
+    for (const char* speed : {"0", "-2"}) {
+        LoadTable<RefProduct>("product", std::string("speed\nLv\tSpeed\n1\t") + speed + "\n");
+        FloorInfo& floor = Floor(1);
+        Wallet().SetGold(0);
+        floor.TryUnlock(false, false);
+        floor.RefreshData();
+        EXPECT_FLOAT_EQ(floor.ProductTime(), 2.0f / FloorInfo::BASE_SPEED) << speed;
+        EXPECT_GT(floor.GetPerSecondIncome(), 0.0);
+    }
+}
+
+TEST_F(FloorInfoTest, UpgradeOfAFactoryNotOnShowAnnouncesOnlyTheIncome) {
+    MessageLog messages;
+    messages.Listen(SendType::FloorUpgrade);
+    messages.Listen(SendType::TrySetTotalSecondIncome);
+    FactoryMgr::Instance().SetCurFactoryID(2);
+    FirstFloorAt(2);
+    EXPECT_EQ(messages.Count(SendType::FloorUpgrade), 0u);
+    EXPECT_EQ(messages.Count(SendType::TrySetTotalSecondIncome), 2u);
+}
+
+TEST_F(FloorInfoTest, DesignEventsAreLogged) {
+    FirstFloorAt(2);
+    EXPECT_TRUE(log_.Contains("FactoryUnlock:0001"));
+    EXPECT_TRUE(log_.Contains("FloorUnlock:0001"));
+    EXPECT_TRUE(log_.Contains("FloorUpgrade:0001"));
+}
+
+}  // namespace
+}  // namespace pawtel
