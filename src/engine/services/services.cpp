@@ -6,6 +6,10 @@ namespace {
 Clock* clockService = nullptr;
 Random* randomService = nullptr;
 Store* storeService = nullptr;
+AdService* installedAdService = nullptr;
+Analytics* analyticsService = nullptr;
+Haptics* hapticsService = nullptr;
+RatingPrompt* ratingPromptService = nullptr;
 
 }  // namespace
 
@@ -24,9 +28,47 @@ Store& Services::GetStore() {
     return storeService != nullptr ? *storeService : fallback;
 }
 
-void Services::SetClock(Clock* clock) { clockService = clock; }
-void Services::SetRandom(Random* random) { randomService = random; }
-void Services::SetStore(Store* store) { storeService = store; }
+AdService& Services::GetAdService() {
+    static NoAdService fallback;
+    return installedAdService != nullptr ? *installedAdService : fallback;
+}
+
+Analytics& Services::GetAnalytics() {
+    static LogAnalytics fallback;
+    return analyticsService != nullptr ? *analyticsService : fallback;
+}
+
+Haptics& Services::GetHaptics() {
+    static NoHaptics fallback;
+    return hapticsService != nullptr ? *hapticsService : fallback;
+}
+
+RatingPrompt& Services::GetRatingPrompt() {
+    static NoRatingPrompt fallback;
+    return ratingPromptService != nullptr ? *ratingPromptService : fallback;
+}
+
+void Services::SetClock(Clock* clock) {
+    clockService = clock;
+}
+void Services::SetRandom(Random* random) {
+    randomService = random;
+}
+void Services::SetStore(Store* store) {
+    storeService = store;
+}
+void Services::SetAdService(AdService* adService) {
+    installedAdService = adService;
+}
+void Services::SetAnalytics(Analytics* analytics) {
+    analyticsService = analytics;
+}
+void Services::SetHaptics(Haptics* haptics) {
+    hapticsService = haptics;
+}
+void Services::SetRatingPrompt(RatingPrompt* ratingPrompt) {
+    ratingPromptService = ratingPrompt;
+}
 
 void Time::BeginFrame(float unscaledSeconds) {
     unscaledDeltaTime_ = unscaledSeconds;

@@ -1,27 +1,40 @@
 #pragma once
 
+#include "engine/services/ad_service.hpp"
+#include "engine/services/analytics.hpp"
 #include "engine/services/clock.hpp"
+#include "engine/services/haptics.hpp"
 #include "engine/services/random.hpp"
+#include "engine/services/rating_prompt.hpp"
 #include "engine/services/store.hpp"
 
 namespace pawtel {
 
 // The injected services. The application installs real ones at start; tests install their own.
-// Until then a manual clock at 0, a random source seeded with 1 and a memory store serve.
+// Until then a manual clock at 0, a random source seeded with 1 and a memory store serve, no
+// advertisement ever loads, analytics events go to the log and haptics and rating do nothing.
 class Services {
-public:
+  public:
     static Clock& GetClock();
     static Random& GetRandom();
     static Store& GetStore();
+    static AdService& GetAdService();
+    static Analytics& GetAnalytics();
+    static Haptics& GetHaptics();
+    static RatingPrompt& GetRatingPrompt();
 
     static void SetClock(Clock* clock);
     static void SetRandom(Random* random);
     static void SetStore(Store* store);
+    static void SetAdService(AdService* adService);
+    static void SetAnalytics(Analytics* analytics);
+    static void SetHaptics(Haptics* haptics);
+    static void SetRatingPrompt(RatingPrompt* ratingPrompt);
 };
 
 // Frame timing, set by the frame loop at the start of every frame.
 class Time {
-public:
+  public:
     static float DeltaTime() { return deltaTime_; }
     static float UnscaledDeltaTime() { return unscaledDeltaTime_; }
     static float TimeScale() { return timeScale_; }
@@ -33,7 +46,7 @@ public:
     static void BeginFrame(float unscaledSeconds);
     static void ResetForTest();
 
-private:
+  private:
     static inline float deltaTime_ = 0.0f;
     static inline float unscaledDeltaTime_ = 0.0f;
     static inline float timeScale_ = 1.0f;

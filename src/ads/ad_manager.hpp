@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "ads/wait_log_event.hpp"
+#include "core/scene_singleton.hpp"
+#include "engine/services/ad_service.hpp"
+
+namespace pawtel {
+
+// The one gate through which game code asks for advertisements: paces interstitials, counts what
+// was shown, reports to analytics and hands rewards to the caller that asked for them.
+//
+// A rewarded request, by the notices of the ad service:
+//
+//   state        | ShowRewardAD        | earned                   | closed       | failed to show
+//   -------------|---------------------|--------------------------|--------------|-----------------
+//   Idle         | show -> Showing     | ignored (logged)         | -            | ignored (logged)
+//   Showing      | ignored (logged)    | reward -> Earned         | -> Late      | failure -> Idle
+//   Earned       | ignored (logged)    | ignored: rewarded once   | -> Idle      | ignored (logged)
+//   Late         | show -> Showing     | reward -> Idle           | -            | ignored (logged)
+//
+// "Late" is a card closed before its reward notice: some services report the reward after the
+// close, so the reward still counts, until the next request takes over. The reward runs
+// delayRewardTime after the notice with the callback taken at the notice, so that a request made
+// in between cannot redirect it. A failure clears the placement and both callbacks, so the next
+// request starts clean.
+class AdManager : public SceneSingleton<AdManager>, public AdListener {
+  public:
+    static constexpr std::string_view TYPE_NAME = "AdManager";
+    // What callers show, through the message tips, when IsRewardADReady() is false.
+    static constexpr std::string_view AD_NOT_READY_TIP = "Please wait, AD not ready";
+    static constexpr std::string_view REWARD_AD_COUNT_KEY = "PLAYER_AD_COUNT";
+    static constexpr std::string_view INTERSTITIAL_AD_COUNT_KEY = "PLAYER_INTERSTITIAL_AD_COUNT";
+    // Shortest time between two interstitials, and after a rewarded advertisement.
+    static constexpr float INTERSTITIAL_INTERVAL = 120.0f;
+
+    ~AdManager() override;
+
+    // Reads the counts and subscribes to the ad service; the scene calls it before the first
+    // Update.
+    void Start() override;
+    // Ticks the ad service, the two rate limiters and the interstitial pacing.
+    void Update() override;
+
+    bool IsRewardADReady() const;
+    // False when no advertisement was asked for: a request already in progress, or none loaded.
+    // doneCallBack runs once the reward is earned; failedCallBack (may be empty) if the service
+    // fails to show it.
+    bool ShowRewardAD(std::string_view placement, std::function<void()> doneCallBack,
+                      std::function<void()> failedCallBack = nullptr);
+    bool IsInterstitialADReady() const;
+    void ShowInterstitialAD();
+    void ResetInterTime();
+
+    bool IsPlayingAD() const { return isPlayingAD_; }
+    // The placement of the rewarded request still waiting for its reward or failure; empty if none.
+    const std::string& AdName() const { return adName_; }
+    int RewardAdCount() const { return rewardAdCount_; }
+    int InterstitialAdCount() const { return interstitialAdCount_; }
+    bool IsReadyInterTime() const { return isReadyInterTime_; }
+
+    void OnInterstitialClosed() override;
+    void OnRewardedClosed() override;
+    void OnRewardedEarned() override;
+    void OnRewardedFailedToShow() override;
+
+    float delayRewardTime = 0.1f;
+
+  private:
+    enum class RewardState { Idle, Showing, Earned, Late };
+
+    void SetRewardAdCount(int count);
+    void SetInterstitialAdCount(int count);
+    void GrantReward();
+
+    float curInterTime_ = 0.0f;
+    bool isReadyInterTime_ = false;
+    std::string adName_;
+    std::function<void()> rewardDoneCallBack_;
+    std::function<void()> rewardFailedCallBack_;
+    WaitLogEvent interLogEvent_{0};
+    WaitLogEvent rewardLogEvent_{1};
+    int rewardAdCount_ = 0;
+    int interstitialAdCount_ = 0;
+    bool isPlayingAD_ = false;
+    RewardState rewardState_ = RewardState::Idle;
+    bool subscribed_ = false;
+};
+
+}  // namespace pawtel
