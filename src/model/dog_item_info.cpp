@@ -106,7 +106,12 @@ void DogItemInfo::ClearData() {
     PathDis = 0.0f;
     ToPointProgress = 0.0f;
     Progress = 0.0f;
-    SwitchState(DogState::None);
+    // Stored even when the dog already is None: a dog waiting to pop back in place is None in
+    // memory but still InPoint in the store.
+    State = DogState::None;
+    if (floorInfo_ != nullptr) {
+        LocalSave::SetString(SaveKey(), EnumName(State));
+    }
 }
 
 }  // namespace pawtel
