@@ -28,10 +28,11 @@ bench: bootstrap
 asan: bootstrap
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
-	$(XVFB) ctest --preset asan -j $(JOBS)
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp $(XVFB) ctest --preset asan -j $(JOBS)
 
 fuzz: bootstrap
-	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAWTEL_FUZZ=ON >/dev/null
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAWTEL_FUZZ=ON \
+		"-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address" >/dev/null
 	cmake --build build/fuzz -j $(JOBS)
 
 format:
