@@ -1,0 +1,64 @@
+#include "model/factory_mgr.hpp"
+
+#include "economy_fixture.hpp"
+
+namespace pawtel {
+namespace {
+
+class FactoryMgrTest : public EconomyTest {
+  protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        StartGame();
+    }
+    FactoryMgr& Mgr() { return FactoryMgr::Instance(); }
+};
+
+TEST_F(FactoryMgrTest, FirstStartStoresNothing) {
+    EXPECT_EQ(Mgr().CurFactoryID(), 1);
+    EXPECT_EQ(Mgr().CurWorldID(), 100);
+    EXPECT_FALSE(LocalSave::HasKey("CURRENT_FACTORY_ID_KEY"));
+    EXPECT_FALSE(Mgr().IsShowPreWorld());
+    EXPECT_EQ(Mgr().GetWorldID(2), 101);
+    EXPECT_EQ(Mgr().GetWorldID(9), 101);
+}
+
+TEST_F(FactoryMgrTest, EnteringWorldsForwardAndNotPastTheLast) {
+    MessageLog messages;
+    messages.Listen(SendType::WorldChange);
+    messages.Listen(SendType::FactoryChange);
+    ASSERT_TRUE(Mgr().EnterNextWorld());
+    EXPECT_EQ(messages.kinds, (std::vector<SendType>{SendType::WorldChange, SendType::FactoryChange}));
+    EXPECT_EQ(LocalSave::GetInt("CUR_WORLD_ID_KEY", 0), 101);
+    EXPECT_EQ(LocalSave::GetInt("CURRENT_FACTORY_ID_KEY", 0), 2);
+    EXPECT_FALSE(Mgr().EnterNextWorld());
+    EXPECT_EQ(Mgr().CurWorldID(), 101);
+    EXPECT_EQ(Mgr().CurFactoryID(), 2);
+    EXPECT_TRUE(log_.Contains("EnterNextWorld"));
+}
+
+TEST_F(FactoryMgrTest, SpeedBoostTriplesIncomeForFiveMinutes) {
+    Wallet().SetGold(1e9);
+    Floor(1).TryUnlock(false, false);
+    const double normal = Mgr().FactorysPerSecondIncome();
+    Send::SendMsg(SendType::OpenBoost);
+    EXPECT_DOUBLE_EQ(Mgr().FactorysPerSecondIncome(), 3 * normal);
+    EXPECT_EQ(Mgr().GetBoostTime(), 300);
+    Play(300.1);
+    EXPECT_FALSE(Mgr().BoostOpen);
+    EXPECT_DOUBLE_EQ(Mgr().FactorysPerSecondIncome(), normal);
+}
+
+TEST_F(FactoryMgrTest, AutoCollectMovesCoinEverySecondForTenMinutes) {
+    Wallet().SetGold(0);
+    Floor(1).TryUnlock(false, false);
+    Send::SendMsg(SendType::OpenAutoCollect);
+    Play(60);
+    EXPECT_GT(Wallet().Gold(), 0);
+    EXPECT_LE(Factory(1).Coin(), Floor(1).Gain());
+    Play(541);
+    EXPECT_FALSE(Mgr().AutoCollect);
+}
+
+}  // namespace
+}  // namespace pawtel
