@@ -28,7 +28,7 @@ bench: bootstrap
 asan: bootstrap
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp $(XVFB) ctest --preset asan -j $(JOBS)
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:fast_unwind_on_malloc=0 $(XVFB) ctest --preset asan -j $(JOBS)
 
 fuzz: bootstrap
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAWTEL_FUZZ=ON \
