@@ -45,12 +45,25 @@ bool GameLoop::RunFrame() {
     }
     LocalSave::Tick();
     Scene::Current().FlushDestroyed();
-    backend_.Present(FrameView{GameStateName(GameStateMgr::Instance().curState)});
+    Present();
     return true;
+}
+
+void GameLoop::Present() {
+    Renderer* renderer = backend_.GetRenderer();
+    if (renderer != nullptr) {
+        for (const auto& pass : drawPasses_) {
+            pass(*renderer);
+        }
+    }
+    const bool drawn = renderer != nullptr && !drawPasses_.empty();
+    backend_.Present(
+        FrameView{drawn ? std::string_view() : GameStateName(GameStateMgr::Instance().curState)});
 }
 
 void GameLoop::HandleEvents() {
     FrameEvents events;
+    backend_.GetInput().BeginFrame();
     backend_.PollEvents(events);
     if (events.left) {
         Leave();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/services/backend.hpp"
 #include "engine/services/clock.hpp"
+#include "engine/services/renderer.hpp"
 
 namespace pawtel {
 
@@ -12,7 +16,8 @@ class Launch;
 //   2. frame time, and the headless clock moves with it
 //   3. components (Launch drives the managers in their fixed order), then routines
 //   4. the store commits what changed, at most once a second
-//   5. objects destroyed during the frame are freed, then the frame is shown
+//   5. objects destroyed during the frame are freed, then the draw passes draw through the
+//      backend's renderer (in the order added: the world, then the interface) and the frame is shown
 class GameLoop {
   public:
     // manualClock: the clock to advance with frame time, or nullptr (the real clock runs by
@@ -29,6 +34,9 @@ class GameLoop {
     void ComeBack();
     // Orderly quit: records the moment of leaving and saves.
     void Quit();
+    // Drawn every frame in the order added, when the backend has a renderer. While no pass is
+    // added, the window shows the name of the game state instead.
+    void AddDrawPass(std::function<void(Renderer&)> pass) { drawPasses_.push_back(std::move(pass)); }
 
     bool IsLeft() const { return left_; }
     bool HasQuit() const { return quit_; }
@@ -37,6 +45,7 @@ class GameLoop {
 
   private:
     void HandleEvents();
+    void Present();
 
     Backend& backend_;
     ManualClock* manualClock_;
@@ -44,6 +53,7 @@ class GameLoop {
     Launch* launch_ = nullptr;
     bool left_ = false;
     bool quit_ = false;
+    std::vector<std::function<void(Renderer&)>> drawPasses_;
 };
 
 }  // namespace pawtel

@@ -5,6 +5,8 @@
 
 namespace pawtel {
 
+class OrthoCamera;
+
 // How an image is cut by its fill amount (progress bars, radial timers).
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 enum class TextAlign { Left, Center, Right };
@@ -24,8 +26,11 @@ struct QuadDraw {
     float fillAmount = 1.0f;
     // Which side or corner the fill starts from (0: left / bottom / top for radial).
     int fillOrigin = 0;
-    // World draws: larger is farther from the camera and drawn first.
+    // World draws: larger is farther from the camera and drawn first; equal depths keep the
+    // order they were drawn in.
     float depth = 0.0f;
+    // World draws: the z of the centre (the building's front is z = 0); `center` holds x and y.
+    float worldZ = 0.0f;
 };
 
 struct TextDraw {
@@ -48,9 +53,12 @@ struct ScissorRect {
 };
 
 // What views and interface controls draw through. The window's GL renderer batches the draws of
-// a frame; headless runs have no renderer and skip drawing altogether.
+// a frame; headless runs have no renderer and skip drawing altogether. World draws are sprites
+// facing the camera: their centre goes through the camera, their size (world units) is scaled by
+// it, and they are drawn before every screen draw. Screen draws keep the order they are made in.
+// Rotation is counter-clockwise as seen on the screen.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual glm::ivec2 ViewportPixels() const = 0;
     virtual void DrawQuad(const QuadDraw& quad, DrawSpace space) = 0;
@@ -61,6 +69,8 @@ public:
     // intersect.
     virtual void PushScissor(const ScissorRect& rect) = 0;
     virtual void PopScissor() = 0;
+    // World draws made after this go through the camera; before any call, world units are pixels.
+    virtual void SetCamera(const OrthoCamera&) {}
 };
 
 }  // namespace pawtel

@@ -8,6 +8,7 @@
 #include "engine/services/log.hpp"
 #include "platform/sdl_gl/font_finder.hpp"
 #include "platform/sdl_gl/png_writer.hpp"
+#include "platform/sdl_gl/sdl_input.hpp"
 
 namespace pawtel {
 namespace {
@@ -43,20 +44,23 @@ void RequestGlContext() {
 
 }  // namespace
 
-std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error) {
+std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error,
+                                               const std::filesystem::path& resourceRoot) {
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
     // A half-made backend is dropped here; its destructor releases whatever was made.
     if (!backend->Init(error)) {
         return nullptr;
     }
+    backend->SetResourceRoot(resourceRoot);
     return backend;
 }
 
 SdlBackend::SdlBackend() : timer_(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter()) {}
 
 SdlBackend::~SdlBackend() {
-    // GL objects go while their context is still current.
+    // GL objects (and the fonts the renderer holds) go while the context and SDL_ttf still run.
     text_.reset();
+    renderer_.reset();
     if (context_ != nullptr) {
         SDL_GL_DeleteContext(context_);
     }
@@ -98,9 +102,18 @@ bool SdlBackend::Init(std::string& error) {
     if (!text_->Init(error)) {
         return false;
     }
-    if (ttfStarted_) {
-        text_->OpenFont(FindFontPath());
+    renderer_ = std::make_unique<GlBatchRenderer>();
+    if (!renderer_->Init(error)) {
+        return false;
     }
+    if (ttfStarted_) {
+        const std::string font = FindFontPath();
+        text_->OpenFont(font);
+        renderer_->OpenFont(font);
+    }
+    const PixelSize size = DrawableSize();
+    renderer_->SetViewport({size.width, size.height});
+    GetInput().SetViewport({size.width, size.height});
     const uint64_t now = SDL_GetPerformanceCounter();
     timer_ = FrameTimer(SDL_GetPerformanceFrequency(), now);
     lastSwapCount_ = now;
@@ -149,9 +162,18 @@ double SdlBackend::NextFrameSeconds() {
 }
 
 void SdlBackend::PollEvents(FrameEvents& events) {
+    const PixelSize size = DrawableSize();
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    const glm::vec2 pixelsPerPoint{windowWidth > 0 ? static_cast<float>(size.width) / windowWidth : 1.0f,
+                                   windowHeight > 0 ? static_cast<float>(size.height) / windowHeight : 1.0f};
+    renderer_->SetViewport({size.width, size.height});
+    GetInput().SetViewport({size.width, size.height});
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         presence_.Apply(event, events);
+        ApplyInputEvent(event, pixelsPerPoint, GetInput());
     }
 }
 
@@ -166,7 +188,11 @@ void SdlBackend::Present(const FrameView& view) {
     if (caption_ != view.caption) {
         caption_.assign(view.caption);
     }
-    DrawFrame();
+    DrawFrame(false);
+    // Everything up to the swap is this frame's CPU work; the swap itself may wait for vsync.
+    const uint64_t drawn = SDL_GetPerformanceCounter();
+    frameTimes_.Add(static_cast<double>(drawn - lastSwapCount_) /
+                    static_cast<double>(SDL_GetPerformanceFrequency()));
     SDL_GL_SwapWindow(window_);
     presented_ = true;
     // A hidden window may not wait for vsync either, so it is paced by hand as well.
@@ -176,11 +202,17 @@ void SdlBackend::Present(const FrameView& view) {
     lastSwapCount_ = SDL_GetPerformanceCounter();
 }
 
-void SdlBackend::DrawFrame() {
+void SdlBackend::DrawFrame(bool replay) {
     const PixelSize size = DrawableSize();
     glViewport(0, 0, size.width, size.height);
     glClearColor(BACKGROUND[0], BACKGROUND[1], BACKGROUND[2], BACKGROUND[3]);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (replay) {
+        renderer_->Replay();
+    } else {
+        renderer_->Flush();
+    }
+    glViewport(0, 0, size.width, size.height);
     text_->DrawCentred(caption_, size.width, size.height);
 }
 
@@ -197,10 +229,10 @@ bool SdlBackend::WriteScreenshot(const std::string& path) {
         Log::ErrorF("screenshot: no frame has been presented yet, {} not written", path);
         return false;
     }
-    // After a swap the back buffer is undefined, so the last frame is drawn again (same caption,
-    // same size) and read back without swapping; this keeps readback off the per-frame path.
+    // After a swap the back buffer is undefined, so the last frame is drawn again (same draws,
+    // same caption) and read back without swapping; this keeps readback off the per-frame path.
     DiscardPendingGlErrors();
-    DrawFrame();
+    DrawFrame(true);
     const PixelSize size = DrawableSize();
     screenshotPixels_.resize(static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * 3);
     glReadBuffer(GL_BACK);

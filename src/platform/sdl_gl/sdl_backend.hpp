@@ -3,19 +3,22 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/services/backend.hpp"
 #include "platform/sdl_gl/frame_timer.hpp"
+#include "platform/sdl_gl/gl_batch_renderer.hpp"
 #include "platform/sdl_gl/gl_text_renderer.hpp"
 #include "platform/sdl_gl/window_presence.hpp"
 
 namespace pawtel {
 
 // The window a person plays in: SDL2 for the window and events, an OpenGL 3.3 core context
-// through libepoxy for drawing, SDL2_ttf for text.
+// through libepoxy for drawing, SDL2_ttf for text. Draw passes draw through GetRenderer() between
+// two presents; Present shows what they drew (and the caption, when there is one, over it).
 class SdlBackend : public Backend {
   public:
     static constexpr int WINDOW_WIDTH = 540;
@@ -27,7 +30,9 @@ class SdlBackend : public Backend {
     };
 
     // nullptr with the reason in `error` when there is no display or no GL 3.3 core context.
-    static std::unique_ptr<SdlBackend> Create(std::string& error);
+    // Sprites are looked up under `resourceRoot` (the folder holding Atlas/).
+    static std::unique_ptr<SdlBackend> Create(std::string& error,
+                                              const std::filesystem::path& resourceRoot = "data");
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -37,18 +42,23 @@ class SdlBackend : public Backend {
     void PollEvents(FrameEvents& events) override;
     void Present(const FrameView& view) override;
     bool WriteScreenshot(const std::string& path) override;
+    Renderer* GetRenderer() override { return renderer_.get(); }
+    const FrameTimes* GetFrameTimes() const override { return &frameTimes_; }
 
     // The framebuffer in pixels: larger than the window size on high-DPI screens.
     PixelSize DrawableSize() const;
     bool HasVsync() const { return vsync_; }
     const GlTextRenderer& Text() const { return *text_; }
+    void SetResourceRoot(const std::filesystem::path& root) { renderer_->SetResourceRoot(root); }
+    const GlBatchRenderer& BatchRenderer() const { return *renderer_; }
 
   private:
     SdlBackend();
     bool Init(std::string& error);
     bool OpenWindow(std::string& error);
     void StartText();
-    void DrawFrame();
+    // Flushes this frame's draws, or (replay) draws the last flushed frame again.
+    void DrawFrame(bool replay);
     void WaitForFrameSlot();
 
     bool videoStarted_ = false;
@@ -56,6 +66,8 @@ class SdlBackend : public Backend {
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<GlTextRenderer> text_;
+    std::unique_ptr<GlBatchRenderer> renderer_;
+    FrameTimes frameTimes_;
     bool vsync_ = false;
     FrameTimer timer_;
     uint64_t lastSwapCount_ = 0;

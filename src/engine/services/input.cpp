@@ -1,0 +1,81 @@
+#include "engine/services/input.hpp"
+
+#include <cmath>
+
+namespace pawtel {
+
+void Input::BeginFrame() {
+    down_ = false;
+    up_ = false;
+    dragDelta_ = glm::vec2(0.0f);
+    zoomSteps_ = 0;
+    keys_.fill(false);
+    if (scripted_.empty()) {
+        return;
+    }
+    const ScriptedStep step = scripted_.front();
+    scripted_.pop_front();
+    if (step.action == Scripted::Press) {
+        PointerPressed(ReferenceToScreen(step.reference));
+    } else {
+        PointerReleased(ReferenceToScreen(step.reference));
+    }
+}
+
+void Input::SetViewport(glm::ivec2 pixels) {
+    viewport_ = glm::max(pixels, glm::ivec2(1));
+}
+
+void Input::PointerMoved(glm::vec2 screen) {
+    if (!std::isfinite(screen.x) || !std::isfinite(screen.y)) {
+        return;
+    }
+    if (held_) {
+        dragDelta_ += screen - screen_;
+    }
+    screen_ = screen;
+}
+
+void Input::PointerPressed(glm::vec2 screen) {
+    PointerMoved(screen);
+    down_ = !held_ || down_;
+    held_ = true;
+}
+
+void Input::PointerReleased(glm::vec2 screen) {
+    PointerMoved(screen);
+    if (held_) {
+        up_ = true;
+    }
+    held_ = false;
+}
+
+void Input::KeyPressed(Key key) {
+    const auto index = static_cast<size_t>(key);
+    if (index < keys_.size()) {
+        keys_[index] = true;
+    }
+}
+
+void Input::PushTap(glm::vec2 reference) {
+    scripted_.push_back({Scripted::Press, reference});
+    scripted_.push_back({Scripted::Release, reference});
+}
+
+float Input::ReferencePerPixel() const {
+    return REFERENCE_SIZE.y / static_cast<float>(viewport_.y);
+}
+
+glm::vec2 Input::ScreenToReference(glm::vec2 screen) const {
+    const float scale = ReferencePerPixel();
+    return {(screen.x - static_cast<float>(viewport_.x) * 0.5f) * scale + REFERENCE_SIZE.x * 0.5f,
+            screen.y * scale};
+}
+
+glm::vec2 Input::ReferenceToScreen(glm::vec2 reference) const {
+    const float scale = ReferencePerPixel();
+    return {(reference.x - REFERENCE_SIZE.x * 0.5f) / scale + static_cast<float>(viewport_.x) * 0.5f,
+            reference.y / scale};
+}
+
+}  // namespace pawtel

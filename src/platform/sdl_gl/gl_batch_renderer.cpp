@@ -1,0 +1,407 @@
+#include "platform/sdl_gl/gl_batch_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/fill_geometry.hpp"
+#include "engine/services/log.hpp"
+
+namespace pawtel {
+namespace {
+
+constexpr const char* VERTEX_SOURCE = R"(#version 330 core
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 texCoord;
+layout(location = 2) in vec4 tint;
+// Framebuffer pixels, y down from the top-left corner.
+uniform vec2 viewport;
+out vec2 uv;
+out vec4 colour;
+void main() {
+    uv = texCoord;
+    colour = tint;
+    gl_Position = vec4(position.x / viewport.x * 2.0 - 1.0, 1.0 - position.y / viewport.y * 2.0, 0.0, 1.0);
+}
+)";
+
+// Atlas texels and vertex colours are both premultiplied by alpha.
+constexpr const char* FRAGMENT_SOURCE = R"(#version 330 core
+in vec2 uv;
+in vec4 colour;
+uniform sampler2D atlas;
+out vec4 fragment;
+void main() { fragment = texture(atlas, uv) * colour; }
+)";
+
+// Rasters are redone when the window's scale moves further than this from the one they were made at.
+constexpr float RASTER_SCALE_TOLERANCE = 1.25f;
+constexpr size_t INITIAL_VERTICES = 8192;
+constexpr float MAX_TEXT_PIXELS = 1024.0f;
+#ifndef NDEBUG
+constexpr glm::vec4 MISSING_SPRITE_COLOUR{1.0f, 0.0f, 1.0f, 1.0f};
+#endif
+
+uint8_t ToByte(float value) {
+    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+bool IsFinite(glm::vec2 value) {
+    return std::isfinite(value.x) && std::isfinite(value.y);
+}
+
+}  // namespace
+
+GlBatchRenderer::GlBatchRenderer() : sprites_(atlas_), glyphs_(atlas_) {}
+
+GlBatchRenderer::~GlBatchRenderer() {
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+bool GlBatchRenderer::Init(std::string& error) {
+    if (!shader_.Build(VERTEX_SOURCE, FRAGMENT_SOURCE, error)) {
+        return false;
+    }
+    viewportUniform_ = shader_.Uniform("viewport");
+    shader_.Use();
+    glUniform1i(shader_.Uniform("atlas"), 0);
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glBindVertexArray(0);
+    atlas_.Init();
+    vertices_.reserve(INITIAL_VERTICES);
+    frameVertices_.reserve(INITIAL_VERTICES);
+    if (glGetError() != GL_NO_ERROR) {
+        error = "render: the GL objects for drawing could not be made";
+        return false;
+    }
+    return true;
+}
+
+void GlBatchRenderer::SetViewport(glm::ivec2 pixels) {
+    pendingViewport_ = glm::max(pixels, glm::ivec2(1));
+    if (!open_) {
+        viewport_ = pendingViewport_;
+    }
+}
+
+void GlBatchRenderer::SetCamera(const OrthoCamera& camera) {
+    camera_ = camera;
+    camera_.SetViewport(viewport_);
+    hasCamera_ = true;
+}
+
+void GlBatchRenderer::OpenFrame() {
+    if (open_) {
+        return;
+    }
+    open_ = true;
+    viewport_ = pendingViewport_;
+    const float height = static_cast<float>(viewport_.y);
+    const bool rescaled = rasterHeight_ > 0.0f && (height > rasterHeight_ * RASTER_SCALE_TOLERANCE ||
+                                                   height * RASTER_SCALE_TOLERANCE < rasterHeight_);
+    if (rescaled || atlas_.Overflowed()) {
+        atlas_.Clear();
+        sprites_.ForgetRasters();
+        glyphs_.ForgetRasters();
+    }
+    if (rescaled || rasterHeight_ <= 0.0f) {
+        rasterHeight_ = height;
+    }
+    vertices_.clear();
+    primitives_.clear();
+    scissors_.clear();
+    scissorStack_.Clear();
+    scissor_ = -1;
+    serial_ = 0;
+}
+
+void GlBatchRenderer::StartDraw(DrawSpace space, float depth) {
+    OpenFrame();
+    ++serial_;
+    drawWorld_ = space == DrawSpace::World;
+    drawDepth_ = drawWorld_ && std::isfinite(depth) ? depth : 0.0f;
+}
+
+GlBatchRenderer::Placement GlBatchRenderer::Place(glm::vec2 centre, float worldZ, glm::vec2 size,
+                                                  DrawSpace space) const {
+    if (space == DrawSpace::Screen || !hasCamera_) {
+        return {centre, size, 1.0f};
+    }
+    const float scale = camera_.PixelsPerUnit();
+    return {camera_.WorldToScreen({centre.x, centre.y, worldZ}), size * scale, scale};
+}
+
+GlBatchRenderer::Vertex* GlBatchRenderer::Append(GLuint texture, int count) {
+    const bool extends = !primitives_.empty() && primitives_.back().serial == serial_ &&
+                         primitives_.back().texture == texture && primitives_.back().scissor == scissor_;
+    if (extends) {
+        primitives_.back().count += count;
+    } else {
+        primitives_.push_back(
+            {texture, scissor_, static_cast<int>(vertices_.size()), count, drawDepth_, serial_, drawWorld_});
+    }
+    vertices_.resize(vertices_.size() + static_cast<size_t>(count));
+    return vertices_.data() + vertices_.size() - count;
+}
+
+void GlBatchRenderer::DrawQuad(const QuadDraw& quad, DrawSpace space) {
+    StartDraw(space, quad.depth);
+    const Placement where = Place(quad.center, quad.worldZ, quad.size, space);
+    if (!IsFinite(where.centre) || !IsFinite(where.size) || where.size.x == 0.0f || where.size.y == 0.0f) {
+        return;
+    }
+    const GLuint hint = primitives_.empty() ? 0 : primitives_.back().texture;
+    if (quad.sprite.empty()) {
+        EmitQuad(quad, where, atlas_.White(hint));
+        return;
+    }
+    if (const AtlasRegion* region = sprites_.Find(quad.sprite, glm::abs(where.size))) {
+        EmitQuad(quad, where, *region);
+        return;
+    }
+#ifndef NDEBUG
+    QuadDraw placeholder = quad;
+    placeholder.tint = MISSING_SPRITE_COLOUR * quad.tint.a;
+    EmitQuad(placeholder, where, atlas_.White(hint));
+#endif
+}
+
+void GlBatchRenderer::EmitQuad(const QuadDraw& quad, const Placement& where, const AtlasRegion& region) {
+    const FillShape shape = MakeFillShape(quad.fill, quad.fillAmount, quad.fillOrigin);
+    const int triangles = shape.TriangleCount();
+    if (triangles == 0) {
+        return;
+    }
+    const float alpha = std::clamp(quad.tint.a, 0.0f, 1.0f);
+    const uint8_t r = ToByte(quad.tint.r * alpha), g = ToByte(quad.tint.g * alpha),
+                  b = ToByte(quad.tint.b * alpha), a = ToByte(alpha);
+    const float radians = std::isfinite(quad.rotationDegrees) ? glm::radians(quad.rotationDegrees) : 0.0f;
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    auto vertexAt = [&](glm::vec2 unit) {
+        // Unit y points up, screen y down; a positive angle turns counter-clockwise on screen.
+        const glm::vec2 local{(unit.x - 0.5f) * where.size.x, (0.5f - unit.y) * where.size.y};
+        return Vertex{where.centre.x + local.x * cosine + local.y * sine,
+                      where.centre.y - local.x * sine + local.y * cosine,
+                      region.uvMin.x + (region.uvMax.x - region.uvMin.x) * unit.x,
+                      region.uvMin.y + (region.uvMax.y - region.uvMin.y) * (1.0f - unit.y),
+                      r,
+                      g,
+                      b,
+                      a};
+    };
+    Vertex* out = Append(region.texture, triangles * 3);
+    for (int i = 1; i + 1 < shape.count; ++i) {
+        *out++ = vertexAt(shape.points[0]);
+        *out++ = vertexAt(shape.points[static_cast<size_t>(i)]);
+        *out++ = vertexAt(shape.points[static_cast<size_t>(i) + 1]);
+    }
+}
+
+void GlBatchRenderer::DrawText(const TextDraw& text, DrawSpace space) {
+    StartDraw(space, 0.0f);
+    const Placement where = Place(text.center, 0.0f, text.size, space);
+    const float pixelSize = text.pixelSize * where.scale;
+    if (text.text.empty() || !(pixelSize > 0.0f) || !IsFinite(where.centre) || !IsFinite(where.size)) {
+        return;
+    }
+    const float clamped = std::min(pixelSize, MAX_TEXT_PIXELS);
+    const int bucket = GlyphCache::BucketFor(clamped);
+    const float scale = clamped / static_cast<float>(GlyphCache::BUCKET_PIXELS[static_cast<size_t>(bucket)]);
+    const float wrapWidth = text.wrap ? where.size.x / scale : 0.0f;
+    layout_.Layout(text.text, glyphs_.Metrics(bucket), wrapWidth);
+    const float outline = text.outlineWidth * where.scale / scale;
+    if (std::isfinite(outline) && outline >= 0.5f && text.outlineColor.a > 0.0f) {
+        EmitGlyphs(text, where, clamped, static_cast<int>(std::lround(outline)), text.outlineColor);
+    }
+    EmitGlyphs(text, where, clamped, 0, text.color);
+}
+
+void GlBatchRenderer::EmitGlyphs(const TextDraw& text, const Placement& where, float pixelSize,
+                                 int outlinePixels, const glm::vec4& colour) {
+    const int bucket = GlyphCache::BucketFor(pixelSize);
+    const float scale =
+        pixelSize / static_cast<float>(GlyphCache::BUCKET_PIXELS[static_cast<size_t>(bucket)]);
+    const float lineHeight = glyphs_.Metrics(bucket).LineHeight() * scale;
+    const float height = layout_.Height() * scale;
+    const glm::vec2 topLeft = where.centre - where.size * 0.5f;
+    float top = topLeft.y;
+    if (text.vAlign == TextVAlign::Middle) {
+        top += (where.size.y - height) * 0.5f;
+    } else if (text.vAlign == TextVAlign::Bottom) {
+        top += where.size.y - height;
+    }
+    const float alpha = std::clamp(colour.a, 0.0f, 1.0f);
+    const uint8_t r = ToByte(colour.r * alpha), g = ToByte(colour.g * alpha), b = ToByte(colour.b * alpha),
+                  a = ToByte(alpha);
+    for (const TextLayout::Line& line : layout_.Lines()) {
+        float left = topLeft.x;
+        if (text.align == TextAlign::Center) {
+            left += (where.size.x - line.width * scale) * 0.5f;
+        } else if (text.align == TextAlign::Right) {
+            left += where.size.x - line.width * scale;
+        }
+        for (int i = line.first; i < line.first + line.count; ++i) {
+            const TextLayout::Glyph& laid = layout_.Glyphs()[static_cast<size_t>(i)];
+            const GlyphCache::Glyph* glyph = glyphs_.Find(laid.codepoint, bucket, outlinePixels);
+            if (glyph == nullptr || glyph->region.texture == 0) {
+                continue;
+            }
+            // Whole-pixel corners keep unscaled glyphs sharp.
+            const glm::vec2 low = glm::round(glm::vec2(left + laid.x * scale, top) + glyph->offset * scale);
+            const glm::vec2 high = low + glm::vec2(glyph->region.size) * scale;
+            const AtlasRegion& region = glyph->region;
+            Vertex* out = Append(region.texture, 6);
+            const Vertex topLeftVertex{low.x, low.y, region.uvMin.x, region.uvMin.y, r, g, b, a};
+            const Vertex topRight{high.x, low.y, region.uvMax.x, region.uvMin.y, r, g, b, a};
+            const Vertex bottomLeft{low.x, high.y, region.uvMin.x, region.uvMax.y, r, g, b, a};
+            const Vertex bottomRight{high.x, high.y, region.uvMax.x, region.uvMax.y, r, g, b, a};
+            out[0] = topLeftVertex;
+            out[1] = topRight;
+            out[2] = bottomRight;
+            out[3] = topLeftVertex;
+            out[4] = bottomRight;
+            out[5] = bottomLeft;
+        }
+        top += lineHeight;
+    }
+}
+
+glm::vec2 GlBatchRenderer::MeasureText(std::string_view text, float pixelSize, float wrapWidth) {
+    if (text.empty() || !(pixelSize > 0.0f)) {
+        return glm::vec2(0.0f);
+    }
+    const float clamped = std::min(pixelSize, MAX_TEXT_PIXELS);
+    const int bucket = GlyphCache::BucketFor(clamped);
+    const float scale = clamped / static_cast<float>(GlyphCache::BUCKET_PIXELS[static_cast<size_t>(bucket)]);
+    layout_.Layout(text, glyphs_.Metrics(bucket), wrapWidth > 0.0f ? wrapWidth / scale : 0.0f);
+    return glm::vec2(layout_.Width(), layout_.Height()) * scale;
+}
+
+void GlBatchRenderer::PushScissor(const ScissorRect& rect) {
+    OpenFrame();
+    scissorStack_.Push(rect);
+    scissors_.push_back(*scissorStack_.Current());
+    scissor_ = static_cast<int>(scissors_.size()) - 1;
+}
+
+void GlBatchRenderer::PopScissor() {
+    OpenFrame();
+    scissorStack_.Pop();
+    if (const std::optional<ScissorRect> current = scissorStack_.Current()) {
+        scissors_.push_back(*current);
+        scissor_ = static_cast<int>(scissors_.size()) - 1;
+    } else {
+        scissor_ = -1;
+    }
+}
+
+void GlBatchRenderer::Flush() {
+    OpenFrame();
+    BuildBatches();
+    frameViewport_ = viewport_;
+    std::swap(scissors_, frameScissors_);
+    const size_t bytes = frameVertices_.size() * sizeof(Vertex);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    if (bytes > bufferBytes_) {
+        bufferBytes_ = std::max(bytes, INITIAL_VERTICES * sizeof(Vertex));
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes_), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0) {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frameVertices_.data());
+    }
+    DrawBatches();
+    open_ = false;
+}
+
+void GlBatchRenderer::Replay() {
+    DrawBatches();
+}
+
+void GlBatchRenderer::BuildBatches() {
+    order_.clear();
+    for (int i = 0; i < static_cast<int>(primitives_.size()); ++i) {
+        if (primitives_[static_cast<size_t>(i)].world) {
+            order_.push_back(i);
+        }
+    }
+    std::sort(order_.begin(), order_.end(), [this](int left, int right) {
+        const Primitive& a = primitives_[static_cast<size_t>(left)];
+        const Primitive& b = primitives_[static_cast<size_t>(right)];
+        return a.depth != b.depth ? a.depth > b.depth : left < right;
+    });
+    for (int i = 0; i < static_cast<int>(primitives_.size()); ++i) {
+        if (!primitives_[static_cast<size_t>(i)].world) {
+            order_.push_back(i);
+        }
+    }
+    frameVertices_.clear();
+    batches_.clear();
+    for (int index : order_) {
+        const Primitive& primitive = primitives_[static_cast<size_t>(index)];
+        if (!batches_.empty() && batches_.back().texture == primitive.texture &&
+            batches_.back().scissor == primitive.scissor) {
+            batches_.back().count += primitive.count;
+        } else {
+            batches_.push_back({primitive.texture, primitive.scissor, static_cast<int>(frameVertices_.size()),
+                                primitive.count});
+        }
+        const auto first = vertices_.begin() + primitive.first;
+        frameVertices_.insert(frameVertices_.end(), first, first + primitive.count);
+    }
+    stats_ = {static_cast<int>(batches_.size()), static_cast<int>(frameVertices_.size())};
+}
+
+void GlBatchRenderer::SetScissor(int index) const {
+    if (index < 0) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const ScissorRect& rect = frameScissors_[static_cast<size_t>(index)];
+    // GL counts rows from the bottom of the framebuffer.
+    const glm::ivec2 low = glm::ivec2(glm::round(rect.topLeft));
+    const glm::ivec2 high = glm::ivec2(glm::round(rect.topLeft + rect.size));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, frameViewport_.y - high.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+}
+
+void GlBatchRenderer::DrawBatches() {
+    glViewport(0, 0, frameViewport_.x, frameViewport_.y);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    shader_.Use();
+    glUniform2f(viewportUniform_, static_cast<GLfloat>(frameViewport_.x),
+                static_cast<GLfloat>(frameViewport_.y));
+    glBindVertexArray(vertexArray_);
+    glActiveTexture(GL_TEXTURE0);
+    GLuint bound = 0;
+    int scissor = -2;
+    for (const Batch& batch : batches_) {
+        if (batch.scissor != scissor) {
+            scissor = batch.scissor;
+            SetScissor(scissor);
+        }
+        if (batch.texture != bound) {
+            bound = batch.texture;
+            glBindTexture(GL_TEXTURE_2D, bound);
+        }
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    // The caption drawn after this blends straight alpha.
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace pawtel

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/render/ortho_camera.hpp"
+#include "engine/render/scissor_stack.hpp"
+#include "engine/render/text_layout.hpp"
+#include "engine/services/renderer.hpp"
+#include "platform/sdl_gl/gl_shader.hpp"
+#include "platform/sdl_gl/glyph_cache.hpp"
+#include "platform/sdl_gl/sprite_cache.hpp"
+#include "platform/sdl_gl/texture_atlas.hpp"
+
+namespace pawtel {
+
+// The Renderer of the window, on OpenGL 3.3 core. Draws are recorded as triangles between two
+// flushes; the flush puts world draws first (farthest first, ties in the order drawn), then screen
+// draws in the order drawn, merges neighbours that share a texture and a clip rectangle into one
+// draw call, and uploads the frame's vertices once. Sprites and glyphs live in one atlas, so a
+// typical frame is a handful of draw calls. Once the caches are warm a frame allocates nothing.
+// Needs a current GL context for everything but construction.
+class GlBatchRenderer : public Renderer {
+  public:
+    struct FrameStats {
+        int drawCalls = 0;
+        int vertices = 0;
+    };
+
+    GlBatchRenderer();
+    ~GlBatchRenderer() override;
+    GlBatchRenderer(const GlBatchRenderer&) = delete;
+    GlBatchRenderer& operator=(const GlBatchRenderer&) = delete;
+
+    bool Init(std::string& error);
+    void OpenFont(const std::string& path) { glyphs_.OpenFont(path); }
+    void SetResourceRoot(std::filesystem::path root) { sprites_.SetRoot(std::move(root)); }
+    // The framebuffer size; takes effect for the frame after the current one is flushed.
+    void SetViewport(glm::ivec2 pixels);
+
+    glm::ivec2 ViewportPixels() const override { return viewport_; }
+    void DrawQuad(const QuadDraw& quad, DrawSpace space) override;
+    void DrawText(const TextDraw& text, DrawSpace space) override;
+    glm::vec2 MeasureText(std::string_view text, float pixelSize, float wrapWidth) override;
+    void PushScissor(const ScissorRect& rect) override;
+    void PopScissor() override;
+    void SetCamera(const OrthoCamera& camera) override;
+
+    // Draws what was recorded since the previous flush into the bound framebuffer.
+    void Flush();
+    // Draws the last flushed frame again (for reading it back after the swap).
+    void Replay();
+    const FrameStats& LastFrame() const { return stats_; }
+    const SpriteCache& Sprites() const { return sprites_; }
+    const GlyphCache& Glyphs() const { return glyphs_; }
+
+  private:
+    struct Vertex {
+        GLfloat x, y, u, v;
+        uint8_t r, g, b, a;
+    };
+    struct Primitive {
+        GLuint texture;
+        int scissor;
+        int first;
+        int count;
+        float depth;
+        int serial;
+        bool world;
+    };
+    struct Batch {
+        GLuint texture;
+        int scissor;
+        int first;
+        int count;
+    };
+    struct Placement {
+        glm::vec2 centre;
+        glm::vec2 size;
+        float scale;
+    };
+
+    void OpenFrame();
+    void StartDraw(DrawSpace space, float depth);
+    Placement Place(glm::vec2 centre, float worldZ, glm::vec2 size, DrawSpace space) const;
+    Vertex* Append(GLuint texture, int count);
+    void EmitQuad(const QuadDraw& quad, const Placement& where, const AtlasRegion& region);
+    void EmitGlyphs(const TextDraw& text, const Placement& where, float pixelSize, int outlinePixels,
+                    const glm::vec4& colour);
+    void BuildBatches();
+    void DrawBatches();
+    void SetScissor(int index) const;
+
+    GlShader shader_;
+    GLint viewportUniform_ = -1;
+    GLuint vertexArray_ = 0;
+    GLuint vertexBuffer_ = 0;
+    size_t bufferBytes_ = 0;
+    TextureAtlas atlas_;
+    SpriteCache sprites_;
+    GlyphCache glyphs_;
+    TextLayout layout_;
+    ScissorStack scissorStack_;
+
+    glm::ivec2 viewport_{1, 1};
+    glm::ivec2 pendingViewport_{1, 1};
+    float rasterHeight_ = 0.0f;
+    OrthoCamera camera_;
+    bool hasCamera_ = false;
+    bool open_ = false;
+    int serial_ = 0;
+    bool drawWorld_ = false;
+    float drawDepth_ = 0.0f;
+    int scissor_ = -1;
+
+    std::vector<Vertex> vertices_;
+    std::vector<Primitive> primitives_;
+    std::vector<ScissorRect> scissors_;
+    std::vector<int> order_;
+    std::vector<Vertex> frameVertices_;
+    std::vector<Batch> batches_;
+    std::vector<ScissorRect> frameScissors_;
+    glm::ivec2 frameViewport_{1, 1};
+    FrameStats stats_;
+};
+
+}  // namespace pawtel

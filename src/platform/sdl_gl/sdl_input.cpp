@@ -1,0 +1,75 @@
+#include "platform/sdl_gl/sdl_input.hpp"
+
+namespace pawtel {
+namespace {
+
+void ApplyKey(SDL_Keycode key, Input& input) {
+    switch (key) {
+        case SDLK_ESCAPE:
+            input.KeyPressed(Key::Escape);
+            break;
+        case SDLK_SPACE:
+            input.KeyPressed(Key::Space);
+            break;
+        case SDLK_LEFT:
+            input.KeyPressed(Key::Left);
+            break;
+        case SDLK_RIGHT:
+            input.KeyPressed(Key::Right);
+            break;
+        case SDLK_UP:
+            input.KeyPressed(Key::Up);
+            break;
+        case SDLK_DOWN:
+            input.KeyPressed(Key::Down);
+            break;
+        // '+' shares its key with '=' on most layouts, so the unshifted key zooms as well.
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS:
+            input.Zoom(1);
+            break;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            input.Zoom(-1);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void ApplyInputEvent(const SDL_Event& event, glm::vec2 pixelsPerPoint, Input& input) {
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            input.PointerMoved(glm::vec2(event.motion.x, event.motion.y) * pixelsPerPoint);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                input.PointerPressed(glm::vec2(event.button.x, event.button.y) * pixelsPerPoint);
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                input.PointerReleased(glm::vec2(event.button.x, event.button.y) * pixelsPerPoint);
+            }
+            break;
+        case SDL_MOUSEWHEEL: {
+            const int steps =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            input.Zoom(steps);
+            break;
+        }
+        case SDL_KEYDOWN:
+            // Held keys repeat; a press counts once.
+            if (event.key.repeat == 0) {
+                ApplyKey(event.key.keysym.sym, input);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace pawtel
