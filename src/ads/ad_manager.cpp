@@ -36,8 +36,10 @@ Routine RunRewardAfterDelay(float seconds, std::function<void()> done) {
 }  // namespace
 
 AdManager::~AdManager() {
-    if (subscribed_) {
-        Services::GetAdService().Unsubscribe(this);
+    // At process exit the service (even the fallback) may already be destroyed; only one still
+    // installed can hold this listener.
+    if (subscribedTo_ != nullptr && subscribedTo_ == &Services::GetAdService()) {
+        subscribedTo_->Unsubscribe(this);
     }
 }
 
@@ -45,8 +47,8 @@ void AdManager::Start() {
     rewardAdCount_ = LocalSave::GetInt(REWARD_AD_COUNT_KEY, 0);
     interstitialAdCount_ = LocalSave::GetInt(INTERSTITIAL_AD_COUNT_KEY, 0);
     curInterTime_ = INTERSTITIAL_INTERVAL;
-    Services::GetAdService().Subscribe(this);
-    subscribed_ = true;
+    subscribedTo_ = &Services::GetAdService();
+    subscribedTo_->Subscribe(this);
 }
 
 void AdManager::Update() {
@@ -75,8 +77,8 @@ bool AdManager::ShowRewardAD(std::string_view placement, std::function<void()> d
                              std::function<void()> failedCallBack) {
     SendDesignEvent(fmt::format("ad_{}_Reward_BtnClick", placement));
     if (rewardState_ == RewardState::Showing || rewardState_ == RewardState::Earned) {
-        Log::InfoF("AdManager: rewarded request for {} ignored, the advertisement for {} is still playing",
-                   placement, adName_);
+        Log::InfoF("AdManager: rewarded request for {} ignored, a rewarded advertisement is still playing",
+                   placement);
         return false;
     }
     if (!IsRewardADReady()) {

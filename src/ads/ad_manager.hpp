@@ -87,7 +87,8 @@ class AdManager : public SceneSingleton<AdManager>, public AdListener {
     int interstitialAdCount_ = 0;
     bool isPlayingAD_ = false;
     RewardState rewardState_ = RewardState::Idle;
-    bool subscribed_ = false;
+    // The service subscribed to; compared by address only, it may be gone by now.
+    AdService* subscribedTo_ = nullptr;
 };
 
 }  // namespace pawtel
