@@ -6,14 +6,20 @@
 #include <iostream>
 #include <memory>
 
+#include "ads/ad_manager.hpp"
 #include "automation/command_registry.hpp"
 #include "automation/game_wiring.hpp"
 #include "automation/script_runner.hpp"
 #include "automation/state_dump.hpp"
 #include "core/game_loop.hpp"
 #include "core/local_save.hpp"
+#include "core/save_keys.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
+#include "platform/analytics_jsonl.hpp"
+#include "platform/desktop_ad_service.hpp"
+#include "platform/desktop_haptics.hpp"
+#include "platform/desktop_rating_prompt.hpp"
 #include "platform/file_log_sink.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/sdl_gl/sdl_backend.hpp"
@@ -36,6 +42,50 @@ struct SessionServices {
         Services::SetClock(nullptr);
         Services::SetRandom(nullptr);
     }
+};
+
+// Until the settings manager owns the vibration switch, haptics read it straight from the save.
+bool VibrationSwitchOn() {
+    return LocalSave::GetBool(SaveKeys::OPEN_VIRATE, SaveKeys::OPEN_VIRATE_DEFAULT);
+}
+
+// Advertising, analytics, haptics and the rating prompt of the desktop. Installed once the store
+// is open (the rating answer and the vibration switch live there); from then on the store's
+// commits also flush the analytics file.
+struct DesktopServices {
+    DesktopServices(const LaunchOptions& options, const std::string& dataDir, Store& savedStore)
+        : analytics(dataDir),
+          committingStore(savedStore, analytics),
+          adService(AdModeFromName(options.ads).value_or(AdMode::Simulated)),
+          haptics(VibrationSwitchOn, !options.headless),
+          ratingPrompt(RateAnswerFromName(LocalSave::GetString(DesktopRatingPrompt::ANSWER_KEY, "None"))
+                           .value_or(RateAnswer::None),
+                       [](RateAnswer answer) {
+                           LocalSave::SetString(DesktopRatingPrompt::ANSWER_KEY, RateAnswerName(answer));
+                       }),
+          store(savedStore) {
+        Services::SetStore(&committingStore);
+        Services::SetAnalytics(&analytics);
+        Services::SetAdService(&adService);
+        Services::SetHaptics(&haptics);
+        Services::SetRatingPrompt(&ratingPrompt);
+    }
+    ~DesktopServices() {
+        Services::SetStore(&store);
+        Services::SetAnalytics(nullptr);
+        Services::SetAdService(nullptr);
+        Services::SetHaptics(nullptr);
+        Services::SetRatingPrompt(nullptr);
+    }
+    DesktopServices(const DesktopServices&) = delete;
+    DesktopServices& operator=(const DesktopServices&) = delete;
+
+    AnalyticsJsonl analytics;
+    AnalyticsCommitStore committingStore;
+    DesktopAdService adService;
+    DesktopHaptics haptics;
+    DesktopRatingPrompt ratingPrompt;
+    Store& store;
 };
 
 // A script, a screenshot run and the headless mode all run on the manual clock, so that the same
@@ -157,6 +207,7 @@ int RunGame(const LaunchOptions& options) {
     if (!OpenStore(services, dataDir)) {
         return EXIT_START_FAILED;
     }
+    DesktopServices desktopServices(options, dataDir, services.store);
     LocalAssetMgr::SetRoot(options.resources);
 
     std::unique_ptr<Backend> backend = CreateBackend(options);
@@ -167,6 +218,8 @@ int RunGame(const LaunchOptions& options) {
     const bool fixedStep = options.headless || !options.script.empty() || !options.screenshot.empty();
     GameLoop loop(*backend, services.manualClock.get(), fixedStep);
     loop.Boot();
+    // The advertisement manager is a scene component: created now, it starts with the first frame.
+    AdManager::Instance();
     if (!options.script.empty()) {
         return RunScript(loop, options.script);
     }
