@@ -1,11 +1,11 @@
 #include "model/analytics_events.hpp"
 
-#include "engine/services/log.hpp"
+#include "engine/services/services.hpp"
 
 namespace pawtel {
 
 void AnalyticsEvents::DesignEvent(std::string_view name) {
-    Log::InfoF("Analytics design event: {}", name);
+    Services::GetAnalytics().DesignEvent(name);
 }
 
 }  // namespace pawtel

@@ -4,8 +4,9 @@
 
 namespace pawtel {
 
-// The model's gate to the analytics service. Until that service is wired in, a design event is
-// written to the log as an information line, so that scripts and tests can see it.
+// The model's gate to the analytics service (Services::GetAnalytics). Where none is installed, as
+// in the model tests, a design event is written to the log as an information line
+// ("Analytics design event: NAME").
 class AnalyticsEvents {
   public:
     static void DesignEvent(std::string_view name);
