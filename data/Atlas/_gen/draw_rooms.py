@@ -84,11 +84,13 @@ def wall(kind):
         s.add('<g opacity="0.8">')
         Y.at(s, R.playground, 440, 82, 80)
         s.add("</g>")
-        for x in (0, 630):
-            s.path("M%d,0 L%d,0 L%d,150 C%d,120 %d,60 %d,0 Z" % (x, x + 250, x + 250 if x == 0 else x,
-                                                               x + 170 if x == 0 else x + 80, x + 200 if x == 0 else x + 50,
-                                                               x + 250 if x == 0 else x),
-                   fill=P["cinema"], stroke=P["cinema_dk"], sw=SW)
+        for sx in (1, -1):
+            tr = None if sx == 1 else "translate(880,0) scale(-1,1)"
+            s.path("M0,0 L240,0 C220,40 200,60 170,150 L0,150 Z", fill=P["cinema"], stroke=P["cinema_dk"], sw=SW,
+                   transform=tr)
+            s.path("M60,0 C60,60 50,110 40,150 M120,0 C116,60 104,110 96,150", stroke=P["cinema_dk"], sw=3,
+                   transform=tr)
+            s.circle(176, 110, 9, fill=P["gold"], stroke=P["gold_dk"], sw=2, transform=tr)
     elif kind == "clinic":
         frame(s, 120, 30, 110, 100, kind, "clinic")
         s.rect(380, 34, 120, 90, r=10, fill=P["white"], stroke=P["clinic_dk"], sw=SW)

@@ -278,7 +278,11 @@ def star(s, on=True):
 def bubble(s, mark="!"):
     s.path("M14,16 L82,16 C88,16 90,18 90,24 L90,62 C90,68 88,70 82,70 L44,70 L26,88 L28,70 L14,70 "
            "C8,70 6,68 6,62 L6,24 C6,18 8,16 14,16 Z", fill=P["white"], stroke=P["navy"], sw=SW)
-    s.text(mark, 48, 43, 36, fill=P["coral"], outline=P["coral_dk"], weight=1.3)
+    if mark == "!":
+        s.rect(42, 24, 12, 26, r=6, fill=P["coral"], stroke=P["coral_dk"], sw=2.5)
+        s.circle(48, 60, 6.5, fill=P["coral"], stroke=P["coral_dk"], sw=2.5)
+    else:
+        s.text(mark, 48, 43, 36, fill=P["coral"], outline=P["coral_dk"], weight=1.3)
 
 
 def rocket(s):
