@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.hpp"
+#include "engine/ui/image.hpp"
+
+namespace pawtel {
+
+// A pressable control. Its look is put on the Image of the same object: a tint per state and,
+// where given, a sprite per state.
+//
+//   pointer            state      look       click
+//   down on it         pressed    pressed    -
+//   moves off, stays   pressed    pressed    -
+//   up on it           normal     normal     fires
+//   up elsewhere       normal     normal     -
+//   drag of a list     normal     normal     - (the list takes the pointer)
+//   not interactable   disabled   disabled   never (also under a non-interactable group)
+//
+// Template fields: "interactable", "normalColor", "pressedColor", "disabledColor" ([r, g, b, a]),
+// "normalSprite", "pressedSprite", "disabledSprite".
+class Button : public Component {
+  public:
+    static constexpr std::string_view TYPE_NAME = "Button";
+
+    ~Button() override;
+    void Start() override;
+    void Configure(const nlohmann::json& fields) override;
+
+    void AddListener(std::function<void()> listener);
+    void RemoveAllListeners() { listeners_.clear(); }
+    size_t ListenerCount() const { return listeners_.size(); }
+
+    bool Interactable() const { return interactable_; }
+    void SetInteractable(bool interactable);
+    // Interactable itself, active, and under no group that forbids interaction.
+    bool IsInteractableInHierarchy() const;
+    bool IsPressed() const { return pressed_; }
+
+    // The pointer input calls these.
+    void SetPressed(bool pressed);
+    // Calls the listeners of a copy of the list, so a listener may change the list.
+    void Click();
+
+    glm::vec4 normalColor{1.0f};
+    glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+    glm::vec4 disabledColor{0.6f, 0.6f, 0.6f, 0.7f};
+    std::string normalSprite;
+    std::string pressedSprite;
+    std::string disabledSprite;
+
+  private:
+    void ApplyLook();
+
+    bool interactable_ = true;
+    bool pressed_ = false;
+    std::vector<std::function<void()>> listeners_;
+};
+
+}  // namespace pawtel

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.hpp"
+
+namespace pawtel {
+
+// The four display layers, drawn in this order (System on top).
+enum class CanvasLayer { Normal = 0, Modal = 1, Tips = 2, System = 3 };
+
+// The root of a tree of interface controls. Its controls are laid out in reference units on a
+// 1080 x 1920 reference screen scaled to the window: the scale factor blends the width and the
+// height ratios by `matchWidthOrHeight` (0: fit the width, 1: fit the height), geometrically,
+// so a factor of 0.5 treats a too-wide and a too-tall window alike.
+// Template fields: "layer" ("Normal", "Modal", "Tips", "System"), "sortOrder" (within a layer),
+// "match" (0..1), "referenceResolution" ([w, h]).
+class Canvas : public Component {
+  public:
+    static constexpr std::string_view TYPE_NAME = "Canvas";
+    static constexpr glm::vec2 REFERENCE_RESOLUTION{1080.0f, 1920.0f};
+
+    ~Canvas() override;
+    void Awake() override;
+    void Configure(const nlohmann::json& fields) override;
+
+    // Screen pixels per reference unit on the current screen.
+    float ScaleFactor() const;
+    // The canvas in reference units: the screen divided by the scale factor.
+    glm::vec2 Size() const;
+    glm::vec2 ScreenToCanvas(glm::vec2 screenPixels) const;
+    // Screen pixels are counted from the top-left corner, canvas units from the bottom-left.
+    glm::vec2 CanvasToScreen(glm::vec2 canvasPoint) const;
+
+    // Live canvases whose objects are active, bottom layer first; within a layer by sortOrder,
+    // then by creation.
+    static std::vector<Canvas*> Sorted();
+
+    CanvasLayer layer = CanvasLayer::Normal;
+    int sortOrder = 0;
+    float matchWidthOrHeight = 0.5f;
+    glm::vec2 referenceResolution = REFERENCE_RESOLUTION;
+
+  private:
+    long serial_ = 0;
+};
+
+// The size of the screen the interface is laid out on, in pixels. The draw pass sets it from the
+// renderer's viewport every frame; headless runs keep the reference size. Controls that adapt to
+// the screen's shape compare Version() to notice a resize.
+class UiScreen {
+  public:
+    static glm::ivec2 Size() { return size_; }
+    static void SetSize(glm::ivec2 pixels);
+    static long Version() { return version_; }
+    static void ResetForTest();
+
+  private:
+    static inline glm::ivec2 size_{1080, 1920};
+    static inline long version_ = 0;
+};
+
+}  // namespace pawtel

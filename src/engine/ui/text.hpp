@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/ui/ui_graphic.hpp"
+
+namespace pawtel {
+
+// A line or a block of text laid out in its rectangle. Template fields: "text", "fontSize"
+// (reference units), "color", "outlineColor", "outlineWidth", "align" ("Left", "Center",
+// "Right"), "vAlign" ("Top", "Middle", "Bottom"), "wrap", "raycastTarget" (default false).
+class Text : public UiGraphic {
+  public:
+    static constexpr std::string_view TYPE_NAME = "Text";
+
+    Text() { raycastTarget = false; }
+    void Configure(const nlohmann::json& fields) override;
+    void Draw(Renderer& renderer, const UiDrawState& state) const override;
+
+    // Size in reference units the text takes, wrapped at the rectangle's width when wrap is on.
+    // Measured by the renderer when there is one; estimated from the characters otherwise.
+    glm::vec2 PreferredSize(float wrapWidth) const;
+    // The estimate alone: full-width characters (CJK) one em, others 0.55 em, lines 1.2 em apart.
+    static glm::vec2 EstimateSize(std::string_view text, float fontSize, float wrapWidth);
+
+    std::string text;
+    float fontSize = 40.0f;
+    glm::vec4 outlineColor{0.12f, 0.16f, 0.27f, 1.0f};
+    float outlineWidth = 0.0f;
+    TextAlign align = TextAlign::Center;
+    TextVAlign vAlign = TextVAlign::Middle;
+    bool wrap = false;
+};
+
+}  // namespace pawtel

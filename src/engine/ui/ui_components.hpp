@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pawtel {
+
+// Makes the interface controls available to templates under their type names.
+void RegisterUiComponents();
+
+}  // namespace pawtel

@@ -1,0 +1,223 @@
+#include "engine/ui/ui_system.hpp"
+
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_list.hpp"
+#include "engine/ui/ui_graphic.hpp"
+
+namespace pawtel {
+namespace {
+
+bool ClipsChildren(const GameObject& node) {
+    return node.GetComponent<Mask>() != nullptr || node.GetComponent<ScrollList>() != nullptr;
+}
+
+// A child with a canvas of its own is drawn and hit in its own canvas's turn.
+bool StartsOwnCanvas(const GameObject& child) {
+    return child.GetComponent<Canvas>() != nullptr;
+}
+
+void DrawNode(Renderer& renderer, const Canvas& canvas, const GameObject& node, const UiSpace& space,
+              float alpha) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) {
+        return;
+    }
+    if (const CanvasGroup* group = node.GetComponent<CanvasGroup>()) {
+        alpha *= group->alpha;
+    }
+    if (alpha <= 0.0f) {
+        return;
+    }
+    const UiDrawState state{canvas, space, alpha};
+    for (const auto& component : node.Components()) {
+        if (const auto* graphic = dynamic_cast<const UiGraphic*>(component.get());
+            graphic != nullptr && graphic->enabled) {
+            graphic->Draw(renderer, state);
+        }
+    }
+    const bool clip = ClipsChildren(node);
+    if (clip) {
+        renderer.PushScissor(state.ScreenRect());
+    }
+    for (const auto& child : node.Children()) {
+        if (!StartsOwnCanvas(*child)) {
+            DrawNode(renderer, canvas, *child, UiLayout::ChildSpace(space, *child), alpha);
+        }
+    }
+    if (clip) {
+        renderer.PopScissor();
+    }
+}
+
+// Keeps the last graphic hit in walking order, which is the one drawn on top.
+void HitNode(GameObject& node, const UiSpace& space, glm::vec2 point, bool clipped, GameObject*& hit) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) {
+        return;
+    }
+    if (const CanvasGroup* group = node.GetComponent<CanvasGroup>();
+        group != nullptr && !group->blocksRaycasts) {
+        return;
+    }
+    const bool inside = space.CanvasRect().Contains(point);
+    if (inside && !clipped) {
+        for (const auto& component : node.Components()) {
+            const auto* graphic = dynamic_cast<const UiGraphic*>(component.get());
+            if (graphic != nullptr && graphic->enabled && graphic->raycastTarget) {
+                hit = &node;
+                break;
+            }
+        }
+    }
+    const bool childClipped = clipped || (!inside && ClipsChildren(node));
+    for (const auto& child : node.Children()) {
+        if (!StartsOwnCanvas(*child)) {
+            HitNode(*child, UiLayout::ChildSpace(space, *child), point, childClipped, hit);
+        }
+    }
+}
+
+template <class T>
+T* NearestAbove(GameObject* node) {
+    for (; node != nullptr; node = node->Parent()) {
+        if (T* found = node->GetComponent<T>()) {
+            return found;
+        }
+        if (node->GetComponent<Canvas>() != nullptr) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+bool IsAtOrBelow(const GameObject* node, const GameObject* ancestor) {
+    for (; node != nullptr; node = node->Parent()) {
+        if (node == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+UiSystem& UiSystem::Instance() {
+    static UiSystem system;
+    return system;
+}
+
+void UiSystem::Draw(Renderer& renderer) {
+    renderer_ = &renderer;
+    UiScreen::SetSize(renderer.ViewportPixels());
+    for (const Canvas* canvas : Canvas::Sorted()) {
+        const UiSpace space = UiLayout::CanvasSpace(*canvas);
+        DrawNode(renderer, *canvas, *canvas->gameObject(), space, 1.0f);
+    }
+}
+
+GameObject* UiSystem::Raycast(glm::vec2 screenPixels) const {
+    const std::vector<Canvas*> canvases = Canvas::Sorted();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        GameObject* hit = nullptr;
+        HitNode(*(*canvas)->gameObject(), UiLayout::CanvasSpace(**canvas),
+                (*canvas)->ScreenToCanvas(screenPixels), false, hit);
+        if (hit != nullptr) {
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<glm::vec2> UiSystem::ScreenCenterOf(const GameObject& object) {
+    const Canvas* canvas = UiLayout::CanvasOf(object);
+    const std::optional<UiSpace> space = UiLayout::SpaceOf(object);
+    if (canvas == nullptr || !space) {
+        return std::nullopt;
+    }
+    return canvas->CanvasToScreen(space->CanvasRect().Center());
+}
+
+glm::vec2 UiSystem::WorldToScreen(glm::vec3 world) const {
+    return worldToScreen_ ? worldToScreen_(world) : glm::vec2(UiScreen::Size()) * 0.5f;
+}
+
+bool UiSystem::PointerDown(glm::vec2 screenPixels) {
+    GameObject* hit = Raycast(screenPixels);
+    down_ = true;
+    dragging_ = false;
+    downAt_ = lastAt_ = screenPixels;
+    pressed_ = NearestAbove<Button>(hit);
+    if (pressed_ != nullptr && !pressed_->IsInteractableInHierarchy()) {
+        pressed_ = nullptr;
+    }
+    if (pressed_ != nullptr) {
+        pressed_->SetPressed(true);
+    }
+    dragList_ = NearestAbove<ScrollList>(hit);
+    return hit != nullptr;
+}
+
+void UiSystem::PointerMove(glm::vec2 screenPixels) {
+    if (!down_) {
+        lastAt_ = screenPixels;
+        return;
+    }
+    if (dragList_ != nullptr && !dragging_ && glm::length(screenPixels - downAt_) >= DRAG_THRESHOLD) {
+        dragging_ = true;
+        if (pressed_ != nullptr) {
+            pressed_->SetPressed(false);
+            pressed_ = nullptr;
+        }
+    }
+    if (dragging_ && dragList_ != nullptr) {
+        if (const Canvas* canvas = UiLayout::CanvasOf(*dragList_->gameObject())) {
+            const glm::vec2 delta = canvas->ScreenToCanvas(screenPixels) - canvas->ScreenToCanvas(lastAt_);
+            dragList_->OnDrag(delta);
+        }
+    }
+    lastAt_ = screenPixels;
+}
+
+void UiSystem::PointerUp(glm::vec2 screenPixels) {
+    PointerMove(screenPixels);
+    Button* released = pressed_;
+    pressed_ = nullptr;
+    dragList_ = nullptr;
+    down_ = false;
+    dragging_ = false;
+    if (released == nullptr) {
+        return;
+    }
+    released->SetPressed(false);
+    if (released->IsInteractableInHierarchy() && IsAtOrBelow(Raycast(screenPixels), released->gameObject())) {
+        released->Click();
+    }
+}
+
+bool UiSystem::Wheel(glm::vec2 screenPixels, float notches) {
+    ScrollList* list = NearestAbove<ScrollList>(Raycast(screenPixels));
+    if (list == nullptr) {
+        return false;
+    }
+    list->OnWheel(notches);
+    return true;
+}
+
+void UiSystem::Forget(const Button* button) {
+    if (pressed_ == button) {
+        pressed_ = nullptr;
+    }
+}
+
+void UiSystem::Forget(const ScrollList* list) {
+    if (dragList_ == list) {
+        dragList_ = nullptr;
+    }
+}
+
+void UiSystem::ResetForTest() {
+    *this = UiSystem();
+}
+
+}  // namespace pawtel

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <optional>
+
+#include "engine/scene/game_object.hpp"
+#include "engine/services/renderer.hpp"
+
+namespace pawtel {
+
+class Button;
+class Canvas;
+class ScrollList;
+
+// The interface's draw pass and pointer input. Mouse button 0 is touch 0: the platform (or the
+// `tap` script command) reports down, move and up in screen pixels from the top-left corner.
+// Drawing and hit testing walk the same order: canvases by layer, each in hierarchy order
+// (parents before children, siblings in order), so what is drawn last is hit first.
+class UiSystem {
+  public:
+    // The pointer must move this many pixels with a list under it before it counts as a drag;
+    // a drag cancels the press of a button.
+    static constexpr float DRAG_THRESHOLD = 12.0f;
+
+    static UiSystem& Instance();
+
+    // Takes the screen size from the renderer's viewport, then draws every canvas.
+    void Draw(Renderer& renderer);
+    // The renderer of the running window, for measuring text; nullptr headless.
+    void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* GetRenderer() const { return renderer_; }
+
+    // The topmost object whose graphic catches the pointer at this point, or nullptr.
+    GameObject* Raycast(glm::vec2 screenPixels) const;
+    bool IsPointerOverUI(glm::vec2 screenPixels) const { return Raycast(screenPixels) != nullptr; }
+    // The screen pixel at the centre of an object's rectangle; nothing when it is on no canvas.
+    static std::optional<glm::vec2> ScreenCenterOf(const GameObject& object);
+
+    // Where a point of the world shows on the screen; the scene camera installs the projection.
+    // Until then every point reads as the centre of the screen.
+    void SetWorldToScreen(std::function<glm::vec2(glm::vec3)> projection) {
+        worldToScreen_ = std::move(projection);
+    }
+    glm::vec2 WorldToScreen(glm::vec3 world) const;
+
+    // True when the press landed on the interface (the scene below should ignore it).
+    bool PointerDown(glm::vec2 screenPixels);
+    void PointerMove(glm::vec2 screenPixels);
+    void PointerUp(glm::vec2 screenPixels);
+    // True when a list under the pointer took the wheel.
+    bool Wheel(glm::vec2 screenPixels, float notches);
+
+    // A control going away drops out of the pointer state.
+    void Forget(const Button* button);
+    void Forget(const ScrollList* list);
+    void ResetForTest();
+
+  private:
+    Renderer* renderer_ = nullptr;
+    std::function<glm::vec2(glm::vec3)> worldToScreen_;
+    bool down_ = false;
+    bool dragging_ = false;
+    glm::vec2 downAt_{0.0f};
+    glm::vec2 lastAt_{0.0f};
+    Button* pressed_ = nullptr;
+    ScrollList* dragList_ = nullptr;
+};
+
+}  // namespace pawtel

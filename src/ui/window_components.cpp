@@ -1,0 +1,35 @@
+#include "ui/window_components.hpp"
+
+#include "engine/scene/component_registry.hpp"
+#include "engine/ui/ui_components.hpp"
+#include "ui/adapt.hpp"
+#include "ui/coin_fly.hpp"
+#include "ui/loading_window.hpp"
+#include "ui/msg_tip_window.hpp"
+#include "ui/top_data_window.hpp"
+#include "ui/window_info.hpp"
+
+namespace pawtel {
+namespace {
+
+template <class T>
+void Add(ComponentRegistry& registry) {
+    registry.Register<T>(std::string(T::TYPE_NAME));
+}
+
+}  // namespace
+
+void RegisterWindowComponents() {
+    RegisterUiComponents();
+    ComponentRegistry& registry = ComponentRegistry::Instance();
+    Add<WindowInfo>(registry);
+    Add<LoadingWindow>(registry);
+    Add<MainWindow>(registry);
+    Add<TopDataWindow>(registry);
+    Add<MsgTipWindow>(registry);
+    Add<CoinFly>(registry);
+    Add<Adapt>(registry);
+    Add<SafeAdapt>(registry);
+}
+
+}  // namespace pawtel
