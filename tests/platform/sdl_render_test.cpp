@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/render/ortho_camera.hpp"
+#include "engine/services/log.hpp"
+#include "platform/sdl_gl/sdl_backend.hpp"
+#include "platform/sdl_gl/sdl_input.hpp"
+#include "platform/sdl_gl/sprite_cache.hpp"
+
+// Static, so the other window tests can embed the same decoder.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace pawtel {
+namespace {
+
+TEST(SdlInputEvents, MouseWheelAndKeysReachTheFrameInput) {
+    struct Case {
+        const char* name;
+        SDL_Event event;
+        bool down, up;
+        int zoom;
+        int escape, space, left;
+    };
+    auto mouse = [](Uint32 type, Uint8 button, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = button;
+        event.button.x = x;
+        event.button.y = y;
+        return event;
+    };
+    auto key = [](SDL_Keycode code, Uint8 repeat) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = code;
+        event.key.repeat = repeat;
+        return event;
+    };
+    auto wheel = [](int y, Uint32 direction) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.y = y;
+        event.wheel.direction = direction;
+        return event;
+    };
+    const Case cases[] = {
+        {"left press", mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), true, false, 0, 0, 0, 0},
+        {"right press is not a touch", mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 20), false, false, 0,
+         0, 0, 0},
+        {"wheel up zooms in", wheel(2, SDL_MOUSEWHEEL_NORMAL), false, false, 2, 0, 0, 0},
+        {"flipped wheel", wheel(1, SDL_MOUSEWHEEL_FLIPPED), false, false, -1, 0, 0, 0},
+        {"plus", key(SDLK_PLUS, 0), false, false, 1, 0, 0, 0},
+        {"equals shares the plus key", key(SDLK_EQUALS, 0), false, false, 1, 0, 0, 0},
+        {"minus", key(SDLK_KP_MINUS, 0), false, false, -1, 0, 0, 0},
+        {"escape", key(SDLK_ESCAPE, 0), false, false, 0, 1, 0, 0},
+        {"held escape repeats nothing", key(SDLK_ESCAPE, 1), false, false, 0, 0, 0, 0},
+        {"space", key(SDLK_SPACE, 0), false, false, 0, 0, 1, 0},
+        {"arrow", key(SDLK_LEFT, 0), false, false, 0, 0, 0, 1},
+    };
+    for (const Case& row : cases) {
+        Input input;
+        input.BeginFrame();
+        ApplyInputEvent(row.event, {2.0f, 2.0f}, input);
+        EXPECT_EQ(input.TouchDown(), row.down) << row.name;
+        EXPECT_EQ(input.ZoomSteps(), row.zoom) << row.name;
+        EXPECT_EQ(input.WasPressed(Key::Escape), row.escape == 1) << row.name;
+        EXPECT_EQ(input.WasPressed(Key::Space), row.space == 1) << row.name;
+        EXPECT_EQ(input.WasPressed(Key::Left), row.left == 1) << row.name;
+        if (row.down) {
+            // Window points become framebuffer pixels.
+            EXPECT_EQ(input.TouchScreen(), glm::vec2(20, 40)) << row.name;
+        }
+    }
+}
+
+TEST(SdlSpriteRaster, KeepsTheImageAspectAndFitsAPage) {
+    struct Case {
+        const char* name;
+        glm::vec2 intrinsic;
+        glm::vec2 needed;
+        glm::ivec2 expected;
+    };
+    const Case cases[] = {
+        {"same size", {64, 64}, {64, 64}, {64, 64}},
+        {"twice", {64, 32}, {128, 64}, {128, 64}},
+        {"covers a wider box", {64, 64}, {100, 50}, {100, 100}},
+        {"fractions round up", {10, 10}, {10.2f, 10.2f}, {11, 11}},
+        {"too large shrinks to the page", {100, 50}, {8000, 4000}, {2046, 1023}},
+        {"nothing asked is the intrinsic size", {30, 20}, {0, 0}, {30, 20}},
+        {"junk is the intrinsic size", {30, 20}, {NAN, 5}, {30, 20}},
+        {"never below a pixel", {100, 100}, {0.1f, 0.1f}, {1, 1}},
+    };
+    for (const Case& row : cases) {
+        EXPECT_EQ(SpriteCache::RasterSizeFor(row.intrinsic, row.needed, {2046, 2046}), row.expected)
+            << row.name;
+    }
+}
+
+struct Rgb {
+    int r, g, b;
+};
+constexpr Rgb CREAM = {0xFF, 0xF4, 0xE0};
+constexpr Rgb RED = {0xE0, 0x30, 0x30};
+constexpr Rgb BLUE = {0x30, 0x60, 0xE0};
+constexpr Rgb GREEN = {0x20, 0xA0, 0x40};
+constexpr Rgb MAGENTA = {0xFF, 0x00, 0xFF};
+constexpr Rgb WHITE = {0xFF, 0xFF, 0xFF};
+constexpr Rgb NAVY = {0x1F, 0x2A, 0x44};
+
+class Screenshot {
+  public:
+    explicit Screenshot(const std::string& path)
+        : pixels_(stbi_load(path.c_str(), &width, &height, &channels, 3)) {}
+    ~Screenshot() { stbi_image_free(pixels_); }
+    Screenshot(const Screenshot&) = delete;
+    Screenshot& operator=(const Screenshot&) = delete;
+
+    bool Loaded() const { return pixels_ != nullptr; }
+    bool Near(int x, int y, Rgb colour, int tolerance = 8) const {
+        const unsigned char* p = pixels_ + (static_cast<size_t>(y) * width + x) * 3;
+        return std::abs(p[0] - colour.r) <= tolerance && std::abs(p[1] - colour.g) <= tolerance &&
+               std::abs(p[2] - colour.b) <= tolerance;
+    }
+    int Count(int x0, int y0, int x1, int y1, Rgb colour) const {
+        int count = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                count += Near(x, y, colour) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+
+  private:
+    unsigned char* pixels_;
+};
+
+std::string SquareSvg(const char* fill) {
+    return std::string(
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)") +
+           R"(<rect x="0" y="0" width="64" height="64" fill=")" + fill + R"("/></svg>)";
+}
+
+// Every test here needs a real window, so they skip where there is no display.
+class SdlRenderTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) {
+            GTEST_SKIP() << "no DISPLAY; run under xvfb-run";
+        }
+        root = std::filesystem::path(testing::TempDir()) / "pawtel_render_root";
+        std::filesystem::create_directories(root / "Atlas" / "test");
+        std::ofstream(root / "Atlas" / "test" / "red.svg") << SquareSvg("#E03030");
+        std::ofstream(root / "Atlas" / "test" / "blue.svg") << SquareSvg("#3060E0");
+        std::ofstream(root / "Atlas" / "test" / "broken.svg") << "<svg this is not";
+        std::string error;
+        backend = SdlBackend::Create(error, root);
+        ASSERT_NE(backend, nullptr) << error;
+        renderer = backend->GetRenderer();
+    }
+    void TearDown() override {
+        backend.reset();
+        std::filesystem::remove_all(root);
+    }
+
+    void DrawScene() {
+        QuadDraw red;
+        red.sprite = "test/red";
+        red.center = {100, 100};
+        red.size = {80, 80};
+        renderer->DrawQuad(red, DrawSpace::Screen);
+
+        QuadDraw plain;
+        plain.center = {300, 100};
+        plain.size = {60, 60};
+        plain.tint = {GREEN.r / 255.0f, GREEN.g / 255.0f, GREEN.b / 255.0f, 1.0f};
+        renderer->DrawQuad(plain, DrawSpace::Screen);
+
+        QuadDraw half = plain;
+        half.center = {100, 300};
+        half.size = {80, 80};
+        half.fill = FillMethod::Horizontal;
+        half.fillAmount = 0.5f;
+        renderer->DrawQuad(half, DrawSpace::Screen);
+
+        QuadDraw diamond = plain;
+        diamond.center = {450, 450};
+        diamond.rotationDegrees = 45.0f;
+        renderer->DrawQuad(diamond, DrawSpace::Screen);
+
+        QuadDraw quarter = plain;
+        quarter.center = {450, 600};
+        quarter.size = {80, 80};
+        quarter.fill = FillMethod::Radial360;
+        quarter.fillAmount = 0.25f;
+        renderer->DrawQuad(quarter, DrawSpace::Screen);
+
+        // Clipped to its left half.
+        renderer->PushScissor({{410, 60}, {40, 80}});
+        QuadDraw clipped = red;
+        clipped.center = {450, 100};
+        renderer->DrawQuad(clipped, DrawSpace::Screen);
+        renderer->PopScissor();
+
+        QuadDraw missing = red;
+        missing.sprite = "test/none";
+        missing.center = {300, 300};
+        missing.size = {40, 40};
+        renderer->DrawQuad(missing, DrawSpace::Screen);
+        missing.sprite = "test/broken";
+        missing.center = {400, 300};
+        renderer->DrawQuad(missing, DrawSpace::Screen);
+
+        // Orthographic size 5: one world unit is a tenth of the window height, 96 pixels.
+        OrthoCamera camera;
+        camera.orthographicSize = 5.0f;
+        renderer->SetCamera(camera);
+        QuadDraw blue;
+        blue.sprite = "test/blue";
+        blue.center = {0.0f, 0.0f};
+        blue.size = {1.0f, 1.0f};
+        blue.depth = 1.0f;
+        renderer->DrawQuad(blue, DrawSpace::World);
+        // Farther, drawn first though it comes later: the blue one covers its middle.
+        QuadDraw behind = red;
+        behind.center = {0.0f, 0.0f};
+        behind.size = {1.5f, 1.5f};
+        behind.depth = 2.0f;
+        renderer->DrawQuad(behind, DrawSpace::World);
+
+        TextDraw text;
+        text.text = "Pawtel 汪汪旅馆";
+        text.center = {270, 800};
+        text.size = {500, 100};
+        text.pixelSize = 48;
+        text.outlineWidth = 3;
+        renderer->DrawText(text, DrawSpace::Screen);
+    }
+
+    std::unique_ptr<Screenshot> Capture(const std::string& name) {
+        const std::string path = testing::TempDir() + name;
+        EXPECT_TRUE(backend->WriteScreenshot(path));
+        return std::make_unique<Screenshot>(path);
+    }
+
+    RecordingLogSink sink;
+    ScopedLogSink scoped{&sink};
+    std::filesystem::path root;
+    std::unique_ptr<SdlBackend> backend;
+    Renderer* renderer = nullptr;
+};
+
+TEST_F(SdlRenderTest, SpritesTextFillClipAndDepthLandWhereDrawn) {
+    ASSERT_EQ(renderer->ViewportPixels(), glm::ivec2(SdlBackend::WINDOW_WIDTH, SdlBackend::WINDOW_HEIGHT));
+    for (int frame = 0; frame < 3; ++frame) {
+        FrameEvents events;
+        backend->PollEvents(events);
+        DrawScene();
+        backend->Present(FrameView{});
+    }
+    const std::unique_ptr<Screenshot> image = Capture("pawtel_render_scene.png");
+    ASSERT_TRUE(image->Loaded());
+    struct Probe {
+        const char* name;
+        int x, y;
+        Rgb colour;
+    };
+    const Probe probes[] = {
+        {"sprite centre", 100, 100, RED},
+        {"sprite edge inside", 62, 62, RED},
+        {"just outside the sprite", 55, 55, CREAM},
+        {"plain quad", 300, 100, GREEN},
+        {"filled half", 80, 300, GREEN},
+        {"unfilled half", 120, 300, CREAM},
+        {"rotated corner", 450, 412, GREEN},
+        {"beside the rotated corner", 422, 422, CREAM},
+        {"radial quarter", 470, 580, GREEN},
+        {"radial rest", 430, 580, CREAM},
+        {"clipped inside", 430, 100, RED},
+        {"clipped away", 470, 100, CREAM},
+        {"world sprite over the farther one", 270, 480, BLUE},
+        {"farther world sprite around it", 270 - 60, 480, RED},
+        {"background", 500, 600, CREAM},
+        {"corner", 0, 0, CREAM},
+#ifndef NDEBUG
+        {"missing sprite placeholder", 300, 300, MAGENTA},
+        {"broken sprite placeholder", 400, 300, MAGENTA},
+#endif
+    };
+    for (const Probe& probe : probes) {
+        EXPECT_TRUE(image->Near(probe.x, probe.y, probe.colour)) << probe.name;
+    }
+    EXPECT_GT(image->Count(20, 760, 520, 840, WHITE), 200) << "text fill";
+    EXPECT_GT(image->Count(20, 760, 520, 840, NAVY), 200) << "text outline";
+    EXPECT_EQ(image->Count(0, 700, 540, 750, NAVY), 0) << "text strays above its line";
+
+    // Each missing sprite is reported once however often it is drawn.
+    EXPECT_EQ(sink.Count("Load_UISprite: sprite = Atlas/test/none, failed!"), 1u);
+    EXPECT_EQ(sink.Count("Load_UISprite: sprite = Atlas/test/broken, failed!"), 1u);
+    // One atlas page: the clip rectangle is the only thing that splits the frame.
+    EXPECT_LE(backend->BatchRenderer().LastFrame().drawCalls, 3);
+    // Red is drawn at 80 pixels and at 144 (the farther world sprite), which needs a new raster.
+    EXPECT_EQ(backend->BatchRenderer().Sprites().Rasterisations(), 3);
+    EXPECT_EQ(backend->GetFrameTimes()->frames, 3);
+    EXPECT_GT(backend->GetFrameTimes()->totalSeconds, 0.0);
+}
+
+TEST_F(SdlRenderTest, SpritesDrawnMuchLargerAreRasterisedAgainOnce) {
+    const int sizes[] = {40, 45, 200, 200, 100, 240, 320};
+    const int expected[] = {1, 1, 2, 2, 2, 2, 3};
+    for (size_t i = 0; i < std::size(sizes); ++i) {
+        QuadDraw quad;
+        quad.sprite = "test/red";
+        quad.center = {270, 480};
+        quad.size = glm::vec2(static_cast<float>(sizes[i]));
+        renderer->DrawQuad(quad, DrawSpace::Screen);
+        backend->Present(FrameView{});
+        EXPECT_EQ(backend->BatchRenderer().Sprites().Rasterisations(), expected[i]) << sizes[i];
+    }
+    const std::unique_ptr<Screenshot> image = Capture("pawtel_render_large.png");
+    ASSERT_TRUE(image->Loaded());
+    EXPECT_TRUE(image->Near(270 - 155, 480, RED));
+    EXPECT_TRUE(image->Near(270 - 165, 480, CREAM));
+}
+
+TEST_F(SdlRenderTest, MeasuredTextGrowsWithLengthAndWrapsInsideItsWidth) {
+    float previous = 0.0f;
+    std::string text;
+    for (int words = 1; words <= 12; ++words) {
+        text += "汪汪 dog ";
+        const glm::vec2 line = renderer->MeasureText(text, 32, 0);
+        EXPECT_GT(line.x, previous) << words;
+        previous = line.x;
+        const glm::vec2 wrapped = renderer->MeasureText(text, 32, 200);
+        EXPECT_LE(wrapped.x, 200.0f) << words;
+        EXPECT_GE(wrapped.y, line.y) << words;
+    }
+    EXPECT_GT(renderer->MeasureText(text, 32, 200).y, renderer->MeasureText(text, 32, 0).y * 3);
+    // Larger type measures larger; nonsense sizes measure nothing.
+    EXPECT_GT(renderer->MeasureText("Pawtel", 64, 0).x, renderer->MeasureText("Pawtel", 32, 0).x * 1.6f);
+    EXPECT_EQ(renderer->MeasureText("Pawtel", -4, 0), glm::vec2(0.0f));
+    EXPECT_EQ(renderer->MeasureText("Pawtel", NAN, 0), glm::vec2(0.0f));
+    EXPECT_TRUE(backend->BatchRenderer().Glyphs().HasFont()) << "no font: install fonts-wqy-microhei";
+}
+
+}  // namespace
+}  // namespace pawtel
