@@ -5,6 +5,7 @@
 #include "automation/core_commands.hpp"
 #include "automation/economy_commands.hpp"
 #include "automation/state_dump.hpp"
+#include "automation/ui_commands.hpp"
 #include "core/battle_mgr.hpp"
 #include "core/launch_hooks.hpp"
 #include "core/level_mgr.hpp"
@@ -18,10 +19,14 @@
 #include "progression/upgrade_mgr.hpp"
 #include "refdata/object_pool.hpp"
 #include "refdata/ref_data_mgr.hpp"
+#include "ui/window_components.hpp"
+#include "ui/window_mgr.hpp"
 
 namespace pawtel {
 
 void WireGame() {
+    RegisterWindowComponents();
+    WindowRequests::SetHandler(&WindowMgr::Instance());
     LaunchHooks::SetTableLoader([] {
         RefDataMgr::Instance().InitBasic();
         return RefDataMgr::Instance().Init();
@@ -54,6 +59,7 @@ void RegisterAllCommands(CommandRegistry& commands, StateDump& state) {
     RegisterCoreCommands(commands, state);
     RegisterEconomyStateFields(state);
     RegisterEconomyCommands(commands);
+    RegisterUiCommands(commands);
     RegisterAdsCommands(commands, state);
 }
 
