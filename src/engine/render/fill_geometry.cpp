@@ -39,17 +39,19 @@ FillShape Radial(float amount, int origin) {
     FillShape shape;
     shape.points[shape.count++] = CENTRE;
     shape.points[shape.count++] = EdgePoint(start);
-    // The corners the sweep passes, in the order it passes them.
-    std::array<float, 4> passed{};
-    int passedCount = 0;
-    for (float corner : CORNER_DEGREES) {
-        if (const float turn = ClockwiseDegrees(start, corner); turn < sweep) {
-            passed[passedCount++] = turn;
+    // The corners are listed clockwise, so the sweep passes them in list order from the nearest.
+    int nearest = 0;
+    for (int i = 1; i < 4; ++i) {
+        if (ClockwiseDegrees(start, CORNER_DEGREES[i]) < ClockwiseDegrees(start, CORNER_DEGREES[nearest])) {
+            nearest = i;
         }
     }
-    std::sort(passed.begin(), passed.begin() + passedCount);
-    for (int i = 0; i < passedCount; ++i) {
-        shape.points[shape.count++] = EdgePoint(start - passed[i]);
+    for (int k = 0; k < 4; ++k) {
+        const float turn = ClockwiseDegrees(start, CORNER_DEGREES[(nearest + k) % 4]);
+        if (turn >= sweep) {
+            break;
+        }
+        shape.points[shape.count++] = EdgePoint(start - turn);
     }
     shape.points[shape.count++] = EdgePoint(start - sweep);
     return shape;
