@@ -1,0 +1,128 @@
+#include "engine/anim/animator.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/scene.hpp"
+#include "engine/services/log.hpp"
+
+namespace pawtel {
+namespace {
+
+// A dog: idles, runs while Speed_f is above 0.1, sits while Sit holds, jumps on the Jump trigger
+// from any state and lands back in Idle when the jump has played once.
+constexpr const char* DOG = R"({
+  "type": "Animator",
+  "parameters": [{"name": "Speed_f", "type": "Float", "default": 0},
+                 {"name": "Sit", "type": "Bool", "default": false},
+                 {"name": "Jump", "type": "Trigger"}],
+  "states": [{"name": "Idle", "frames": ["dog/idle_0", "dog/idle_1"], "frameRate": 4},
+             {"name": "Run", "frames": ["dog/run_0", "dog/run_1", "dog/run_2"], "frameRate": 10},
+             {"name": "Sit", "frames": ["dog/sit_0"], "loop": false},
+             {"name": "Jump", "loop": false, "curve": [{"time": 0, "position": [0, 0, 0]},
+                                                       {"time": 0.5, "position": [0, 2, 0], "scale": [1, 1.2, 1]},
+                                                       {"time": 1, "position": [0, 0, 0]}]}],
+  "default": "Idle",
+  "transitions": [
+    {"from": "Idle", "to": "Run", "conditions": [{"param": "Speed_f", "op": "Greater", "value": 0.1}]},
+    {"from": "Run", "to": "Idle", "conditions": [{"param": "Speed_f", "op": "Less", "value": 0.1}]},
+    {"from": "Idle", "to": "Sit", "conditions": [{"param": "Sit", "op": "If"}]},
+    {"from": "Sit", "to": "Idle", "conditions": [{"param": "Sit", "op": "IfNot"}]},
+    {"from": "*", "to": "Jump", "conditions": [{"param": "Jump", "op": "If"}]},
+    {"from": "Jump", "to": "Idle", "exitTime": 1}
+  ]
+})";
+
+class AnimatorTest : public ::testing::Test {
+  protected:
+    void SetUp() override { animator->Configure(nlohmann::json::parse(DOG)); }
+    void TearDown() override { Scene::ResetForTest(); }
+
+    GameObject* dog = Scene::Current().Create("Dog");
+    Animator* animator = dog->AddComponent<Animator>();
+};
+
+TEST_F(AnimatorTest, ParametersDriveTransitionsAndFramesFollowTheClock) {
+    EXPECT_EQ(animator->CurrentState(), "Idle");
+    animator->Advance(0.3f);
+    EXPECT_EQ(animator->CurrentFrame(), 1);
+    EXPECT_EQ(animator->CurrentSprite(), "dog/idle_1");
+    animator->Advance(0.25f);
+    EXPECT_EQ(animator->CurrentFrame(), 0);
+
+    animator->SetFloat("Speed_f", 0.5f);
+    animator->Advance(0.0f);
+    EXPECT_EQ(animator->CurrentState(), "Run");
+    EXPECT_EQ(animator->CurrentFrame(), 0);
+    animator->speed = 3.0f;
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->CurrentFrame(), 0);
+    EXPECT_NEAR(animator->StateTime(), 0.3f, 1e-5f);
+    animator->Advance(0.01f);
+    EXPECT_EQ(animator->CurrentSprite(), "dog/run_0");
+
+    animator->speed = 1.0f;
+    animator->SetFloat("Speed_f", 0.0f);
+    animator->SetBool("Sit", true);
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->CurrentState(), "Idle");
+    // One transition per step: Sit follows on the next one.
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->CurrentState(), "Sit");
+    animator->Advance(5.0f);
+    EXPECT_EQ(animator->CurrentFrame(), 0);
+    EXPECT_TRUE(animator->GetBool("Sit"));
+    animator->SetBool("Sit", false);
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->CurrentState(), "Idle");
+}
+
+TEST_F(AnimatorTest, TriggersAreUsedUpByTheirTransitionOrReset) {
+    animator->SetTrigger("Jump");
+    animator->Advance(0.0f);
+    EXPECT_EQ(animator->CurrentState(), "Jump");
+    animator->Advance(0.25f);
+    EXPECT_NEAR(dog->transform.localPosition.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(dog->transform.localScale.y, 1.1f, 1e-5f);
+    // The trigger was consumed: the jump plays once and lands in Idle at its exit time.
+    animator->Advance(0.5f);
+    EXPECT_EQ(animator->CurrentState(), "Jump");
+    animator->Advance(0.25f);
+    EXPECT_EQ(animator->CurrentState(), "Idle");
+    EXPECT_NEAR(dog->transform.localPosition.y, 0.0f, 1e-5f);
+
+    animator->SetTrigger("Jump");
+    animator->ResetTrigger("Jump");
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->CurrentState(), "Idle");
+}
+
+TEST_F(AnimatorTest, UnknownNamesLogOnceAndChangeNothing) {
+    RecordingLogSink log;
+    ScopedLogSink scoped(&log);
+    for (int frame = 0; frame < 3; ++frame) {
+        animator->SetBool("Bark", true);
+        animator->SetTrigger("Speed_f");
+        EXPECT_FALSE(animator->GetBool("Bark"));
+        animator->Play("Fly");
+    }
+    EXPECT_EQ(log.Count("Animator on Dog: no parameter Bark"), 1u);
+    EXPECT_EQ(log.Count("Animator on Dog: not a trigger parameter: Speed_f"), 1u);
+    EXPECT_EQ(log.Count("Animator on Dog: no state Fly"), 1u);
+    EXPECT_EQ(log.entries.size(), 3u);
+    EXPECT_EQ(animator->CurrentState(), "Idle");
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed_f"), 0.0f);
+
+    animator->AddTransition("Idle", "Nowhere", {});
+    EXPECT_TRUE(log.Contains("no transition from Idle to Nowhere"));
+
+    // An animator with no states answers neutral values.
+    Animator bare;
+    bare.Advance(1.0f);
+    EXPECT_EQ(bare.CurrentState(), "");
+    EXPECT_EQ(bare.CurrentFrame(), 0);
+    EXPECT_EQ(bare.CurrentSprite(), "");
+}
+
+}  // namespace
+}  // namespace pawtel
