@@ -14,6 +14,8 @@
 #include "core/game_loop.hpp"
 #include "core/local_save.hpp"
 #include "core/save_keys.hpp"
+#include "engine/render/world_draw_pass.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
 #include "platform/analytics_jsonl.hpp"
@@ -26,6 +28,7 @@
 #include "platform/sqlite_store.hpp"
 #include "platform/system_clock.hpp"
 #include "refdata/local_asset_mgr.hpp"
+#include "ui/ui_passes.hpp"
 
 namespace pawtel {
 namespace {
@@ -134,7 +137,7 @@ std::unique_ptr<Backend> CreateBackend(const LaunchOptions& options) {
         return std::make_unique<HeadlessBackend>();
     }
     std::string error;
-    std::unique_ptr<Backend> window = SdlBackend::Create(error);
+    std::unique_ptr<Backend> window = SdlBackend::Create(error, options.resources);
     if (!window) {
         std::cerr << "pawtel: cannot open a window: " << error << "\n"
                   << "Run with --headless for a game without a window." << std::endl;
@@ -217,6 +220,10 @@ int RunGame(const LaunchOptions& options) {
     WireGame();
     const bool fixedStep = options.headless || !options.script.empty() || !options.screenshot.empty();
     GameLoop loop(*backend, services.manualClock.get(), fixedStep);
+    // The world is drawn first, the interface over it.
+    WorldDrawPass worldPass;
+    loop.AddDrawPass([&worldPass](Renderer& renderer) { worldPass.Draw(renderer, Scene::Current()); });
+    InstallUiPasses(loop);
     loop.Boot();
     // The advertisement manager is a scene component: created now, it starts with the first frame.
     AdManager::Instance();

@@ -9,6 +9,7 @@
 #include "core/battle_mgr.hpp"
 #include "core/launch_hooks.hpp"
 #include "core/level_mgr.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "model/currency_mgr.hpp"
 #include "model/factory_mgr.hpp"
 #include "model/offline_mgr.hpp"
@@ -25,6 +26,7 @@
 namespace pawtel {
 
 void WireGame() {
+    RegisterRenderComponents();
     RegisterWindowComponents();
     WindowRequests::SetHandler(&WindowMgr::Instance());
     LaunchHooks::SetTableLoader([] {
