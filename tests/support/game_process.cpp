@@ -1,6 +1,7 @@
 #include "support/game_process.hpp"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -20,14 +21,16 @@ std::string ReadFile(const std::filesystem::path& path) {
 }  // namespace
 
 std::string FreshDirectory(const std::string& name) {
-    const std::filesystem::path directory = std::filesystem::temp_directory_path() / ("pawtel-test-" + name);
+    // The process id keeps test programs that ctest runs side by side out of each other's folders.
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("pawtel-test-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(directory);
     std::filesystem::create_directories(directory);
     return directory.string();
 }
 
 GameRun RunHeadless(const std::string& arguments, const std::string& script) {
-    const std::filesystem::path work = FreshDirectory("process-" + std::to_string(::getpid()));
+    const std::filesystem::path work = FreshDirectory("process");
     const std::filesystem::path scriptFile = work / "script.txt";
     std::ofstream(scriptFile) << script;
     const std::string command = std::string(PAWTEL_BINARY) + " --headless --script - " + arguments + " < " +

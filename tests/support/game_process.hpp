@@ -14,7 +14,7 @@ struct GameRun {
 // input, and returns what it printed.
 GameRun RunHeadless(const std::string& arguments, const std::string& script);
 
-// A fresh, empty directory under the system's temporary folder.
+// A fresh, empty directory under the system's temporary folder, of this process alone.
 std::string FreshDirectory(const std::string& name);
 
 }  // namespace pawtel::testing
