@@ -247,6 +247,21 @@ TEST_F(TweenTest, AHandleOfAFinishedTweenStaysDeadWhenItsSlotIsReused) {
     mgr.Kill(first);
     EXPECT_TRUE(mgr.IsActive(second));
     EXPECT_FALSE(mgr.IsActive(TweenHandle{}));
+
+    // A sequence killed before it ever ran frees its members once; the slots then serve new
+    // tweens that advance once per frame.
+    mgr.Kill(second);
+    Tween& sequence = mgr.Sequence();
+    const TweenHandle member = mgr.Number(0.0f, 1.0f, 1.0f, [](float) {}).Handle();
+    mgr.Kill(sequence.Append(member).Handle());
+    mgr.Update(0.1f, 0.1f);
+    EXPECT_FALSE(mgr.IsActive(member));
+    EXPECT_EQ(mgr.ActiveCount(), 0u);
+    float value = 0.0f;
+    mgr.Number(0.0f, 10.0f, 1.0f, [&](float v) { value = v; }).SetEase(Ease::Linear);
+    mgr.Number(0.0f, 10.0f, 1.0f, [](float) {});
+    mgr.Update(0.1f, 0.1f);
+    EXPECT_NEAR(value, 1.0f, 1e-5f);
 }
 
 }  // namespace

@@ -253,7 +253,8 @@ void TweenMgr::Update(float scaledSeconds, float unscaledSeconds) {
     for (size_t i = 0; i < active_.size(); ++i) {
         const uint32_t index = active_[i];
         Tween& tween = *pool_[index];
-        if (tween.inSequence_) {
+        // Members belong to their sequence; a slot already released with its sequence is free.
+        if (!tween.inUse_ || tween.inSequence_) {
             continue;
         }
         if (tween.killed_ || tween.completed_ || !tween.TargetAlive()) {
