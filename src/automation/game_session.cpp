@@ -13,7 +13,6 @@
 #include "automation/state_dump.hpp"
 #include "core/game_loop.hpp"
 #include "core/local_save.hpp"
-#include "core/save_keys.hpp"
 #include "engine/render/world_draw_pass.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/services/log.hpp"
@@ -27,6 +26,7 @@
 #include "platform/sdl_gl/sdl_backend.hpp"
 #include "platform/sqlite_store.hpp"
 #include "platform/system_clock.hpp"
+#include "progression/settings_mgr.hpp"
 #include "refdata/local_asset_mgr.hpp"
 #include "ui/ui_passes.hpp"
 
@@ -47,9 +47,9 @@ struct SessionServices {
     }
 };
 
-// Until the settings manager owns the vibration switch, haptics read it straight from the save.
+// Haptics ask the settings manager at every pulse, so a switch turned off in play counts at once.
 bool VibrationSwitchOn() {
-    return LocalSave::GetBool(SaveKeys::OPEN_VIRATE, SaveKeys::OPEN_VIRATE_DEFAULT);
+    return SettingsMgr::Instance().OpenVirate();
 }
 
 // Advertising, analytics, haptics and the rating prompt of the desktop. Installed once the store

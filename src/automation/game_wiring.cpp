@@ -4,6 +4,7 @@
 #include "automation/command_registry.hpp"
 #include "automation/core_commands.hpp"
 #include "automation/economy_commands.hpp"
+#include "automation/progression_a_commands.hpp"
 #include "automation/state_dump.hpp"
 #include "automation/ui_commands.hpp"
 #include "core/battle_mgr.hpp"
@@ -17,6 +18,8 @@
 #include "progression/achievement_mgr.hpp"
 #include "progression/boost_mgr.hpp"
 #include "progression/ceo_mgr.hpp"
+#include "progression/rate_mgr.hpp"
+#include "progression/settings_mgr.hpp"
 #include "progression/upgrade_mgr.hpp"
 #include "refdata/object_pool.hpp"
 #include "refdata/ref_data_mgr.hpp"
@@ -33,6 +36,7 @@ void WireGame() {
         RefDataMgr::Instance().InitBasic();
         return RefDataMgr::Instance().Init();
     });
+    LaunchHooks::SetInit(InitStep::SettingsMgr, [] { SettingsMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::ObjectPool, [] { ObjectPool::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::BattleMgr, [] { BattleMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::CurrencyMgr, [] { CurrencyMgr::Instance().Init(); });
@@ -40,8 +44,10 @@ void WireGame() {
     LaunchHooks::SetInit(InitStep::UpgradeMgr, [] { UpgradeMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::AchievementMgr, [] { AchievementMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::BoostMgr, [] { BoostMgr::Instance().Init(); });
+    LaunchHooks::SetInit(InitStep::SettingsMgrAgain, [] { SettingsMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::OfflineMgr, [] { OfflineMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::FactoryMgr, [] { FactoryMgr::Instance().Init(); });
+    LaunchHooks::SetInit(InitStep::RateMgr, [] { RateMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::TimeMgr, [] { TimeMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::LevelMgr,
                          [] { LevelMgr::Instance().Init(ObjectPool::Instance().Get("Env", false)); });
@@ -61,6 +67,8 @@ void RegisterAllCommands(CommandRegistry& commands, StateDump& state) {
     RegisterCoreCommands(commands, state);
     RegisterEconomyStateFields(state);
     RegisterEconomyCommands(commands);
+    RegisterProgressionAStateFields(state);
+    RegisterProgressionACommands(commands);
     RegisterUiCommands(commands);
     RegisterAdsCommands(commands, state);
 }

@@ -1,16 +1,49 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <vector>
+
 #include "core/singleton.hpp"
 #include "refdata/ref_enums.hpp"
 
 namespace pawtel {
 
-// Bought upgrades and their bonus totals. No upgrade can be bought yet, so every total is 0.
+class UpgradeInfo;
+
+// Every upgrade of the table by kind of payment, and the bonus totals the economy reads. It
+// registers for no message: a level change publishes ResearchRefresh, and the factories and
+// floors read the totals again.
 class UpgradeMgr : public Singleton<UpgradeMgr> {
   public:
-    void Init() {}
-    // The bonus of every bought upgrade of this kind, added to a multiplier of 1.
+    // The last world whose upgrades are listed ahead of time.
+    static constexpr int LAST_LISTED_WORLD = 102;
+
+    UpgradeMgr();
+    ~UpgradeMgr();
+
+    void Init();
+    void Clear() {}
+    void InitMsg() {}
+    void ClearMsg() {}
+
+    // Epic: every Epic upgrade. Common: those of the current world and of the later worlds up to
+    // LAST_LISTED_WORLD, the later ones locked.
+    std::vector<UpgradeInfo*> GetTypeList(UpgradeType type) const;
+    // The bonus of every bought upgrade of this kind that counts in the current world.
     float GetProfit(ProfitType type) const;
+    // Upgrades of the current world or of world 0 that can be bought now.
+    int GetCanUpgradeCount() const;
+    UpgradeInfo* GetInfo(int index) const;
+    // 1 - GetProfit(ResearchCost), never below UpgradeInfo::MIN_COST_FACTOR.
+    float ResearchCostFactor() const;
+    // Logs once per level change that pushes the research discount past its floor.
+    void CheckResearchCost() const;
+
+  private:
+    void CheckRecord(const UpgradeInfo& info) const;
+
+    std::map<UpgradeType, std::vector<std::unique_ptr<UpgradeInfo>>> upgradeDic_;
 };
 
 }  // namespace pawtel

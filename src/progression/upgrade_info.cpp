@@ -1,0 +1,174 @@
+#include "progression/upgrade_info.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/local_save.hpp"
+#include "core/send.hpp"
+#include "engine/services/log.hpp"
+#include "model/currency_mgr.hpp"
+#include "model/factory_mgr.hpp"
+#include "model/money_math.hpp"
+#include "progression/desc_text.hpp"
+#include "progression/upgrade_mgr.hpp"
+#include "refdata/ref_upgrade.hpp"
+#include "refdata/ref_world.hpp"
+
+namespace pawtel {
+
+UpgradeInfo::UpgradeInfo(const RefUpgrade* record)
+    : refUpgrade_(record), lvKey_(SaveKeys::UpgradeLvKey(record->Index)) {
+    lv_ = LocalSave::GetInt(lvKey_, 0);
+}
+
+void UpgradeInfo::InitData() {
+    lv_ = LocalSave::GetInt(lvKey_, lv_);
+    offeredTicket_ = 0;
+}
+
+int UpgradeInfo::Index() const {
+    return refUpgrade_->Index;
+}
+
+void UpgradeInfo::SetLv(int level) {
+    lv_ = level;
+    LocalSave::SetInt(lvKey_, level);
+    // A ticket names the level it was offered at; once the level moved, it is spent.
+    offeredTicket_ = 0;
+}
+
+bool UpgradeInfo::IsMax() const {
+    return lv_ >= refUpgrade_->Max;
+}
+
+float UpgradeInfo::GetLvProgress() const {
+    return refUpgrade_->Max > 0 ? static_cast<float>(lv_) / static_cast<float>(refUpgrade_->Max) : 1.0f;
+}
+
+bool UpgradeInfo::IsUnLock() const {
+    return refUpgrade_->WorldID == 0 || refUpgrade_->WorldID == FactoryMgr::Instance().CurWorldID();
+}
+
+bool UpgradeInfo::CanUpgrade() const {
+    if (IsMax()) {
+        return false;
+    }
+    switch (refUpgrade_->UpgradeType) {
+        case UpgradeType::Common:
+            // Without its world no price can be formed, and a made-up one must not be paid.
+            return RefWorld::cacheMap.contains(refUpgrade_->WorldID) &&
+                   GetCost() <= CurrencyMgr::Instance().Gold();
+        case UpgradeType::Epic:
+            return GetCost() <= CurrencyMgr::Instance().Diamond();
+    }
+    return false;
+}
+
+double UpgradeInfo::GetCost() const {
+    double cost = 0.0;
+    switch (refUpgrade_->UpgradeType) {
+        case UpgradeType::Epic:
+            cost = static_cast<double>(static_cast<float>(refUpgrade_->BaseCost) +
+                                       refUpgrade_->GrindRate * static_cast<float>(lv_));
+            break;
+        case UpgradeType::Common: {
+            const RefWorld* world = RefWorld::cacheMap.Find(refUpgrade_->WorldID);
+            if (world == nullptr) {
+                return std::numeric_limits<double>::max();
+            }
+            const float x = (static_cast<float>(lv_ + 1) * 0.43f * refUpgrade_->GrindRate) * 2.0f;
+            const float n = std::trunc(x);
+            const float f = std::fmod(x, 1.0f);
+            cost = std::pow(10.0, 10.0 * world->StartFactory - 10.0) * refUpgrade_->BaseCost *
+                   std::pow(10.0, static_cast<double>(n)) * (1.0 + static_cast<double>(f)) *
+                   static_cast<double>(UpgradeMgr::Instance().ResearchCostFactor());
+            break;
+        }
+    }
+    // A negative base or growth in the table must not turn a purchase into income.
+    return std::max(0.0, MoneyMath::Finite(cost));
+}
+
+float UpgradeInfo::GetProfit(int lv) const {
+    return refUpgrade_->Profit * static_cast<float>(lv == 0 ? lv_ : lv);
+}
+
+std::string UpgradeInfo::GetProfitStr(int lv) const {
+    const float value = GetProfit(lv);
+    switch (refUpgrade_->ProfitType) {
+        case ProfitType::ConveyorSpeed:
+        case ProfitType::ProductPrice:
+        case ProfitType::Efficiency:
+        case ProfitType::Revenue:
+        case ProfitType::GoldProduct:
+        case ProfitType::FreeCash:
+            return "+" + DescText::Percent(value);
+        case ProfitType::AutoCollectTime:
+        case ProfitType::BoostTime:
+            return "+" + DescText::PlainNumber(value) + " min";
+        case ProfitType::ResearchCost:
+            return "-" + DescText::Percent(value);
+    }
+    return "";
+}
+
+std::string UpgradeInfo::GetDesc() const {
+    return DescText::Fill(refUpgrade_->Desc, GetProfitStr(1));
+}
+
+void UpgradeInfo::Upgrade(bool isFree) {
+    if (!isFree) {
+        const double cost = GetCost();
+        CurrencyMgr& wallet = CurrencyMgr::Instance();
+        if (refUpgrade_->UpgradeType == UpgradeType::Common) {
+            // Through the spending operation, so that missions count it as cash spent.
+            wallet.MinusCoin(cost);
+        } else if (refUpgrade_->UpgradeType == UpgradeType::Epic) {
+            wallet.MinusDiamond(cost);
+        }
+    }
+    SetLv(lv_ + 1);
+    if (refUpgrade_->ProfitType == ProfitType::ResearchCost) {
+        UpgradeMgr::Instance().CheckResearchCost();
+    }
+    Send::SendMsg(SendType::ResearchRefresh);
+}
+
+int UpgradeInfo::CanFreeUpgradeCount() const {
+    return IsUnLock() && !IsMax() && !CanUpgrade() ? 1 : 0;
+}
+
+bool UpgradeInfo::TryUpgrade() {
+    if (!IsUnLock() || !CanUpgrade()) {
+        return false;
+    }
+    Upgrade(false);
+    return true;
+}
+
+uint32_t UpgradeInfo::OfferFreeUpgrade() {
+    if (refUpgrade_->UpgradeType != UpgradeType::Common || CanFreeUpgradeCount() < 1) {
+        return 0;
+    }
+    lastTicket_ = lastTicket_ == std::numeric_limits<uint32_t>::max() ? 1 : lastTicket_ + 1;
+    offeredTicket_ = lastTicket_;
+    return offeredTicket_;
+}
+
+bool UpgradeInfo::TakeFreeUpgrade(uint32_t ticket) {
+    if (ticket == 0 || ticket != offeredTicket_) {
+        Log::InfoF("UpgradeInfo {}: free level not given, this offer was already used", Index());
+        return false;
+    }
+    offeredTicket_ = 0;
+    if (!IsUnLock() || IsMax()) {
+        Log::InfoF("UpgradeInfo {}: free level not given, the upgrade is {}", Index(),
+                   IsMax() ? "at its maximum" : "locked in this world");
+        return false;
+    }
+    Upgrade(true);
+    return true;
+}
+
+}  // namespace pawtel
