@@ -1,0 +1,259 @@
+#include "automation/progression_b_commands.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "ads/ad_manager.hpp"
+#include "automation/command_registry.hpp"
+#include "automation/script_number.hpp"
+#include "automation/state_dump.hpp"
+#include "model/factory_mgr.hpp"
+#include "progression/mission_info.hpp"
+#include "progression/mission_mgr.hpp"
+#include "progression/shop_item_info.hpp"
+#include "progression/shop_mgr.hpp"
+#include "progression/spin_mgr.hpp"
+#include "progression/tip_mgr.hpp"
+#include "refdata/ref_shop.hpp"
+#include "refdata/ref_tip_gift.hpp"
+#include "refdata/ref_tip_guide.hpp"
+#include "refdata/ref_tip_news.hpp"
+
+namespace pawtel {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* TIP_USAGE = "usage: tip [ok|ad|close]";
+
+CommandResult ClaimMission(ScriptContext&, const CommandArgs& args) {
+    const auto slot = args.size() == 1 ? ParseScriptInteger(args[0]) : std::nullopt;
+    if (!slot) {
+        return CommandResult::Error("usage: claim-mission SLOT");
+    }
+    MissionInfo* info = MissionMgr::Instance().GetSlot(static_cast<int>(*slot));
+    if (info == nullptr) {
+        return CommandResult::Refused("no mission slot " + std::string(args[0]));
+    }
+    if (info->MissionType() == MissionType::Null) {
+        return CommandResult::Refused("the slot is empty");
+    }
+    return info->CompleteMission() ? CommandResult::Ok()
+                                   : CommandResult::Refused("the mission is not complete");
+}
+
+CommandResult Shop(ScriptContext&, const CommandArgs& args) {
+    const auto id = args.size() == 1 ? ParseScriptInteger(args[0]) : std::nullopt;
+    if (!id) {
+        return CommandResult::Error("usage: shop ITEM_ID");
+    }
+    ShopItemInfo* item = ShopMgr::Instance().GetItem(static_cast<int>(*id));
+    if (item == nullptr) {
+        return CommandResult::Refused("no shop item " + std::string(args[0]));
+    }
+    if (!item->IsValid()) {
+        return CommandResult::Refused("the offer names no boost");
+    }
+    const ShopPurchase purchase = item->OnClick();
+    if (purchase.bought) {
+        return CommandResult::Ok();
+    }
+    return CommandResult::Refused(purchase.tip.empty() ? "the offer cannot be bought" : purchase.tip);
+}
+
+// What the wheel's spin button does.
+CommandResult Spin(ScriptContext&, const CommandArgs& args) {
+    if (!args.empty()) {
+        return CommandResult::Error("usage: spin");
+    }
+    SpinMgr& spin = SpinMgr::Instance();
+    if (spin.totalProbability() <= 0) {
+        return CommandResult::Refused("the wheel has no segment with weight");
+    }
+    if (!spin.CanSpin()) {
+        return CommandResult::Refused(spin.IsTurning() ? "the wheel is turning"
+                                                       : "an advertisement is playing");
+    }
+    AdManager& ads = AdManager::Instance();
+    if (!ads.IsRewardADReady()) {
+        return CommandResult::Refused(std::string(AdManager::AD_NOT_READY_TIP));
+    }
+    uint32_t ticket = 0;
+    spin.RequestSpin(ticket);
+    const bool asked = ads.ShowRewardAD(
+        "Spin", [ticket] { SpinMgr::Instance().SuccessAD(ticket); },
+        [ticket] { SpinMgr::Instance().FailedAD(ticket); });
+    if (!asked) {
+        spin.FailedAD(ticket);
+        return CommandResult::Refused("an advertisement is playing");
+    }
+    return CommandResult::Ok();
+}
+
+// The gift window's advertisement button.
+CommandResult TipAd() {
+    TipMgr& tips = TipMgr::Instance();
+    if (tips.TopWindow() != TipWindowKind::TipGift) {
+        return CommandResult::Refused("no gift window is open");
+    }
+    AdManager& ads = AdManager::Instance();
+    if (!ads.IsRewardADReady()) {
+        return CommandResult::Refused(std::string(AdManager::AD_NOT_READY_TIP));
+    }
+    uint32_t ticket = 0;
+    if (!tips.RequestTipAd(ticket)) {
+        return CommandResult::Refused("an advertisement is already asked for");
+    }
+    const bool asked = ads.ShowRewardAD(
+        "TipGift", [ticket] { TipMgr::Instance().GrantTipAd(ticket); },
+        [ticket] { TipMgr::Instance().FailedTipAd(ticket); });
+    if (!asked) {
+        tips.FailedTipAd(ticket);
+        return CommandResult::Refused("an advertisement is playing");
+    }
+    return CommandResult::Ok();
+}
+
+CommandResult Tip(ScriptContext&, const CommandArgs& args) {
+    if (args.size() > 1) {
+        return CommandResult::Error(TIP_USAGE);
+    }
+    TipMgr& tips = TipMgr::Instance();
+    if (args.empty()) {
+        if (tips.ShownTips().empty()) {
+            return CommandResult::Refused("no tip on show");
+        }
+        tips.TapTip(tips.ShownTips().front(), FactoryMgr::Instance().CurFactoryID());
+        return CommandResult::Ok();
+    }
+    if (args[0] == "ad") {
+        return TipAd();
+    }
+    if (args[0] != "ok" && args[0] != "close") {
+        return CommandResult::Error(TIP_USAGE);
+    }
+    const std::optional<TipWindowKind> top = tips.TopWindow();
+    if (!top) {
+        return CommandResult::Refused("no tip window is open");
+    }
+    if (args[0] == "close") {
+        tips.CloseTip(*top);
+        return CommandResult::Ok();
+    }
+    tips.CollectTip(*top, 1.0f);
+    if (*top == TipWindowKind::GoldItem) {
+        AdManager::Instance().ShowInterstitialAD();
+    }
+    return CommandResult::Ok();
+}
+
+Json MissionsJson() {
+    Json missions = Json::array();
+    for (const auto& info : MissionMgr::Instance().CurMissionList()) {
+        missions.push_back(Json{{"slot", info->MissionIndex()},
+                                {"id", info->DataID()},
+                                {"type", std::string(EnumName(info->MissionType()))},
+                                {"value", info->CurValue()},
+                                {"target", info->TargetValue()},
+                                {"reward", info->Reward()},
+                                {"done", info->CanComplete()}});
+    }
+    return missions;
+}
+
+Json ShopJson() {
+    Json items = Json::array();
+    for (const auto& [type, list] : ShopMgr::Instance().itemInfoDic()) {
+        for (const auto& item : list) {
+            const RefShop& record = item->refShop();
+            items.push_back(Json{{"id", record.ItemId},
+                                 {"kind", std::string(EnumName(record.ItemType))},
+                                 {"pay", std::string(EnumName(record.UnLockType))},
+                                 {"price", item->Price()}});
+        }
+    }
+    return items;
+}
+
+Json SpinJson() {
+    if (!SpinMgr::Exists()) {
+        return Json{{"ready", false}, {"secondsLeft", 0.0}};
+    }
+    const SpinMgr& spin = SpinMgr::Instance();
+    const bool adReady = AdManager::Exists() && AdManager::Instance().IsRewardADReady();
+    return Json{{"ready", spin.CanSpin() && adReady},
+                {"secondsLeft", std::round(spin.TurnSecondsLeft() * 100.0) / 100.0},
+                {"last", spin.LastIndex()}};
+}
+
+Json TipJson(const TipInfo& tip) {
+    Json json{{"type", std::string(EnumName(tip.tipType))}};
+    switch (tip.tipType) {
+        case TipType::Gift: {
+            const auto& gift = static_cast<const TipGiftInfo&>(tip);
+            json["index"] = gift.refTipGift->Index;
+            json["kind"] = std::string(EnumName(gift.GiftType()));
+            break;
+        }
+        case TipType::Guide: {
+            const auto& guide = static_cast<const TipGuideInfo&>(tip);
+            json["index"] = guide.refTipGuide->Index;
+            json["kind"] = std::string(EnumName(guide.GuideType()));
+            break;
+        }
+        case TipType::News:
+            json["index"] = static_cast<const TipNewsInfo&>(tip).refTipNews->Index;
+            break;
+    }
+    return json;
+}
+
+constexpr const char* WindowName(TipWindowKind kind) {
+    switch (kind) {
+        case TipWindowKind::TipGift:
+            return "TipGiftWindow";
+        case TipWindowKind::GoldItem:
+            return "GoldItemWindow";
+        case TipWindowKind::TipGuide:
+            return "TipGuideWindow";
+        default:
+            return "TipNewsWindow";
+    }
+}
+
+Json OpenTipJson() {
+    const TipMgr& tips = TipMgr::Instance();
+    const std::optional<TipWindowKind> top = tips.TopWindow();
+    if (!top) {
+        return nullptr;
+    }
+    const TipOpening& opening = tips.Opening(*top);
+    Json json = TipJson(*opening.tip);
+    json["window"] = WindowName(*top);
+    json["reward"] = opening.reward;
+    return json;
+}
+
+Json ShownTipsJson() {
+    Json shown = Json::array();
+    for (const TipInfo* tip : TipMgr::Instance().ShownTips()) {
+        shown.push_back(TipJson(*tip));
+    }
+    return shown;
+}
+
+}  // namespace
+
+void RegisterProgressionBCommands(CommandRegistry& commands, StateDump& state) {
+    commands.Add("claim-mission", "claim-mission SLOT", ClaimMission);
+    commands.Add("shop", "shop ITEM_ID", Shop);
+    commands.Add("spin", "spin", Spin);
+    commands.Add("tip", "tip [ok|ad|close]", Tip);
+    state.Add("missions", [](GameLoop&) { return MissionsJson(); });
+    state.Add("shop", [](GameLoop&) { return ShopJson(); });
+    state.Add("spin", [](GameLoop&) { return SpinJson(); });
+    state.Add("tip", [](GameLoop&) { return OpenTipJson(); });
+    state.Add("tips", [](GameLoop&) { return ShownTipsJson(); });
+}
+
+}  // namespace pawtel

@@ -1,0 +1,159 @@
+#include "progression/mission_mgr.hpp"
+
+#include "core/local_save.hpp"
+#include "core/msg_args.hpp"
+#include "core/save_keys.hpp"
+#include "core/send.hpp"
+#include "core/util.hpp"
+#include "engine/services/services.hpp"
+#include "model/factory_mgr.hpp"
+#include "model/money_math.hpp"
+#include "progression/mission_data.hpp"
+#include "progression/mission_info.hpp"
+#include "refdata/ref_mission.hpp"
+
+namespace pawtel {
+
+MissionMgr::MissionMgr() = default;
+MissionMgr::~MissionMgr() = default;
+
+void MissionMgr::InitList() {
+    missionDataList_.clear();
+    curMissionList_.clear();
+    for (const auto& [id, record] : RefMission::cacheMap) {
+        missionDataList_.push_back(std::make_unique<MissionData>(record.get()));
+    }
+    InitCurMission();
+    RefreshMissionTip();
+}
+
+void MissionMgr::InitMsg() {
+    msgScope_.Register<&MissionMgr::MissionValueAdd>(SendType::MissionValueAdd, this);
+}
+
+void MissionMgr::ClearMsg() {
+    msgScope_.Clear();
+}
+
+void MissionMgr::InitCurMission() {
+    for (int slot = 0; slot < maxSelectMission; ++slot) {
+        auto info = std::make_unique<MissionInfo>(slot);
+        if (info->TargetValue() == 0.0) {
+            SetMissionInfo(*info);
+        }
+        curMissionList_.push_back(std::move(info));
+    }
+}
+
+void MissionMgr::MissionValueAdd(const MsgArgs& objs) {
+    const auto type = objs.Get<MissionType>(0);
+    const auto value = objs.Get<double>(1);
+    const auto factoryId = objs.Get<int32_t>(2);
+    if (!type || !value || !factoryId) {
+        return;
+    }
+    UpdateCounter(*type, *value, *factoryId);
+    for (const auto& info : curMissionList_) {
+        if (info->MissionType() == *type) {
+            info->AddValue(*value);
+        }
+    }
+    Send::SendMsg(SendType::MissionValueChange);
+    RefreshMissionTip();
+}
+
+void MissionMgr::UpdateCounter(MissionType type, double value, int factoryId) {
+    if (type == MissionType::UnlockFactory) {
+        const std::string key(SaveKeys::UNLOCK_FACTORY);
+        LocalSave::SetMoney(key, MoneyMath::Whole(LocalSave::GetMoney(key) + 1.0));
+        return;
+    }
+    if (type != MissionType::ReachFloor && type != MissionType::ReachFloorAny) {
+        return;
+    }
+    const std::string key = SaveKeys::MissionCounterKey(EnumName(type), factoryId);
+    if (value > LocalSave::GetMoney(key)) {
+        LocalSave::SetMoney(key, MoneyMath::Whole(value));
+    }
+}
+
+MissionData* MissionMgr::GetMissionData(int missionID) const {
+    for (const auto& data : missionDataList_) {
+        if (data->refMission().MissionId == missionID) {
+            return data.get();
+        }
+    }
+    return nullptr;
+}
+
+MissionInfo* MissionMgr::GetSlot(int slot) const {
+    for (const auto& info : curMissionList_) {
+        if (info->MissionIndex() == slot) {
+            return info.get();
+        }
+    }
+    return nullptr;
+}
+
+bool MissionMgr::IsTypeHeld(MissionType type) const {
+    for (const auto& info : curMissionList_) {
+        if (info->MissionType() == type) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MissionMgr::SetMissionInfo(MissionInfo& info) {
+    for (const auto& data : missionDataList_) {
+        if (data->GetMissionState() != MissionState::Idle || !data->CanEverComplete()) {
+            continue;
+        }
+        if (!IsTypeHeld(data->refMission().MissionType)) {
+            data->SetMissionState(MissionState::Doing);
+            info.SetData(data.get());
+            return;
+        }
+        break;
+    }
+    const double income = FactoryMgr::Instance().FactorysPerSecondIncome();
+    std::array<MissionType, randomTypeList.size()> types{};
+    int count = 0;
+    for (const MissionType type : randomTypeList) {
+        const bool needsIncome = type == MissionType::Earn || type == MissionType::Spend;
+        if ((income != 0.0 || !needsIncome) && !IsTypeHeld(type)) {
+            types[count++] = type;
+        }
+    }
+    if (count == 0) {
+        return;
+    }
+    Random& random = Services::GetRandom();
+    const MissionType type = types[random.RangeInt(0, count)];
+    const int k = random.RangeInt(1, 5);
+    const double target = type == MissionType::PlayTime ? k + 4.0 : income * (k + 1) * 10.0 * 60.0;
+    info.SetData(type, target, k + 2);
+}
+
+void MissionMgr::MissionComplete(MissionInfo* info) {
+    SetMissionInfo(*info);
+    for (const auto& other : curMissionList_) {
+        if (other.get() != info && other->MissionType() == MissionType::Null) {
+            SetMissionInfo(*other);
+        }
+    }
+    RefreshMissionTip();
+}
+
+void MissionMgr::RefreshMissionTip() {
+    int count = 0;
+    for (const auto& info : curMissionList_) {
+        count += info->CanComplete() ? 1 : 0;
+    }
+    if (count != completeCount_) {
+        completeCount_ = count;
+        Send::SendMsg(SendType::MissionTip);
+    }
+}
+
+}  // namespace pawtel
