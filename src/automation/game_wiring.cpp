@@ -5,11 +5,14 @@
 #include "automation/core_commands.hpp"
 #include "automation/economy_commands.hpp"
 #include "automation/progression_a_commands.hpp"
+#include "automation/progression_b_commands.hpp"
 #include "automation/state_dump.hpp"
 #include "automation/ui_commands.hpp"
 #include "core/battle_mgr.hpp"
 #include "core/launch_hooks.hpp"
 #include "core/level_mgr.hpp"
+#include "engine/anim/anim_components.hpp"
+#include "engine/fx/particle_emitter.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "model/currency_mgr.hpp"
 #include "model/factory_mgr.hpp"
@@ -18,8 +21,12 @@
 #include "progression/achievement_mgr.hpp"
 #include "progression/boost_mgr.hpp"
 #include "progression/ceo_mgr.hpp"
+#include "progression/mission_mgr.hpp"
 #include "progression/rate_mgr.hpp"
 #include "progression/settings_mgr.hpp"
+#include "progression/shop_mgr.hpp"
+#include "progression/spin_mgr.hpp"
+#include "progression/tip_mgr.hpp"
 #include "progression/upgrade_mgr.hpp"
 #include "refdata/object_pool.hpp"
 #include "refdata/ref_data_mgr.hpp"
@@ -30,6 +37,8 @@ namespace pawtel {
 
 void WireGame() {
     RegisterRenderComponents();
+    RegisterAnimComponents();
+    RegisterFxComponents();
     RegisterWindowComponents();
     WindowRequests::SetHandler(&WindowMgr::Instance());
     LaunchHooks::SetTableLoader([] {
@@ -40,15 +49,22 @@ void WireGame() {
     LaunchHooks::SetInit(InitStep::ObjectPool, [] { ObjectPool::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::BattleMgr, [] { BattleMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::CurrencyMgr, [] { CurrencyMgr::Instance().Init(); });
+    LaunchHooks::SetInit(InitStep::MissionMgr, [] {
+        MissionMgr::Instance().InitList();
+        MissionMgr::Instance().InitMsg();
+    });
     LaunchHooks::SetInit(InitStep::CEOMgr, [] { CEOMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::UpgradeMgr, [] { UpgradeMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::AchievementMgr, [] { AchievementMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::BoostMgr, [] { BoostMgr::Instance().Init(); });
+    LaunchHooks::SetInit(InitStep::ShopMgr, [] { ShopMgr::Instance().Init(); });
+    LaunchHooks::SetInit(InitStep::SpinMgr, [] { SpinMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::SettingsMgrAgain, [] { SettingsMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::OfflineMgr, [] { OfflineMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::FactoryMgr, [] { FactoryMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::RateMgr, [] { RateMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::TimeMgr, [] { TimeMgr::Instance().Init(); });
+    LaunchHooks::SetInit(InitStep::TipMgr, [] { TipMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::LevelMgr,
                          [] { LevelMgr::Instance().Init(ObjectPool::Instance().Get("Env", false)); });
     LaunchHooks::SetPause([](bool paused) { OfflineMgr::Instance().OnPause(paused); });
@@ -60,6 +76,7 @@ void WireGame() {
         OfflineMgr::Instance().Update();
     });
     LaunchHooks::SetUpdate(UpdateStep::BoostMgr, [] { BoostMgr::Instance().Update(); });
+    LaunchHooks::SetUpdate(UpdateStep::TipMgr, [] { TipMgr::Instance().Update(); });
 }
 
 void RegisterAllCommands(CommandRegistry& commands, StateDump& state) {
@@ -71,6 +88,7 @@ void RegisterAllCommands(CommandRegistry& commands, StateDump& state) {
     RegisterProgressionACommands(commands);
     RegisterUiCommands(commands);
     RegisterAdsCommands(commands, state);
+    RegisterProgressionBCommands(commands, state);
 }
 
 }  // namespace pawtel

@@ -4,6 +4,7 @@
 #include "core/game_state_mgr.hpp"
 #include "core/launch.hpp"
 #include "core/local_save.hpp"
+#include "engine/anim/tween_mgr.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/services/services.hpp"
 
@@ -41,6 +42,7 @@ bool GameLoop::RunFrame() {
     }
     if (!left_) {
         Scene::Current().UpdateComponents();
+        TweenMgr::Instance().Update();
         CoDelegator::Instance().TickRoutines(Time::DeltaTime(), Time::UnscaledDeltaTime());
     }
     LocalSave::Tick();

@@ -14,7 +14,7 @@ class Launch;
 // The frame loop shared by the window and the headless front end. One frame:
 //   1. platform events (quit, leaving, coming back)
 //   2. frame time, and the headless clock moves with it
-//   3. components (Launch drives the managers in their fixed order), then routines
+//   3. components (Launch drives the managers in their fixed order), tweens, then routines
 //   4. the store commits what changed, at most once a second
 //   5. objects destroyed during the frame are freed, then the draw passes draw through the
 //      backend's renderer (in the order added: the world, then the interface) and the frame is shown
