@@ -6,7 +6,6 @@
 #include "automation/economy_commands.hpp"
 #include "automation/progression_a_commands.hpp"
 #include "automation/progression_b_commands.hpp"
-#include "automation/progression_b_commands.hpp"
 #include "automation/state_dump.hpp"
 #include "automation/ui_commands.hpp"
 #include "core/battle_mgr.hpp"
@@ -23,12 +22,8 @@
 #include "progression/boost_mgr.hpp"
 #include "progression/ceo_mgr.hpp"
 #include "progression/mission_mgr.hpp"
-#include "progression/mission_mgr.hpp"
 #include "progression/rate_mgr.hpp"
 #include "progression/settings_mgr.hpp"
-#include "progression/shop_mgr.hpp"
-#include "progression/spin_mgr.hpp"
-#include "progression/tip_mgr.hpp"
 #include "progression/shop_mgr.hpp"
 #include "progression/spin_mgr.hpp"
 #include "progression/tip_mgr.hpp"
@@ -58,16 +53,10 @@ void WireGame() {
         MissionMgr::Instance().InitList();
         MissionMgr::Instance().InitMsg();
     });
-    LaunchHooks::SetInit(InitStep::MissionMgr, [] {
-        MissionMgr::Instance().InitList();
-        MissionMgr::Instance().InitMsg();
-    });
     LaunchHooks::SetInit(InitStep::CEOMgr, [] { CEOMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::UpgradeMgr, [] { UpgradeMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::AchievementMgr, [] { AchievementMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::BoostMgr, [] { BoostMgr::Instance().Init(); });
-    LaunchHooks::SetInit(InitStep::ShopMgr, [] { ShopMgr::Instance().Init(); });
-    LaunchHooks::SetInit(InitStep::SpinMgr, [] { SpinMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::ShopMgr, [] { ShopMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::SpinMgr, [] { SpinMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::SettingsMgrAgain, [] { SettingsMgr::Instance().Init(); });
@@ -75,7 +64,6 @@ void WireGame() {
     LaunchHooks::SetInit(InitStep::FactoryMgr, [] { FactoryMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::RateMgr, [] { RateMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::TimeMgr, [] { TimeMgr::Instance().Init(); });
-    LaunchHooks::SetInit(InitStep::TipMgr, [] { TipMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::TipMgr, [] { TipMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::LevelMgr,
                          [] { LevelMgr::Instance().Init(ObjectPool::Instance().Get("Env", false)); });
@@ -89,7 +77,6 @@ void WireGame() {
     });
     LaunchHooks::SetUpdate(UpdateStep::BoostMgr, [] { BoostMgr::Instance().Update(); });
     LaunchHooks::SetUpdate(UpdateStep::TipMgr, [] { TipMgr::Instance().Update(); });
-    LaunchHooks::SetUpdate(UpdateStep::TipMgr, [] { TipMgr::Instance().Update(); });
 }
 
 void RegisterAllCommands(CommandRegistry& commands, StateDump& state) {
@@ -101,7 +88,6 @@ void RegisterAllCommands(CommandRegistry& commands, StateDump& state) {
     RegisterProgressionACommands(commands);
     RegisterUiCommands(commands);
     RegisterAdsCommands(commands, state);
-    RegisterProgressionBCommands(commands, state);
     RegisterProgressionBCommands(commands, state);
 }
 
