@@ -25,10 +25,13 @@ bench: bootstrap
 	cmake --build --preset release -j $(JOBS) --target pawtel_bench pawtel
 	./build/release/pawtel_bench $(ARGS)
 
+# Leaks are checked without a display; the GL driver's own leaks (in libraries it loads and unloads
+# itself, so they cannot be named) would drown the game's, so the window pass checks memory errors only.
 asan: bootstrap
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:fast_unwind_on_malloc=0 $(XVFB) ctest --preset asan -j $(JOBS)
+	env -u DISPLAY LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp ctest --preset asan -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=0 $(XVFB) ctest --preset asan -j $(JOBS)
 
 fuzz: bootstrap
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAWTEL_FUZZ=ON \
