@@ -182,8 +182,7 @@ Json SpinJson() {
     const SpinMgr& spin = SpinMgr::Instance();
     const bool adReady = AdManager::Exists() && AdManager::Instance().IsRewardADReady();
     return Json{{"ready", spin.CanSpin() && adReady},
-                {"secondsLeft", std::round(spin.TurnSecondsLeft() * 100.0) / 100.0},
-                {"last", spin.LastIndex()}};
+                {"secondsLeft", std::round(spin.TurnSecondsLeft() * 100.0) / 100.0}};
 }
 
 Json TipJson(const TipInfo& tip) {

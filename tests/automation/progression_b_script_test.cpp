@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/game_process.hpp"
+
+namespace pawtel {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+std::string ReadScript(const std::string& name) {
+    std::ifstream file(fs::path(PAWTEL_SOURCE_RESOURCES) / ".." / "tests" / "scripts" / name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+struct Lines {
+    std::vector<std::string> answers;
+    std::vector<Json> states;
+};
+
+Lines Split(const std::string& out) {
+    Lines lines;
+    std::istringstream stream(out);
+    for (std::string line; std::getline(stream, line);) {
+        if (!line.empty() && line.front() == '{') {
+            lines.states.push_back(Json::parse(line));
+        } else if (!line.empty()) {
+            lines.answers.push_back(line);
+        }
+    }
+    return lines;
+}
+
+// What a restart brings back: everything but the frame, the time (the restart runs a second to
+// load), the windows and the tips on show, which are not saved (their timers start again).
+Json Saved(Json state) {
+    for (const char* field : {"frame", "time", "gameState", "windows", "tip", "tips"}) {
+        state.erase(field);
+    }
+    return state;
+}
+
+TEST(ProgressionBScriptTest, AnHourOfMissionsSpinsTipsAndShopComesBackAfterAQuit) {
+    const std::string dataDir = testing::FreshDirectory("pawtel-progression-b");
+    const std::string common = "--headless --seed 5 --ads instant --data-dir " + dataDir;
+    const testing::GameRun first = testing::RunHeadless(common, ReadScript("progression_b_hour.txt"));
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const Lines played = Split(first.out);
+    // The two cheats, the unlock, claim-mission, spin, tip, tip ok and both purchases succeed.
+    ASSERT_EQ(played.answers, std::vector<std::string>(9, "ok"));
+    ASSERT_EQ(played.states.size(), 2u);
+
+    const Json& afterSpin = played.states[0];
+    EXPECT_EQ(afterSpin["missions"][0]["id"], 0);   // mission 1 claimed, a generated one took its slot
+    EXPECT_EQ(afterSpin["ads"]["rewardCount"], 1);  // the spin's advertisement paid
+    EXPECT_EQ(afterSpin["spin"]["secondsLeft"], 0.0);
+    EXPECT_GE(afterSpin["diamond"].get<double>(), 5.0);
+
+    const Json& hour = played.states[1];
+    EXPECT_EQ(hour["time"].get<long long>() - afterSpin["time"].get<long long>(), 3590);
+    EXPECT_GT(hour["gold"].get<double>(), afterSpin["gold"].get<double>());
+    EXPECT_EQ(hour["missions"][0]["type"], "PlayTime");
+    EXPECT_EQ(hour["missions"][0]["done"], true);
+
+    const std::string clock = " --clock " + std::to_string(hour["time"].get<long long>());
+    const testing::GameRun second = testing::RunHeadless(common + clock, "wait 1\nstate\nquit\n");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const Lines restored = Split(second.out);
+    ASSERT_EQ(restored.states.size(), 1u);
+    EXPECT_EQ(Saved(restored.states[0]).dump(), Saved(hour).dump());
+    fs::remove_all(dataDir);
+}
+
+}  // namespace
+}  // namespace pawtel
