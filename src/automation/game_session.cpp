@@ -180,6 +180,16 @@ int RunUntilQuit(GameLoop& loop) {
     return EXIT_OK;
 }
 
+int RunLoop(GameLoop& loop, const LaunchOptions& options) {
+    if (!options.script.empty()) {
+        return RunScript(loop, options.script);
+    }
+    if (!options.screenshot.empty()) {
+        return RunScreenshot(loop, options);
+    }
+    return RunUntilQuit(loop);
+}
+
 }  // namespace
 
 std::string ResolveDataDir(const std::string& requested) {
@@ -227,13 +237,9 @@ int RunGame(const LaunchOptions& options) {
     loop.Boot();
     // The advertisement manager is a scene component: created now, it starts with the first frame.
     AdManager::Instance();
-    if (!options.script.empty()) {
-        return RunScript(loop, options.script);
-    }
-    if (!options.screenshot.empty()) {
-        return RunScreenshot(loop, options);
-    }
-    return RunUntilQuit(loop);
+    const int status = RunLoop(loop, options);
+    Scene::Current().DestroyAll();
+    return status;
 }
 
 }  // namespace pawtel

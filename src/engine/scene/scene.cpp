@@ -8,11 +8,10 @@ Scene& Scene::Current() {
     return scene;
 }
 
-void Scene::ResetForTest() {
-    Scene& scene = Current();
-    scene.roots_.clear();
-    scene.updateList_.clear();
-    scene.pendingDestroy_ = false;
+void Scene::DestroyAll() {
+    roots_.clear();
+    updateList_.clear();
+    pendingDestroy_ = false;
 }
 
 GameObject* Scene::Create(std::string name, GameObject* parent) {

@@ -14,8 +14,10 @@ namespace pawtel {
 class Scene {
 public:
     static Scene& Current();
-    // Destroys every object: for tests and for an orderly shutdown.
-    static void ResetForTest();
+    // Destroys every object at once. The game does it when it ends, while every system the
+    // components talk to is still alive; tests do it between cases.
+    void DestroyAll();
+    static void ResetForTest() { Current().DestroyAll(); }
 
     GameObject* Create(std::string name, GameObject* parent = nullptr);
     // Marks the object and its subtree destroyed; it is freed at the end of the frame.
