@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/ad_manager.hpp"
 #include "automation/command_registry.hpp"
 #include "automation/script_number.hpp"
 #include "automation/state_dump.hpp"
@@ -93,6 +94,20 @@ CommandResult Unlock(ScriptContext&, const CommandArgs& args) {
     return floor.State != before ? CommandResult::Ok() : CommandResult::Refused(refusal);
 }
 
+// As the floor-unlock panel does: the countdown ends when the advertisement's reward arrives, a
+// few frames later; a failed advertisement grants nothing.
+CommandResult FinishWithAdvertisement(FloorInfo& floor) {
+    AdManager& ads = AdManager::Instance();
+    if (!ads.IsRewardADReady()) {
+        return CommandResult::Refused(std::string(AdManager::AD_NOT_READY_TIP));
+    }
+    FloorInfo* rewarded = &floor;
+    if (!ads.ShowRewardAD("skip_unlock_time", [rewarded] { rewarded->TrySkipUnlockTime(UnLockType::AD); })) {
+        return CommandResult::Refused("an advertisement is already playing");
+    }
+    return CommandResult::Ok();
+}
+
 CommandResult Finish(ScriptContext&, const CommandArgs& args) {
     FloorArgument target = ReadFloor(args, 2, "usage: finish FLOOR_ID diamond|ad");
     if (target.failure) {
@@ -101,12 +116,12 @@ CommandResult Finish(ScriptContext&, const CommandArgs& args) {
     if (args.size() != 2 || (args[1] != "diamond" && args[1] != "ad")) {
         return CommandResult::Error("usage: finish FLOOR_ID diamond|ad");
     }
-    if (args[1] == "ad") {
-        return CommandResult::Refused("advertisement not available");
-    }
     FloorInfo& floor = *target.floor;
     if (floor.State != FloorState::WaitCutDown) {
         return CommandResult::Refused("no construction is running");
+    }
+    if (args[1] == "ad") {
+        return FinishWithAdvertisement(floor);
     }
     if (!floor.CanSkipUnlockTime()) {
         return CommandResult::Refused("not enough diamonds");
