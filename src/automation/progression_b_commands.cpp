@@ -175,13 +175,14 @@ Json ShopJson() {
     return items;
 }
 
+// ready: the wheel itself can spin (a table with weight, no spin waiting or turning); whether an
+// advertisement is loaded is the ad service's state, shown under "ads".
 Json SpinJson() {
     if (!SpinMgr::Exists()) {
         return Json{{"ready", false}, {"secondsLeft", 0.0}};
     }
     const SpinMgr& spin = SpinMgr::Instance();
-    const bool adReady = AdManager::Exists() && AdManager::Instance().IsRewardADReady();
-    return Json{{"ready", spin.CanSpin() && adReady},
+    return Json{{"ready", spin.CanSpin()},
                 {"secondsLeft", std::round(spin.TurnSecondsLeft() * 100.0) / 100.0}};
 }
 
