@@ -1,0 +1,89 @@
+#pragma once
+
+#include <ostream>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "automation/balance_report.hpp"
+#include "automation/command_registry.hpp"
+
+namespace pawtel {
+
+class FactoryInfo;
+class GameLoop;
+
+// A fixed greedy player. It looks at what the screens show (the models, read only) and acts only
+// through the script commands, so it can do nothing a player cannot. Once a second of game time:
+//   1. claims finished missions and achievements, hires and levels CEOs, finishes countdowns
+//   2. uses a boost from the backpack when none of its kind runs, spins the wheel, takes gifts
+//   3. collects when the coin buys the next thing, is worth a good part of the cash, or has waited
+//   4. buys the purchase that pays for itself soonest (time to afford it plus its payback time)
+//   5. goes to the next factory or world when it opens
+// Every few hours it leaves for a while (the game suspended, the clock moved on) and comes back.
+// Commands not registered in this build are skipped.
+class BotPlayer {
+  public:
+    // Seconds between two trips away, and the length of one.
+    static constexpr double AWAY_EVERY = 2.0 * 3600.0;
+    static constexpr double AWAY_FOR = 20.0 * 60.0;
+    // The coin is collected at least this often.
+    static constexpr double COLLECT_AT_LEAST_EVERY = 180.0;
+    // The wheel and the gift advertisements are used at most this often.
+    static constexpr double SPIN_EVERY = 15.0 * 60.0;
+    // A countdown is finished with diamonds only when at least this much of it is left.
+    static constexpr double FINISH_WHEN_LEFT = 90.0;
+
+    BotPlayer(GameLoop& loop, const CommandRegistry& commands);
+
+    // Plays until `hours` of game time have passed since the call (or the game quit).
+    void Play(double hours);
+    const BalanceReport& Report() const { return report_; }
+
+  private:
+    struct Purchase;
+
+    CommandResult Act(const std::string& line, std::string_view purpose);
+    bool Has(std::string_view command) const { return commands_.Find(command) != nullptr; }
+    double Elapsed() const;
+    void RunSeconds(double seconds);
+    void Decide();
+
+    void ClaimRewards();
+    void ManageCeos();
+    void FinishCountdowns();
+    void UseBoosts();
+    void SpinAndGifts();
+    void Prestige();
+    void BuyBest();
+    Purchase BestPurchase() const;
+    void CollectAll();
+    bool ShouldCollect(const Purchase& best) const;
+    bool GoToFactory(int factoryId);
+    void MoveOn();
+    void TripAway();
+
+    void Observe();
+    void NoteMilestone(const std::string& key, const std::string& text, bool major);
+    void Sample(bool away);
+    double WorldIncome() const;
+    double WorldCoin() const;
+
+    GameLoop& loop_;
+    const CommandRegistry& commands_;
+    // Commands print to nowhere: the bot reads the models, not the printed lines.
+    std::ostream silent_{nullptr};
+    ScriptContext context_;
+    BalanceReport report_;
+    double start_ = 0.0;
+    bool playing_ = false;
+    double lastCollect_ = 0.0;
+    double lastSpin_ = -SPIN_EVERY;
+    double nextTrip_ = AWAY_EVERY;
+    double nextSample_ = 0.0;
+    double diamonds_ = 0.0;
+    std::string pendingAd_;
+    std::set<std::string> reached_;
+};
+
+}  // namespace pawtel
