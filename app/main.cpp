@@ -37,7 +37,17 @@ int main(int argc, char** argv) {
     app.add_option("--frames", options.frames, "frames to run before the screenshot")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--verbose", options.verbose, "also show information lines of the log on standard error");
+    app.add_option("--bot", options.bot, "let a fixed player play headless")
+        ->check(CLI::IsMember({"greedy"}));
+    app.add_option("--hours", options.botHours, "hours of game time the bot plays")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--report", options.botReport,
+                   "folder for the bot's report.md, timeline.csv and income.svg");
     CLI11_PARSE(app, argc, argv);
+    // The bot watches the advertisements it asks for to the end.
+    if (!options.bot.empty() && app.count("--ads") == 0) {
+        options.ads = "instant";
+    }
 
     return pawtel::RunGame(options);
 }

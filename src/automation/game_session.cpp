@@ -5,8 +5,10 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "ads/ad_manager.hpp"
+#include "automation/bot_player.hpp"
 #include "automation/command_registry.hpp"
 #include "automation/game_wiring.hpp"
 #include "automation/script_runner.hpp"
@@ -162,6 +164,25 @@ int RunScript(GameLoop& loop, const std::string& scriptPath) {
     return runner.Run(script);
 }
 
+int RunBot(GameLoop& loop, const LaunchOptions& options) {
+    CommandRegistry commands;
+    StateDump state;
+    RegisterAllCommands(commands, state);
+    BotPlayer bot(loop, commands);
+    bot.Play(options.botHours);
+    loop.Quit();
+    BalanceReport report = bot.Report();
+    report.SetTitle("Greedy bot: " + std::to_string(static_cast<long long>(options.botHours)) +
+                    " hours of game time, seed " + std::to_string(options.seed.value_or(1)));
+    std::string error;
+    if (!report.Write(options.botReport, error)) {
+        std::cerr << "pawtel: " << error << std::endl;
+        return EXIT_START_FAILED;
+    }
+    std::cout << "report written to " << options.botReport << std::endl;
+    return EXIT_OK;
+}
+
 int RunScreenshot(GameLoop& loop, const LaunchOptions& options) {
     for (int frame = 0; frame < options.frames && loop.RunFrame(); ++frame) {
     }
@@ -184,6 +205,9 @@ int RunLoop(GameLoop& loop, const LaunchOptions& options) {
     if (!options.script.empty()) {
         return RunScript(loop, options.script);
     }
+    if (!options.bot.empty()) {
+        return RunBot(loop, options);
+    }
     if (!options.screenshot.empty()) {
         return RunScreenshot(loop, options);
     }
@@ -204,8 +228,12 @@ std::string ResolveDataDir(const std::string& requested) {
 }
 
 int RunGame(const LaunchOptions& options) {
-    if (options.headless && options.script.empty()) {
+    if (options.headless && options.script.empty() && options.bot.empty()) {
         std::cerr << "pawtel: --headless needs --script FILE (or - for standard input)" << std::endl;
+        return EXIT_BAD_SCRIPT;
+    }
+    if (!options.bot.empty() && (!options.headless || options.botReport.empty())) {
+        std::cerr << "pawtel: --bot needs --headless and --report DIR" << std::endl;
         return EXIT_BAD_SCRIPT;
     }
     const std::string dataDir = ResolveDataDir(options.dataDir);

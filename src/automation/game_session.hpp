@@ -18,6 +18,10 @@ struct LaunchOptions {
     std::string screenshot;
     int frames = 1;
     bool verbose = false;
+    // --bot greedy: play `botHours` hours of game time and write the balance report to botReport.
+    std::string bot;
+    double botHours = 24.0;
+    std::string botReport;
 };
 
 // A headless run without a --clock starts at this moment (2026-01-01 00:00:00 UTC), so that
