@@ -1,0 +1,34 @@
+#include <benchmark/benchmark.h>
+
+#include "automation/bot_player.hpp"
+#include "automation/command_registry.hpp"
+#include "automation/game_wiring.hpp"
+#include "automation/state_dump.hpp"
+#include "headless_game.hpp"
+
+namespace pawtel {
+namespace {
+
+// The greedy bot plays a day of game time from a fresh save: the model and the game logic of
+// every frame, the bot's decisions once a second, no drawing.
+void BM_BotPlaysADay(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            HeadlessGame game;
+            CommandRegistry commands;
+            StateDump dump;
+            RegisterAllCommands(commands, dump);
+            BotPlayer bot(game.Loop(), commands);
+            state.ResumeTiming();
+            bot.Play(24.0);
+            state.PauseTiming();
+            state.counters["floors"] = static_cast<double>(bot.Report().Samples().back().floorsOpen);
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BotPlaysADay)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace pawtel

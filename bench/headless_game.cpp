@@ -1,0 +1,55 @@
+#include "headless_game.hpp"
+
+#include <string>
+
+#include "ads/ad_manager.hpp"
+#include "automation/game_wiring.hpp"
+#include "core/game_state_mgr.hpp"
+#include "core/launch_hooks.hpp"
+#include "core/local_save.hpp"
+#include "core/save_keys.hpp"
+#include "core/singleton.hpp"
+#include "core/window_requests.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/services/services.hpp"
+#include "refdata/local_asset_mgr.hpp"
+
+namespace pawtel {
+
+HeadlessGame::HeadlessGame(const std::function<void()>& prepareSave) {
+    LocalAssetMgr::SetRoot(PAWTEL_SOURCE_RESOURCES);
+    Services::SetStore(&store_);
+    Services::SetClock(&clock_);
+    LocalSave::Load();
+    if (prepareSave) {
+        prepareSave();
+    }
+    WireGame();
+    loop_.Boot();
+    AdManager::Instance();
+    while (GameStateMgr::Instance().curState != GameState::Main) {
+        loop_.RunFrame();
+    }
+}
+
+HeadlessGame::~HeadlessGame() {
+    Scene::ResetForTest();
+    SingletonRegistry::ResetForTest();
+    LaunchHooks::ResetForTest();
+    WindowRequests::ResetForTest();
+    LocalSave::ResetForTest();
+    Services::SetStore(nullptr);
+    Services::SetClock(nullptr);
+}
+
+void SaveFloorLevels(int world, int firstFactory, int lastFactory, int level) {
+    LocalSave::SetInt(SaveKeys::CUR_WORLD_ID_KEY, world);
+    LocalSave::SetInt(SaveKeys::CURRENT_FACTORY_ID_KEY, lastFactory);
+    for (int factory = firstFactory; factory <= lastFactory; ++factory) {
+        for (int floor = (factory - 1) * 10 + 1; floor <= factory * 10; ++floor) {
+            LocalSave::SetInt("FLOOR_LEVEL_" + std::to_string(floor) + "_" + std::to_string(factory), level);
+        }
+    }
+}
+
+}  // namespace pawtel

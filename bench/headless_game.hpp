@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "core/game_loop.hpp"
+#include "engine/services/log.hpp"
+#include "engine/services/store.hpp"
+#include "platform/headless/headless_backend.hpp"
+
+namespace pawtel {
+
+// The whole game booted headless to its main state on a memory store and the manual clock, with
+// the shipped tables; the log goes nowhere. `prepareSave` runs on the loaded (empty) save before
+// the boot, so a benchmark can start from any progress. Everything is torn down at destruction.
+class HeadlessGame {
+  public:
+    static constexpr double START_CLOCK = 1767225600.0;
+
+    explicit HeadlessGame(const std::function<void()>& prepareSave = {});
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    GameLoop& Loop() { return loop_; }
+    ManualClock& Clock() { return clock_; }
+
+  private:
+    class SilentSink : public LogSink {
+      public:
+        void Write(LogLevel, std::string_view) override {}
+    };
+
+    SilentSink silent_;
+    ScopedLogSink scopedSink_{&silent_};
+    MemoryStore store_;
+    ManualClock clock_{START_CLOCK};
+    HeadlessBackend backend_;
+    GameLoop loop_{backend_, &clock_, true};
+};
+
+// Sets the stored level of every floor of the factories first..last (and the current world and
+// factory), as a save that reached them would hold.
+void SaveFloorLevels(int world, int firstFactory, int lastFactory, int level);
+
+}  // namespace pawtel

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "automation/balance_report.hpp"
+#include "support/game_process.hpp"
+
+namespace pawtel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+int RunBot(const fs::path& data, const fs::path& report, const std::string& hours) {
+    const std::string command = std::string(PAWTEL_BINARY) + " --headless --bot greedy --hours " + hours +
+                                " --seed 3 --data-dir " + data.string() + " --report " + report.string() +
+                                " > /dev/null 2>&1";
+    return std::system(command.c_str());
+}
+
+// The game time of a milestone in report.md, or "" when it is not listed.
+std::string MilestoneTime(const std::string& report, const std::string& milestone) {
+    for (const std::string& line : Lines(report)) {
+        const size_t at = line.find("| " + milestone + " |");
+        if (at != std::string::npos && at > 2) {
+            return line.substr(2, at - 3);
+        }
+    }
+    return "";
+}
+
+TEST(GreedyBot, PlaysAnHourWritesItsReportAndContinuesTheSave) {
+    const fs::path root = testing::FreshDirectory("bot-hour");
+    ASSERT_EQ(RunBot(root / "data", root / "first", "1"), 0);
+
+    const std::string report = ReadFile(root / "first" / "report.md");
+    const std::string floor2 = MilestoneTime(report, "floor 2 opens");
+    ASSERT_FALSE(floor2.empty()) << report;
+    EXPECT_LT(floor2, "0:03:00") << "the second floor opens within the first minutes";
+    EXPECT_FALSE(MilestoneTime(report, "hotel 1 complete").empty());
+    EXPECT_NE(report.find("## Advertisements watched"), std::string::npos);
+
+    const std::vector<std::string> rows = Lines(ReadFile(root / "first" / "timeline.csv"));
+    ASSERT_EQ(rows.size(), 62u) << "a header and one row per minute, 0 to 60";
+    EXPECT_EQ(rows.front(), "time,cash,diamonds,income,boost,world,factory,floors_open,away");
+    EXPECT_EQ(rows.back().substr(0, 5), "3600,");
+
+    const std::string svg = ReadFile(root / "first" / "income.svg");
+    EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
+    EXPECT_NE(svg.find("<polyline"), std::string::npos);
+    EXPECT_NE(svg.find("hotel 1 complete"), std::string::npos);
+
+    // A second run on the same save starts where the first stopped.
+    ASSERT_EQ(RunBot(root / "data", root / "second", "0.5"), 0);
+    const std::string again = ReadFile(root / "second" / "report.md");
+    EXPECT_EQ(MilestoneTime(again, "floor 2 opens"), "before the run");
+    EXPECT_EQ(MilestoneTime(again, "hotel 1 complete"), "before the run");
+}
+
+TEST(GreedyBot, SameSeedSameGame) {
+    const fs::path root = testing::FreshDirectory("bot-twice");
+    ASSERT_EQ(RunBot(root / "a", root / "ra", "0.5"), 0);
+    ASSERT_EQ(RunBot(root / "b", root / "rb", "0.5"), 0);
+    EXPECT_EQ(ReadFile(root / "ra" / "timeline.csv"), ReadFile(root / "rb" / "timeline.csv"));
+    EXPECT_EQ(ReadFile(root / "ra" / "report.md"), ReadFile(root / "rb" / "report.md"));
+}
+
+TEST(GreedyBot, RefusesToRunWithoutAReportFolder) {
+    const std::string command =
+        std::string(PAWTEL_BINARY) + " --headless --bot greedy --hours 1 > /dev/null 2>&1";
+    EXPECT_NE(std::system(command.c_str()), 0);
+}
+
+TEST(BalanceReport, ClockTextAndTheLongestStretchLeaveTimeAwayOut) {
+    const std::vector<std::pair<double, std::string>> clocks{
+        {0.0, "0:00:00"}, {59.9, "0:00:59"}, {3661.0, "1:01:01"}, {90000.0, "25:00:00"}, {-5.0, "0:00:00"}};
+    for (const auto& [seconds, text] : clocks) {
+        EXPECT_EQ(BalanceReport::Clock(seconds), text) << seconds;
+    }
+
+    BalanceReport report;
+    for (int minute = 0; minute <= 120; ++minute) {
+        BalanceSample sample;
+        sample.seconds = minute * 60.0;
+        sample.away = minute > 40 && minute <= 80;
+        report.AddSample(sample);
+    }
+    report.MarkNews(600.0);
+    report.MarkNews(6000.0);
+    // 600 s to 6000 s holds 40 minutes away: 5400 - 2400 = 3000 s of play without news.
+    EXPECT_DOUBLE_EQ(report.LongestStretchWithoutNews(), 3000.0);
+}
+
+}  // namespace
+}  // namespace pawtel
