@@ -50,19 +50,28 @@ double BalanceReport::AwaySecondsBetween(double from, double to) const {
     return away;
 }
 
-double BalanceReport::LongestStretchWithoutNews() const {
+double BalanceReport::LongestStretchWithoutNews(double until) const {
     double longest = 0.0;
-    const double end = samples_.empty() ? 0.0 : samples_.back().seconds;
     double previous = 0.0;
     auto measure = [&](double at) {
         longest = std::max(longest, at - previous - AwaySecondsBetween(previous, at));
         previous = at;
     };
     for (const double at : news_) {
-        measure(at);
+        if (at <= until) {
+            measure(at);
+        }
     }
-    measure(std::max(end, previous));
+    measure(std::max(until, previous));
     return longest;
+}
+
+double BalanceReport::LastMilestoneSeconds() const {
+    double last = 0.0;
+    for (const BalanceMilestone& milestone : milestones_) {
+        last = std::max(last, milestone.seconds);
+    }
+    return last;
 }
 
 std::string BalanceReport::Markdown() const {
@@ -107,8 +116,12 @@ std::string BalanceReport::Markdown() const {
     for (const auto& [action, count] : actions_) {
         text += fmt::format("| {} | {} |\n", action, count);
     }
-    text += fmt::format("\nLongest stretch of play without a purchase or a milestone: {}.\n",
-                        Clock(LongestStretchWithoutNews()));
+    const double end = samples_.empty() ? 0.0 : samples_.back().seconds;
+    text += fmt::format(
+        "\nLongest stretch of play (time away left out) without a purchase or a milestone: {} up to the last "
+        "milestone at {}, {} over the whole run.\n",
+        Clock(LongestStretchWithoutNews(LastMilestoneSeconds())), Clock(LastMilestoneSeconds()),
+        Clock(LongestStretchWithoutNews(end)));
     return text;
 }
 

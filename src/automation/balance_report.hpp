@@ -44,10 +44,11 @@ class BalanceReport {
     const std::vector<BalanceSample>& Samples() const { return samples_; }
     const std::vector<BalanceMilestone>& Milestones() const { return milestones_; }
     const std::string& Title() const { return title_; }
-    // The longest stretch of play (time away left out) without a milestone or a purchase, in
-    // seconds; measured from the timeline's purchase marks.
-    double LongestStretchWithoutNews() const;
+    // The longest stretch of play (time away left out) up to `until` seconds without a milestone
+    // or a purchase.
+    double LongestStretchWithoutNews(double until) const;
     void MarkNews(double seconds) { news_.push_back(seconds); }
+    double LastMilestoneSeconds() const;
 
     std::string Markdown() const;
     std::string Csv() const;

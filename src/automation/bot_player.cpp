@@ -330,6 +330,9 @@ void BotPlayer::SpinAndGifts() {
 
 void BotPlayer::Prestige() {
     const double income = WorldIncome();
+    const double cash = CurrencyMgr::Instance().Gold() + WorldCoin();
+    // With every floor at the top, prestige is what is left to buy.
+    const bool nothingElse = BestPurchase().command.empty();
     const auto [first, last] = WorldRange();
     for (int id = first; id <= last; ++id) {
         const FactoryInfo* factory = FindFactory(id);
@@ -337,12 +340,19 @@ void BotPlayer::Prestige() {
             continue;
         }
         for (const auto& floor : factory->Floors()) {
-            // A floor that no longer matters restarts at double earnings for almost nothing.
-            if (floor->IsMax() && !floor->IsPrestigeMax() && floor->GetPerSecondIncome() < income * 0.001) {
-                GoToFactory(id);
-                if (Act(fmt::format("prestige {}", floor->FloorID()), "prestige").kind ==
+            if (!floor->IsMax() || floor->IsPrestigeMax()) {
+                continue;
+            }
+            // A floor that no longer matters restarts at double earnings for almost nothing; at
+            // the end, a floor restarts when the cash buys its 24 levels back at double price.
+            const bool negligible = floor->GetPerSecondIncome() < income * 0.001;
+            const bool affordable = nothingElse && cash >= 24.0 * floor->GetUpgradeCost();
+            if ((negligible || affordable) && GoToFactory(id) &&
+                Act(fmt::format("prestige {}", floor->FloorID()), "prestige").kind ==
                     CommandResult::Kind::Ok) {
-                    report_.MarkNews(Elapsed());
+                report_.MarkNews(Elapsed());
+                if (affordable) {
+                    return;
                 }
             }
         }

@@ -108,7 +108,8 @@ TEST(BalanceReport, ClockTextAndTheLongestStretchLeaveTimeAwayOut) {
     report.MarkNews(600.0);
     report.MarkNews(6000.0);
     // 600 s to 6000 s holds 40 minutes away: 5400 - 2400 = 3000 s of play without news.
-    EXPECT_DOUBLE_EQ(report.LongestStretchWithoutNews(), 3000.0);
+    EXPECT_DOUBLE_EQ(report.LongestStretchWithoutNews(7200.0), 3000.0);
+    EXPECT_DOUBLE_EQ(report.LongestStretchWithoutNews(3000.0), 2400.0 - 600.0);
 }
 
 }  // namespace
