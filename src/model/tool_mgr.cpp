@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/co_delegator.hpp"
+#include "model/number_notation.hpp"
 #include "refdata/ref_units.hpp"
 
 namespace pawtel {
@@ -81,10 +82,11 @@ struct Abbreviated {
 };
 
 // Divides by 1000 while the amount has more integer digits than allowed, but never past the
-// last unit of the table, so that the text always carries a true suffix.
-Abbreviated Abbreviate(double num, int unitCount) {
+// last unit of the table (or the last long name), so that the text always carries a true suffix.
+Abbreviated Abbreviate(double num, int unitCount, Notation notation) {
     const double limit = std::pow(10.0, unitCount);
-    const int lastUnit = static_cast<int>(RefUnits::cacheMap.size());
+    const int lastUnit = notation == Notation::Long ? NumberNotation::LONG_NAME_COUNT
+                                                    : static_cast<int>(RefUnits::cacheMap.size());
     Abbreviated result{num, 0};
     while (result.mantissa >= limit && result.divisions < lastUnit) {
         result.mantissa /= 1000.0;
@@ -99,6 +101,13 @@ double Readable(double num) {
         return 0.0;
     }
     return std::min(num, std::numeric_limits<double>::max());
+}
+
+std::string Suffix(int divisions, Notation notation) {
+    if (notation == Notation::Long && divisions > 0) {
+        return " " + NumberNotation::LongName(divisions);
+    }
+    return ToolMgr::GetUnit(divisions);
 }
 
 }  // namespace
@@ -130,7 +139,11 @@ std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) {
     if (num < std::pow(10.0, unitCount)) {
         return FixedText(num, 0);
     }
-    const Abbreviated shown = Abbreviate(num, unitCount);
+    const Notation notation = NumberNotation::Instance().Current();
+    if (NumberNotation::IsExponent(notation)) {
+        return NumberNotation::ExponentText(num, notation);
+    }
+    const Abbreviated shown = Abbreviate(num, unitCount, notation);
     int decimals = 2;
     if (shown.mantissa >= 100.0) {
         const int firstDecimal = static_cast<int>((shown.mantissa - std::floor(shown.mantissa)) * 10.0);
@@ -140,15 +153,20 @@ std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) {
     if (decimals > 0) {
         TrimDecimals(text);
     }
-    return text + GetUnit(shown.divisions);
+    return text + Suffix(shown.divisions, notation);
 }
 
 std::string ToolMgr::ACNumToRound(double num, int unitCount) {
     if (num < 0.0) {
         return "-" + ACNumToRound(-num, unitCount);
     }
-    const Abbreviated shown = Abbreviate(Readable(num), unitCount);
-    return FixedText(shown.mantissa, 0) + GetUnit(shown.divisions);
+    num = Readable(num);
+    const Notation notation = NumberNotation::Instance().Current();
+    if (NumberNotation::IsExponent(notation) && num >= std::pow(10.0, unitCount)) {
+        return NumberNotation::ExponentText(num, notation);
+    }
+    const Abbreviated shown = Abbreviate(num, unitCount, notation);
+    return FixedText(shown.mantissa, 0) + Suffix(shown.divisions, notation);
 }
 
 std::string ToolMgr::GetTimeDesc(float seconds, bool) {

@@ -18,7 +18,8 @@ class ToolMgr {
     // decimals with trailing zeros dropped, then the unit suffix (1234 -> "1.23K"). Digits are
     // those of the first 15 significant ones, rounded half away from zero. A negative amount is
     // the text of its size after "-"; infinity reads as the largest amount, NaN as "0". An amount
-    // past the units table keeps the last unit and a longer mantissa.
+    // past the units table keeps the last unit and a longer mantissa. Amounts of 10^unitCount
+    // and more follow the player's NumberNotation; this is its Abbreviated form.
     static std::string ACNum(double num, bool getFloat, int unitCount);
     // As ACNum, without decimals.
     static std::string ACNumToRound(double num, int unitCount);
