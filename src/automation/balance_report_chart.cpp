@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -158,8 +159,11 @@ void Line(std::string& svg, const std::vector<BalanceSample>& samples, const Axe
 }
 
 void Milestones(std::string& svg, const BalanceReport& report, const Axes& axes) {
+    constexpr int LABEL_ROWS = 4;
+    constexpr double CHARACTER_WIDTH = 6.4;
     const double base = TOP + PLOT_H;
-    int labelled = 0;
+    // Where each label row is free again; a label that fits no row is left out, its line stays.
+    std::array<double, LABEL_ROWS> rowFreeFrom{};
     for (const BalanceMilestone& milestone : report.Milestones()) {
         if (milestone.seconds < 0.0) {
             continue;
@@ -173,13 +177,20 @@ void Milestones(std::string& svg, const BalanceReport& report, const Axes& axes)
                             x, base, base - 8);
             continue;
         }
-        // Labels alternate between three heights so that neighbours do not overlap.
-        const double labelY = TOP + 16 + 15 * (labelled++ % 3);
         svg += fmt::format(R"(<line x1="{0:.1f}" y1="{1:.1f}" x2="{0:.1f}" y2="{2:.1f}" stroke="#7a4fb0" )"
                            R"(stroke-width="1" stroke-dasharray="4 3"/>)"
-                           R"(<text x="{3:.1f}" y="{4:.1f}" class="mark">{5}</text>)"
                            "\n",
-                           x, labelY + 3, base, x + 3, labelY, Escape(milestone.text));
+                           x, TOP, base);
+        const double width = CHARACTER_WIDTH * static_cast<double>(milestone.text.size()) + 6.0;
+        for (int row = 0; row < LABEL_ROWS; ++row) {
+            if (rowFreeFrom[row] <= x && x + width <= LEFT + PLOT_W + RIGHT) {
+                rowFreeFrom[row] = x + width;
+                svg += fmt::format(R"(<text x="{:.1f}" y="{:.1f}" class="mark">{}</text>)"
+                                   "\n",
+                                   x + 3, TOP + 14 + 14 * row, Escape(milestone.text));
+                break;
+            }
+        }
     }
 }
 
