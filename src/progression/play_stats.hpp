@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string_view>
+
+#include "core/msg_scope.hpp"
+#include "core/singleton.hpp"
+
+namespace pawtel {
+
+class MsgArgs;
+
+// How the player's empire grows: cash earned and spent, time played, floors opened, prestiges,
+// advertisements watched, and the income per second sampled every five minutes of play over the
+// last six hours. Everything is kept in the store under keys of its own, so the statistics go
+// with the save (export, import, backups) and change no other key.
+class PlayStats : public Singleton<PlayStats> {
+  public:
+    static constexpr std::string_view CASH_EARNED_KEY = "Stats_CashEarned";      // money text
+    static constexpr std::string_view CASH_SPENT_KEY = "Stats_CashSpent";        // money text
+    static constexpr std::string_view PLAY_SECONDS_KEY = "Stats_PlaySeconds";    // 64-bit text
+    static constexpr std::string_view FLOORS_OPENED_KEY = "Stats_FloorsOpened";  // int
+    static constexpr std::string_view PRESTIGES_KEY = "Stats_Prestiges";         // int
+    // Decimal texts separated by ",", oldest first.
+    static constexpr std::string_view INCOME_SAMPLES_KEY = "Stats_IncomeSamples";
+    // The advertisement manager's own counters of rewarded and interstitial advertisements.
+    static constexpr std::string_view REWARD_AD_COUNT_KEY = "PLAYER_AD_COUNT";
+    static constexpr std::string_view INTERSTITIAL_AD_COUNT_KEY = "PLAYER_INTERSTITIAL_AD_COUNT";
+
+    static constexpr int64_t SAMPLE_INTERVAL_SECONDS = 300;
+    static constexpr size_t SAMPLE_COUNT = 72;
+
+    // Reads the stored values and listens for earnings, spending, openings and prestiges.
+    void Init();
+    // Every frame of play (not while the game is left): seconds of frame time, and the income
+    // per second of every factory for the sample taken when a five-minute mark is passed.
+    void Update(double seconds, double incomePerSecond);
+
+    double CashEarned() const { return cashEarned_; }
+    double CashSpent() const { return cashSpent_; }
+    int64_t PlaySeconds() const { return playSeconds_; }
+    int FloorsOpened() const { return floorsOpened_; }
+    int Prestiges() const { return prestiges_; }
+    int AdsWatched() const;
+    // Oldest first; at most SAMPLE_COUNT.
+    const std::deque<double>& IncomeSamples() const { return incomeSamples_; }
+
+  private:
+    void OnMissionValueAdd(const MsgArgs& args);
+    void OnUnlockFloorSuccess(const MsgArgs& args);
+    void OnFloorPrestigeUpgrade(const MsgArgs& args);
+    void AddSample(double incomePerSecond);
+
+    MsgScope msgScope_;
+    double cashEarned_ = 0.0;
+    double cashSpent_ = 0.0;
+    int64_t playSeconds_ = 0;
+    // The part of a second played that is not yet in playSeconds_.
+    double secondFraction_ = 0.0;
+    int floorsOpened_ = 0;
+    int prestiges_ = 0;
+    std::deque<double> incomeSamples_;
+};
+
+}  // namespace pawtel
