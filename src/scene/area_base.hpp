@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/routines/routine.hpp"
+#include "scene/facility_view.hpp"
+
+namespace pawtel {
+
+class DogItemView;
+class FactoryView;
+class FloorInfo;
+class FloorView;
+class GameObject;
+
+// What sets one room kind apart: its name in the floor table, how high above a dog its bar and
+// earnings text float, and which animation a dog plays at a facility.
+struct AreaKind {
+    std::string_view floorName;
+    float dogUIPos;
+    // The seat animation; a facility whose name contains playAtFacility plays playAnim instead.
+    std::string_view seatAnim;
+    std::string_view playAtFacility;
+    std::string_view playAnim;
+};
+
+// The room logic of an open floor: its facilities and seats, one dog view per dog model, and the
+// money hand-over between the dogs and the seller. All room kinds share it; the swimming pool
+// adds its swimmers (SwimmingPoolArea).
+class AreaBase {
+  public:
+    static constexpr float DEFAULT_DOG_UI_POS = 1.5f;
+    // Nullptr for a floor name that is none of the room kinds.
+    static const AreaKind* FindKind(std::string_view floorName);
+    // The area for the floor's room kind; nullptr for an unknown one.
+    static std::unique_ptr<AreaBase> Create(FloorInfo* floorInfo);
+
+    AreaBase(FloorInfo* floorInfo, const AreaKind* kind);
+    virtual ~AreaBase();
+    AreaBase(const AreaBase&) = delete;
+    AreaBase& operator=(const AreaBase&) = delete;
+
+    virtual void SetData(FactoryView* factoryView, FloorView* floorView);
+    virtual void m_Update();
+    virtual DogItemView* AddDog();
+    virtual void RemoveDog(DogItemView* dog);
+    std::string_view GetSetAnimName(std::string_view facilityName) const;
+
+    void InitFacility(const std::vector<GameObject*>& slots);
+    void RefreshDogView();
+    void ClearData();
+    Routine SendMoney(GameObject* target);
+    void TrySendMoney(const std::function<void()>* callback);
+    void RefreshDogPos();
+
+    float DogUIPos = DEFAULT_DOG_UI_POS;
+    FloorInfo* floorInfo;
+    std::vector<std::unique_ptr<FacilityView>> facilityList;
+    std::vector<std::unique_ptr<DogItemView>> dogList;
+    FactoryView* factoryView = nullptr;
+    FloorView* floorView = nullptr;
+
+  private:
+    const AreaKind* kind_;
+};
+
+}  // namespace pawtel

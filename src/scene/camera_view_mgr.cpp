@@ -1,0 +1,232 @@
+#include "scene/camera_view_mgr.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/level_mgr.hpp"
+#include "core/msg_args.hpp"
+#include "engine/anim/tween_mgr.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/services/input.hpp"
+#include "engine/services/log.hpp"
+#include "engine/services/services.hpp"
+#include "model/factory_info.hpp"
+#include "model/factory_mgr.hpp"
+#include "model/floor_info.hpp"
+#include "scene/factory_view_mgr.hpp"
+#include "scene/floor_view.hpp"
+#include "scene/scene_windows.hpp"
+#include "scene/transform_helper.hpp"
+
+namespace pawtel {
+namespace {
+
+Input* sceneInput_ = nullptr;
+
+// The critically damped spring of game programming: eases toward the target without overshoot,
+// carrying a velocity from frame to frame.
+glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
+                     float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const glm::vec3 change = current - target;
+    const glm::vec3 temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * exp;
+    glm::vec3 output = target + (change + temp) * exp;
+    // No overshoot past the target.
+    if (glm::dot(target - current, output - target) > 0.0f) {
+        output = target;
+        velocity = (output - target) / std::max(deltaTime, 1e-6f);
+    }
+    return output;
+}
+
+}  // namespace
+
+void CameraViewMgr::SetInput(Input* input) {
+    sceneInput_ = input;
+}
+
+Input& CameraViewMgr::GetInput() {
+    static Input idle;
+    return sceneInput_ != nullptr ? *sceneInput_ : idle;
+}
+
+void CameraViewMgr::Init() {
+    GameObject* env = LevelMgr::Instance().EnvTF;
+    m_camera = env != nullptr ? env->Find("Camera/Main Camera") : nullptr;
+    cameraGO = m_camera != nullptr ? m_camera->Parent() : nullptr;
+    if (cameraGO != nullptr) {
+        defaultPos = targetPos = lastPos = cameraGO->transform.WorldPosition();
+    }
+    camera_.orthographicSize = DEFAULT_ORTHSIZE;
+    portalCamera_.position = PORTAL_VIEW;
+    portalCamera_.orthographicSize = DEFAULT_ORTHSIZE;
+    perFloorHeight = 11.0f;
+    GetHighest();
+    SyncCamera();
+    msgScope_.Register<&CameraViewMgr::OnFloorUnlock>(SendType::FloorUnlock, this);
+    msgScope_.Register<&CameraViewMgr::OnFactoryChange>(SendType::FactoryChange, this);
+    msgScope_.Register<&CameraViewMgr::OnUnlockAllView>(SendType::UnlockAllView, this);
+    msgScope_.Register<&CameraViewMgr::OnCameraToAreaPos>(SendType::CameraToAreaPos, this);
+    msgScope_.Register<&CameraViewMgr::OnReturnCameraPos>(SendType::ReturnCameraPos, this);
+    msgScope_.Register<&CameraViewMgr::OnCameraToLastLockFloor>(SendType::CameraToLastLockFloor, this);
+}
+
+void CameraViewMgr::Clear() {
+    msgScope_.Clear();
+}
+
+void CameraViewMgr::Update() {
+    UpdateCamera();
+    UpdateCloset();
+    SyncCamera();
+}
+
+void CameraViewMgr::GetHighest() {
+    highest =
+        perFloorHeight * static_cast<float>(FactoryMgr::Instance().GetUnlcokFloorCount() / 2 + 1) - 5.0f;
+}
+
+bool CameraViewMgr::CanCtrl() const {
+    return CameraEnabled() && SceneWindows::OpenCount() < 3;
+}
+
+void CameraViewMgr::ShowCamera(bool show) {
+    if (m_camera == nullptr) {
+        Log::Error("m_camera is not find");
+        return;
+    }
+    cameraEnabled_ = show;
+}
+
+void CameraViewMgr::ChangeOrthSize(bool add) {
+    if (m_camera == nullptr) {
+        return;
+    }
+    const float current = camera_.orthographicSize;
+    const float next = std::clamp(current + (add ? CAMERA_ORTHSIZE_SPEED : -CAMERA_ORTHSIZE_SPEED),
+                                  CAMERA_MIN_ORTHSIZE, CAMERA_MAX_ORTHSIZE);
+    sizeTween_ = TweenMgr::Instance()
+                     .OrthoSize(current, next, CAMERA_CHANGE_TIME,
+                                [this](float size) { camera_.orthographicSize = size; })
+                     .Handle();
+}
+
+const OrthoCamera& CameraViewMgr::DrawCamera() {
+    portalCamera_.SetViewport(camera_.Viewport());
+    return CameraEnabled() || m_camera == nullptr ? camera_ : portalCamera_;
+}
+
+void CameraViewMgr::Smooth() {
+    if (cameraGO == nullptr) {
+        return;
+    }
+    cameraGO->transform.localPosition =
+        SmoothDamp(cameraGO->transform.localPosition, targetPos, velocity, smoothTime, Time::DeltaTime());
+}
+
+void CameraViewMgr::UpdateCamera() {
+    if (isInUpgradeWindow) {
+        Smooth();
+    }
+    if (!CanCtrl()) {
+        return;
+    }
+    const Input& input = GetInput();
+    if (input.ZoomSteps() != 0 && !isInUpgradeWindow && !TransformHelper::IsPointerOverInterface()) {
+        const int steps = input.ZoomSteps();
+        for (int i = 0; i < std::abs(steps); ++i) {
+            // A positive step zooms in: a smaller orthographic size.
+            ChangeOrthSize(steps < 0);
+        }
+    }
+    if (input.TouchDown()) {
+        dragging_ = !TransformHelper::IsPointerOverInterface();
+        downPos = input.TouchScreen();
+        lastPos = targetPos;
+    }
+    if (input.TouchHeld() && dragging_) {
+        const glm::vec2 screen(camera_.Viewport());
+        const glm::vec2 d = input.TouchScreen() - downPos;
+        inputPos = downPos + d;
+        // Content follows the finger: dragging down shows the floors above.
+        targetPos.y = std::clamp(lastPos.y + d.y / screen.y * 15.0f, defaultPos.y + Z_MIN_LIMIT,
+                                 defaultPos.y + std::max(highest, Z_MIN_LIMIT));
+        targetPos.x = std::clamp(lastPos.x - d.x / screen.x * 15.0f, defaultPos.x - X_MAX_LIMIT,
+                                 defaultPos.x + X_MAX_LIMIT);
+    }
+    if (!input.TouchHeld()) {
+        dragging_ = false;
+    }
+    Smooth();
+}
+
+void CameraViewMgr::UpdateCloset() {
+    const bool flag = highest - (targetPos.y - defaultPos.y) > 2.0f * perFloorHeight;
+    if (flag != IsClosest) {
+        IsClosest = flag;
+        Send::SendMsg(SendType::CameraClosetChange);
+    }
+}
+
+void CameraViewMgr::SyncCamera() {
+    if (m_camera != nullptr) {
+        camera_.position = m_camera->transform.WorldPosition();
+    }
+}
+
+void CameraViewMgr::OnFloorUnlock(const MsgArgs&) {
+    GetHighest();
+}
+
+void CameraViewMgr::OnFactoryChange(const MsgArgs&) {
+    lastPos = targetPos = defaultPos;
+    velocity = glm::vec3(0.0f);
+    if (cameraGO != nullptr) {
+        cameraGO->transform.localPosition = defaultPos;
+    }
+    GetHighest();
+    SyncCamera();
+}
+
+void CameraViewMgr::OnUnlockAllView(const MsgArgs&) {
+    GetHighest();
+}
+
+void CameraViewMgr::OnCameraToAreaPos(const MsgArgs& args) {
+    const auto target = args.Get<GameObject*>(0);
+    if (!target || *target == nullptr) {
+        return;
+    }
+    // The rig keeps its distance in front of the building; only x and y follow the room.
+    const glm::vec3 room = (*target)->transform.WorldPosition();
+    targetPos = {room.x, room.y, defaultPos.z};
+    focusObject = *target;
+    isInUpgradeWindow = true;
+    TweenMgr::Instance().Kill(sizeTween_);
+    sizeTween_ = TweenMgr::Instance()
+                     .OrthoSize(camera_.orthographicSize, FOCUS_ORTHSIZE, 0.2f,
+                                [this](float size) { camera_.orthographicSize = size; })
+                     .Handle();
+}
+
+void CameraViewMgr::OnReturnCameraPos(const MsgArgs&) {
+    isInUpgradeWindow = false;
+    focusObject = nullptr;
+}
+
+void CameraViewMgr::OnCameraToLastLockFloor(const MsgArgs&) {
+    const FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
+    const FloorInfo* locked = factory != nullptr ? factory->GetLastFloor(false) : nullptr;
+    FloorView* view =
+        locked != nullptr ? FactoryViewMgr::Instance().GetFloorView(locked->FloorID()) : nullptr;
+    if (view != nullptr && view->GetCameraPos() != nullptr) {
+        const glm::vec3 room = view->GetCameraPos()->transform.WorldPosition();
+        targetPos = {room.x, room.y, defaultPos.z};
+    }
+}
+
+}  // namespace pawtel

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "core/msg_scope.hpp"
+#include "core/singleton.hpp"
+#include "engine/anim/tween.hpp"
+#include "engine/render/ortho_camera.hpp"
+
+namespace pawtel {
+
+class GameObject;
+class Input;
+class MsgArgs;
+
+// Pans the camera rig when the player drags, zooms in steps (wheel, +/-, two fingers), flies the
+// rig to a tapped room and back, and keeps the pan inside a band that grows with the open floors.
+//
+// The building is seen straight from the front, so a drag moves the rig along x and y as the
+// finger goes (no 45-degree turn of the drag), and the band is upright: depth in the design's
+// terms is height here, from 5 below the default height up to `highest`, and x stays within
+// X_MAX_LIMIT of the default.
+class CameraViewMgr : public Singleton<CameraViewMgr> {
+  public:
+    static constexpr float Z_MIN_LIMIT = -5.0f;
+    static constexpr float Z_MAX_LIMIT = 50.0f;
+    static constexpr float X_MIN_LIMIT = -30.0f;
+    static constexpr float X_MAX_LIMIT = 5.0f;
+    static constexpr float X_RANGE = 20.0f;
+    static constexpr float CAMERA_MAX_ORTHSIZE = 12.0f;
+    static constexpr float CAMERA_MIN_ORTHSIZE = 6.0f;
+    static constexpr float CAMERA_ORTHSIZE_SPEED = 0.5f;
+    static constexpr float CAMERA_CHANGE_TIME = 0.25f;
+    static constexpr float FOCUS_ORTHSIZE = 10.0f;
+    static constexpr float DEFAULT_ORTHSIZE = 11.0f;
+    // Where the portal display is looked at while the main camera is off.
+    static constexpr glm::vec3 PORTAL_VIEW{200.0f, 9.0f, -40.0f};
+
+    // The input of the front end the game runs on; set by the session before Init.
+    static void SetInput(Input* input);
+    static Input& GetInput();
+
+    void Init();
+    void Clear();
+    void Update();
+    void GetHighest();
+    bool CanCtrl() const;
+    void ShowCamera(bool show);
+    void ChangeOrthSize(bool add);
+
+    // The camera the views test against (its rig drives it); the drawn camera is this one, or the
+    // portal view while the main camera is off.
+    OrthoCamera& MainCamera() { return camera_; }
+    const OrthoCamera& DrawCamera();
+    bool CameraEnabled() const { return cameraEnabled_ && cameraGO != nullptr; }
+
+    bool IsClosest = false;
+    bool isInUpgradeWindow = false;
+    // The camera point of the room in focus, while one is.
+    GameObject* focusObject = nullptr;
+    GameObject* cameraGO = nullptr;
+    GameObject* m_camera = nullptr;
+    glm::vec2 downPos{0.0f};
+    glm::vec2 inputPos{0.0f};
+    glm::vec3 defaultPos{0.0f};
+    glm::vec3 lastPos{0.0f};
+    glm::vec3 targetPos{0.0f};
+    float perFloorHeight = 11.0f;
+    float highest = 0.0f;
+    glm::vec3 velocity{0.0f};
+    float smoothTime = 0.2f;
+
+  private:
+    void UpdateCamera();
+    void UpdateCloset();
+    void Smooth();
+    void SyncCamera();
+    void OnFloorUnlock(const MsgArgs& args);
+    void OnFactoryChange(const MsgArgs& args);
+    void OnUnlockAllView(const MsgArgs& args);
+    void OnCameraToAreaPos(const MsgArgs& args);
+    void OnReturnCameraPos(const MsgArgs& args);
+    void OnCameraToLastLockFloor(const MsgArgs& args);
+
+    OrthoCamera camera_;
+    OrthoCamera portalCamera_;
+    bool cameraEnabled_ = true;
+    // A drag pans only when its press began on the world, not on a window.
+    bool dragging_ = false;
+    TweenHandle sizeTween_;
+    MsgScope msgScope_;
+};
+
+}  // namespace pawtel

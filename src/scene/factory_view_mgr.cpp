@@ -1,0 +1,340 @@
+#include "scene/factory_view_mgr.hpp"
+
+#include <fmt/format.h>
+
+#include "core/msg_args.hpp"
+#include "engine/services/log.hpp"
+#include "model/factory_info.hpp"
+#include "model/factory_mgr.hpp"
+#include "model/floor_info.hpp"
+#include "model/product_info.hpp"
+#include "refdata/object_pool.hpp"
+#include "refdata/ref_map.hpp"
+#include "scene/camera_view_mgr.hpp"
+#include "scene/factory_view.hpp"
+#include "scene/floor_view.hpp"
+#include "scene/scene_windows.hpp"
+
+namespace pawtel {
+
+FactoryViewMgr::FactoryViewMgr() = default;
+FactoryViewMgr::~FactoryViewMgr() = default;
+
+void FactoryViewMgr::Init() {
+    InitFactory();
+    InitMsg();
+}
+
+void FactoryViewMgr::Clear() {
+    ClearMsg();
+}
+
+void FactoryViewMgr::Update() {
+    if (currentFactoryView != nullptr) {
+        currentFactoryView->Update();
+    }
+}
+
+void FactoryViewMgr::InitFactory() {
+    FactoryMgr& factories = FactoryMgr::Instance();
+    FactoryInfo* info = factories.GetFacotryInfoFromID(factories.CurFactoryID());
+    if (info == nullptr) {
+        return;
+    }
+    if (FactoryView* view = CreateView(info, factories.CurFactoryID(), false, false, nullptr)) {
+        currentFactoryView = view;
+    }
+}
+
+FactoryView* FactoryViewMgr::CreateView(FactoryInfo* factoryInfo, int factoryID, bool isShowAnim,
+                                        bool isRight, std::function<void()> action) {
+    if (factoryInfo == lastFactoryInfo) {
+        return nullptr;
+    }
+    lastFactoryInfo = factoryInfo;
+    const RefMap* map = FactoryMgr::Instance().GetMapFromID(factoryID);
+    FactoryView* view = nullptr;
+    const auto found = factoryViewDic.find(factoryInfo->FactoryID());
+    if (found != factoryViewDic.end()) {
+        view = found->second.get();
+    } else {
+        GameObject* building =
+            ObjectPool::Instance().Get("Factory", map != nullptr ? map->MapName : "Factory_1_1", false);
+        if (building == nullptr) {
+            return nullptr;
+        }
+        auto made = std::make_unique<FactoryView>(building);
+        view = made.get();
+        factoryViewDic.emplace(factoryInfo->FactoryID(), std::move(made));
+    }
+    view->SetData(factoryInfo, isShowAnim, isRight, std::move(action));
+    return view;
+}
+
+void FactoryViewMgr::NextFactor(bool isNext) {
+    if (inChange) {
+        return;
+    }
+    FactoryMgr& factories = FactoryMgr::Instance();
+    if (factories.InPortal) {
+        LeavePortal();
+        return;
+    }
+    const int nextID = factories.GetNextFactoryID(isNext);
+    FactoryInfo* info = factories.GetFacotryInfoFromID(nextID);
+    if (info == nullptr || info->FactoryID() == 0) {
+        return;
+    }
+    inChange = true;
+    if (currentFactoryView != nullptr) {
+        currentFactoryView->HideFactoryView(false, isNext);
+    }
+    FactoryView* view = CreateView(info, info->FactoryID(), true, isNext, [this] { inChange = false; });
+    if (view != nullptr) {
+        currentFactoryView = view;
+        factories.SetCurFactoryID(info->FactoryID());
+    } else {
+        // Nothing slides in, so nothing would ever end the switch.
+        inChange = false;
+    }
+}
+
+void FactoryViewMgr::ShowPortal() {
+    FactoryMgr& factories = FactoryMgr::Instance();
+    factories.InPortal = true;
+    CameraViewMgr::Instance().ShowCamera(false);
+    SetPortal(fmt::format("Portal_{}", factories.GetPortalID()));
+    Send::SendMsg(SendType::FactoryChange);
+    SceneWindows::OpenNewWorld();
+}
+
+void FactoryViewMgr::LeavePortal() {
+    FactoryMgr& factories = FactoryMgr::Instance();
+    if (!factories.InPortal) {
+        return;
+    }
+    factories.InPortal = false;
+    SetPortal({});
+    CameraViewMgr::Instance().ShowCamera(true);
+    Send::SendMsg(SendType::FactoryChange);
+    SceneWindows::CloseNewWorld();
+}
+
+void FactoryViewMgr::SetPortal(std::string_view nameKey) {
+    if (!nameKey.empty() && portalDic.find(nameKey) == portalDic.end()) {
+        if (GameObject* portal = ObjectPool::Instance().Get("Portal", nameKey, false)) {
+            portalDic.emplace(std::string(nameKey), portal);
+        }
+    }
+    for (const auto& [key, portal] : portalDic) {
+        portal->SetActive(key == nameKey);
+    }
+}
+
+FloorView* FactoryViewMgr::GetFloorView(int floorID) const {
+    return currentFactoryView != nullptr ? currentFactoryView->GetFloorViewWithID(floorID) : nullptr;
+}
+
+void FactoryViewMgr::CheckFloorSignShow() {
+    if (currentFactoryView != nullptr) {
+        currentFactoryView->CheckFloorSignShow();
+    }
+}
+
+void FactoryViewMgr::RefreshUI() {
+    if (currentFactoryView != nullptr) {
+        currentFactoryView->RefreshUI();
+    }
+}
+
+// The floor view takes no visible action on a product's arrival.
+void FactoryViewMgr::MoveComplete(int floorID, std::string_view, ProductInfo*) {
+    if (currentFactoryView == nullptr) {
+        Log::Error("current Factory View is null!");
+        return;
+    }
+    currentFactoryView->GetFloorViewWithID(floorID);
+}
+
+void FactoryViewMgr::InitMsg() {
+    msgScope_.Register<&FactoryViewMgr::OnHidePortal>(SendType::HidePortal, this);
+    msgScope_.Register<&FactoryViewMgr::OnPreFactory>(SendType::PreFactory, this);
+    msgScope_.Register<&FactoryViewMgr::OnShowPortal>(SendType::ShowPortal, this);
+    msgScope_.Register<&FactoryViewMgr::OnGoldChange>(SendType::GoldChange, this);
+    msgScope_.Register<&FactoryViewMgr::OnWorldChange>(SendType::WorldChange, this);
+    msgScope_.Register<&FactoryViewMgr::OnFloorUnlock>(SendType::FloorUnlock, this);
+    msgScope_.Register<&FactoryViewMgr::OnNextFactory>(SendType::NextFactory, this);
+    msgScope_.Register<&FactoryViewMgr::OnClickScreen>(SendType::ClickScreen, this);
+    msgScope_.Register<&FactoryViewMgr::OnTryGetMoney>(SendType::TryGetMoney, this);
+    msgScope_.Register<&FactoryViewMgr::OnShowNewFloor>(SendType::ShowNewFloor, this);
+    msgScope_.Register<&FactoryViewMgr::OnFloorUpgrade>(SendType::FloorUpgrade, this);
+    msgScope_.Register<&FactoryViewMgr::OnUnlockAllView>(SendType::UnlockAllView, this);
+    msgScope_.Register<&FactoryViewMgr::OnDiamondChange>(SendType::DiamondChange, this);
+    msgScope_.Register<&FactoryViewMgr::OnFloorEarnCoin>(SendType::FloorEarnCoin, this);
+    msgScope_.Register<&FactoryViewMgr::OnFactoryChange>(SendType::FactoryChange, this);
+    msgScope_.Register<&FactoryViewMgr::OnSpeedBoostOpen>(SendType::SpeedBoostOpen, this);
+    msgScope_.Register<&FactoryViewMgr::OnSellerGetMoney>(SendType::SellerGetMoney, this);
+    msgScope_.Register<&FactoryViewMgr::OnRefreshFloorView>(SendType::RefreshFloorView, this);
+    msgScope_.Register<&FactoryViewMgr::OnFactoryCoinChange>(SendType::FactoryCoinChange, this);
+    msgScope_.Register<&FactoryViewMgr::OnProductInfoChange>(SendType::ProductInfoChange, this);
+    msgScope_.Register<&FactoryViewMgr::OnCheckFloorSignShow>(SendType::CheckFloorSignShow, this);
+    msgScope_.Register<&FactoryViewMgr::OnUnlockFloorSuccess>(SendType::UnlockFloorSuccess, this);
+    msgScope_.Register<&FactoryViewMgr::OnFactoryCoinCollect>(SendType::FactoryCoinCollect, this);
+    msgScope_.Register<&FactoryViewMgr::OnProductMoveComplete>(SendType::ProductMoveComplete, this);
+    msgScope_.Register<&FactoryViewMgr::OnFloorPrestigeUpgrade>(SendType::FloorPrestigeUpgrade, this);
+    msgScope_.Register<&FactoryViewMgr::OnCheckUnlockTimeChange>(SendType::CheckUnlockTimeChange, this);
+}
+
+void FactoryViewMgr::OnHidePortal(const MsgArgs&) {
+    LeavePortal();
+}
+
+void FactoryViewMgr::OnPreFactory(const MsgArgs&) {
+    NextFactor(false);
+}
+
+void FactoryViewMgr::OnNextFactory(const MsgArgs&) {
+    NextFactor(true);
+}
+
+void FactoryViewMgr::OnShowPortal(const MsgArgs&) {
+    ShowPortal();
+}
+
+void FactoryViewMgr::OnGoldChange(const MsgArgs&) {
+    RefreshUI();
+}
+
+void FactoryViewMgr::OnDiamondChange(const MsgArgs&) {
+    RefreshUI();
+}
+
+void FactoryViewMgr::OnRefreshFloorView(const MsgArgs&) {
+    RefreshUI();
+}
+
+void FactoryViewMgr::OnWorldChange(const MsgArgs&) {
+    SetPortal({});
+    for (const auto& [id, view] : factoryViewDic) {
+        view->ClearData();
+    }
+    InitFactory();
+}
+
+void FactoryViewMgr::OnFloorUnlock(const MsgArgs&) {
+    if (currentFactoryView != nullptr) {
+        currentFactoryView->CreateFloorView();
+        currentFactoryView->CheckFloorSignShow();
+    }
+}
+
+void FactoryViewMgr::OnClickScreen(const MsgArgs& args) {
+    const auto position = args.Get<glm::vec3>(0);
+    if (currentFactoryView != nullptr && position) {
+        currentFactoryView->CheckClick(*position);
+    }
+}
+
+void FactoryViewMgr::OnTryGetMoney(const MsgArgs& args) {
+    const auto floorID = args.Get<int32_t>(0);
+    const auto callback = args.Get<const std::function<void()>*>(1);
+    if (currentFactoryView != nullptr && floorID && callback) {
+        currentFactoryView->TrySendMoney(*floorID, *callback);
+    }
+}
+
+void FactoryViewMgr::OnSellerGetMoney(const MsgArgs& args) {
+    const auto floorID = args.Get<int32_t>(0);
+    const auto target = args.Get<GameObject*>(1);
+    if (currentFactoryView != nullptr && floorID && target) {
+        currentFactoryView->DogSendMoney(*floorID, *target);
+    }
+}
+
+void FactoryViewMgr::OnShowNewFloor(const MsgArgs& args) {
+    const auto floor = args.Get<FloorInfo*>(0);
+    if (floor && *floor != nullptr) {
+        SceneWindows::OpenNewFloor(**floor);
+    }
+}
+
+void FactoryViewMgr::OnFloorUpgrade(const MsgArgs& args) {
+    if (currentFactoryView == nullptr) {
+        return;
+    }
+    if (currentFactoryView->factoryInfo != nullptr) {
+        currentFactoryView->factoryInfo->RefreshFloorState();
+    }
+    currentFactoryView->RefreshFloor();
+    if (const auto floorID = args.Get<int32_t>(1)) {
+        currentFactoryView->FloorUpgrade(*floorID);
+    }
+    currentFactoryView->CheckFloorSignShow();
+}
+
+void FactoryViewMgr::OnUnlockAllView(const MsgArgs&) {
+    if (currentFactoryView != nullptr) {
+        currentFactoryView->CreateFloorView();
+        currentFactoryView->RefreshFloor();
+    }
+}
+
+void FactoryViewMgr::OnFactoryChange(const MsgArgs&) {
+    InitFactory();
+}
+
+void FactoryViewMgr::OnSpeedBoostOpen(const MsgArgs&) {
+    if (currentFactoryView != nullptr) {
+        currentFactoryView->RefreshSpeed();
+    }
+}
+
+void FactoryViewMgr::OnProductInfoChange(const MsgArgs& args) {
+    const auto floorID = args.Get<int32_t>(0);
+    if (currentFactoryView == nullptr || !floorID) {
+        return;
+    }
+    if (FloorView* view = currentFactoryView->GetFloorViewWithID(*floorID)) {
+        view->RefreshProductView();
+    }
+}
+
+void FactoryViewMgr::OnCheckFloorSignShow(const MsgArgs&) {
+    CheckFloorSignShow();
+}
+
+void FactoryViewMgr::OnUnlockFloorSuccess(const MsgArgs& args) {
+    const auto floorID = args.Get<int32_t>(0);
+    if (currentFactoryView != nullptr && floorID) {
+        currentFactoryView->SuccessUnlockFloor(*floorID);
+        currentFactoryView->RefreshSellerEndPos(*floorID);
+    }
+}
+
+void FactoryViewMgr::OnFactoryCoinCollect(const MsgArgs&) {
+    if (currentFactoryView != nullptr) {
+        currentFactoryView->CollectCoin();
+    }
+}
+
+void FactoryViewMgr::OnProductMoveComplete(const MsgArgs& args) {
+    const auto floorID = args.Get<int32_t>(0);
+    const auto product = args.Get<ProductInfo*>(2);
+    if (floorID) {
+        MoveComplete(*floorID, {}, product ? *product : nullptr);
+    }
+}
+
+void FactoryViewMgr::OnFloorPrestigeUpgrade(const MsgArgs&) {
+    if (currentFactoryView != nullptr) {
+        currentFactoryView->RefreshFloor();
+    }
+}
+
+void FactoryViewMgr::OnCheckUnlockTimeChange(const MsgArgs&) {
+    if (currentFactoryView != nullptr) {
+        currentFactoryView->RefreshUnlock();
+    }
+}
+
+}  // namespace pawtel

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/msg_scope.hpp"
+#include "core/singleton.hpp"
+
+namespace pawtel {
+
+class FactoryInfo;
+class FactoryView;
+class FloorView;
+class GameObject;
+class MsgArgs;
+class ProductInfo;
+
+// The one manager of the world scene: one factory view per factory ever shown (reused when it is
+// shown again), which of them is on show, the slide between factories and the portal display.
+// It takes no game decisions; it only picks which view reacts to the game's messages.
+class FactoryViewMgr : public Singleton<FactoryViewMgr> {
+  public:
+    FactoryViewMgr();
+    ~FactoryViewMgr() override;
+
+    void Init();
+    void Clear();
+    void Update();
+    void InitFactory();
+    FactoryView* CreateView(FactoryInfo* factoryInfo, int factoryID, bool isShowAnim, bool isRight,
+                            std::function<void()> action);
+    void NextFactor(bool isNext);
+    void ShowPortal();
+    void SetPortal(std::string_view nameKey);
+    FloorView* GetFloorView(int floorID) const;
+    void CheckFloorSignShow();
+    void RefreshUI();
+    void MoveComplete(int floorID, std::string_view productSID, ProductInfo* productInfo);
+
+    FactoryView* CurrentView() const { return currentFactoryView; }
+    const std::map<int, std::unique_ptr<FactoryView>>& Views() const { return factoryViewDic; }
+    bool InChange() const { return inChange; }
+
+    std::map<std::string, GameObject*, std::less<>> portalDic;
+    std::map<int, std::unique_ptr<FactoryView>> factoryViewDic;
+    FactoryView* currentFactoryView = nullptr;
+    FactoryInfo* lastFactoryInfo = nullptr;
+    bool inChange = false;
+
+  private:
+    void InitMsg();
+    void ClearMsg() { msgScope_.Clear(); }
+    void LeavePortal();
+
+    void OnHidePortal(const MsgArgs& args);
+    void OnPreFactory(const MsgArgs& args);
+    void OnShowPortal(const MsgArgs& args);
+    void OnGoldChange(const MsgArgs& args);
+    void OnWorldChange(const MsgArgs& args);
+    void OnFloorUnlock(const MsgArgs& args);
+    void OnNextFactory(const MsgArgs& args);
+    void OnClickScreen(const MsgArgs& args);
+    void OnTryGetMoney(const MsgArgs& args);
+    void OnShowNewFloor(const MsgArgs& args);
+    void OnFloorUpgrade(const MsgArgs& args);
+    void OnUnlockAllView(const MsgArgs& args);
+    void OnDiamondChange(const MsgArgs& args);
+    void OnFloorEarnCoin(const MsgArgs&) {}
+    void OnFactoryChange(const MsgArgs& args);
+    void OnSpeedBoostOpen(const MsgArgs& args);
+    void OnSellerGetMoney(const MsgArgs& args);
+    void OnRefreshFloorView(const MsgArgs& args);
+    void OnFactoryCoinChange(const MsgArgs&) {}
+    void OnProductInfoChange(const MsgArgs& args);
+    void OnCheckFloorSignShow(const MsgArgs& args);
+    void OnUnlockFloorSuccess(const MsgArgs& args);
+    void OnFactoryCoinCollect(const MsgArgs& args);
+    void OnProductMoveComplete(const MsgArgs& args);
+    void OnFloorPrestigeUpgrade(const MsgArgs& args);
+    void OnCheckUnlockTimeChange(const MsgArgs& args);
+
+    MsgScope msgScope_;
+};
+
+}  // namespace pawtel

@@ -1,0 +1,325 @@
+#include "scene/floor_view.hpp"
+
+#include "core/co_delegator.hpp"
+#include "core/send.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/anim/tween_mgr.hpp"
+#include "engine/fx/particle_emitter.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/game_object.hpp"
+#include "model/currency_mgr.hpp"
+#include "model/floor_info.hpp"
+#include "model/tool_mgr.hpp"
+#include "refdata/object_pool.hpp"
+#include "refdata/ref_floor.hpp"
+#include "scene/area_base.hpp"
+#include "scene/factory_view.hpp"
+#include "scene/scene_components.hpp"
+#include "scene/scene_windows.hpp"
+#include "scene/world_bounds.hpp"
+
+namespace pawtel {
+namespace {
+
+constexpr float STEP_GROW_SECONDS = 0.35f;
+constexpr float LEVEL_PULSE_SECONDS = 0.25f;
+constexpr float LEVEL_PULSE_SCALE = 1.2f;
+
+Routine RefreshNextFrame(FloorView* view) {
+    co_await WaitFrames{1};
+    view->Refresh(false);
+}
+
+Routine RefreshSignEverySecond(FloorView* view) {
+    for (;;) {
+        co_await WaitSeconds{1.0f};
+        view->RefreshUnlock();
+    }
+}
+
+}  // namespace
+
+FloorView::FloorView(GameObject* itemGO, FactoryType animalType) : ItemGO(itemGO), AnimalType(animalType) {
+    lockGO = ItemGO->Find("Lock");
+    unlockGO = ItemGO->Find("Unlock");
+    signGO = unlockGO != nullptr ? unlockGO->Find("upgradeSign") : nullptr;
+    cameraPos = ItemGO->Find("CameraPos");
+    signRoot_ = lockGO != nullptr ? lockGO->Find("unlockSign_3") : nullptr;
+    if (GameObject* label = lockGO != nullptr ? lockGO->Find("unlockSign_3/UnlockRoot/label") : nullptr) {
+        signText_ = label->GetComponent<WorldText>();
+    }
+    if (GameObject* fx = ItemGO->Find("Effect_Upgrade")) {
+        upgradeFX = fx->GetComponentInChildren<ParticleEmitter>();
+    }
+    if (GameObject* level = unlockGO != nullptr ? unlockGO->Find("level") : nullptr) {
+        for (const auto& slot : level->Children()) {
+            stepModelList.push_back(slot.get());
+        }
+    }
+    InitRange();
+}
+
+FloorView::~FloorView() {
+    StopRoutines();
+}
+
+void FloorView::InitRange() {
+    rangeList.clear();
+    GameObject* prop = unlockGO != nullptr ? unlockGO->Find("prop") : nullptr;
+    if (prop == nullptr) {
+        return;
+    }
+    for (const auto& child : prop->Children()) {
+        const std::string& name = child->Name();
+        if (name.find("floor") != std::string::npos && name.find('_') == std::string::npos) {
+            if (const auto* mesh = child->GetComponent<SpriteRenderer>()) {
+                rangeList.push_back(mesh);
+            }
+        }
+    }
+}
+
+void FloorView::SetData(FloorInfo* info, FactoryView* owner) {
+    floorInfo = info;
+    factoryView = owner;
+    CreateAnimal();
+    ItemGO->transform.localPosition = glm::vec3(0.0f);
+    StopRoutines();
+    refreshRoutine_ = CoDelegator::Instance().StartRoutine(RefreshNextFrame(this));
+    State = ItemState::InUse;
+    ItemGO->SetActive(true);
+    InitArea();
+    if (area) {
+        area->RefreshDogView();
+    }
+    shownSeconds_ = -1;
+    handledStep_ = -1;
+    RefreshUI();
+}
+
+void FloorView::CreateAnimal() {
+    for (GameObject* slot : stepModelList) {
+        if (slot->ChildCount() > 0) {
+            continue;
+        }
+        GameObject* model = ObjectPool::Instance().Get("Modles", slot->Name(), slot, true);
+        if (model == nullptr) {
+            continue;
+        }
+        model->transform.localPosition = glm::vec3(0.0f);
+        animal = model;
+        animAnimal = model->GetComponentInChildren<Animator>();
+        if (animAnimal != nullptr && !animAnimal->CurrentState().empty()) {
+            animAnimal->Play(animAnimal->CurrentState());
+        }
+    }
+}
+
+void FloorView::InitArea() {
+    area = AreaBase::Create(floorInfo);
+    if (!area) {
+        return;
+    }
+    area->InitFacility(stepModelList);
+    area->SetData(factoryView, this);
+}
+
+void FloorView::Update() {
+    if (area) {
+        area->m_Update();
+    }
+}
+
+void FloorView::Refresh(bool needScaleAnim) {
+    if (floorInfo == nullptr) {
+        return;
+    }
+    RefreshUI();
+    ShowStepModel(needScaleAnim);
+    const bool open = floorInfo->State == FloorState::Unlock;
+    if (lockGO != nullptr) {
+        lockGO->SetActive(!open);
+    }
+    if (unlockGO != nullptr) {
+        unlockGO->SetActive(open);
+    }
+    if (signRoot_ != nullptr) {
+        signRoot_->SetActive(!open && floorInfo->State != FloorState::Lock);
+    }
+    CheckSignShow();
+}
+
+void FloorView::ShowStepModel(bool needScaleAnim) {
+    const int step = floorInfo->CurStepLevel;
+    TweenMgr& tweens = TweenMgr::Instance();
+    for (size_t k = 0; k < stepModelList.size(); ++k) {
+        GameObject* slot = stepModelList[k];
+        slot->SetActive(step >= static_cast<int>(k) + 1);
+        if (floorInfo->PreStepLevel() != step && handledStep_ != step && static_cast<int>(k) == step - 1) {
+            if (needScaleAnim) {
+                slot->transform.localScale = glm::vec3(0.0f);
+                tweens.Scale(*slot, glm::vec3(1.0f), STEP_GROW_SECONDS);
+            }
+            if (floorInfo->PrestigeLv() == 0) {
+                Send::SendMsg(SendType::AddAchievement, AchievementType::Product, 0, 1);
+            }
+            handledStep_ = step;
+        }
+    }
+    const bool pulse = needScaleAnim && floorInfo->PreLevelStepLevel != floorInfo->CurLevelStepLevel;
+    for (GameObject* slot : stepModelList) {
+        GameObject* model = slot->ChildAt(0);
+        GameObject* levelRoot = model != nullptr ? model->Find("LevelRoot") : nullptr;
+        if (levelRoot == nullptr) {
+            continue;
+        }
+        for (size_t j = 0; j < levelRoot->ChildCount(); ++j) {
+            GameObject* variant = levelRoot->ChildAt(j);
+            variant->SetActive(static_cast<int>(j) + 1 == floorInfo->CurLevelStepLevel);
+            if (pulse) {
+                Tween& sequence = tweens.Sequence();
+                sequence.Append(
+                    tweens.Scale(*variant, glm::vec3(LEVEL_PULSE_SCALE), LEVEL_PULSE_SECONDS).Handle());
+                sequence.Append(tweens.Scale(*variant, glm::vec3(1.0f), LEVEL_PULSE_SECONDS).Handle());
+            }
+        }
+    }
+}
+
+void FloorView::RefreshUI() {
+    RefreshSignText();
+}
+
+void FloorView::RefreshUnlock() {
+    if (floorInfo != nullptr && floorInfo->State != FloorState::Unlock) {
+        RefreshSignText();
+    }
+}
+
+void FloorView::RefreshSignText() {
+    if (signText_ == nullptr || floorInfo == nullptr) {
+        return;
+    }
+    const FloorState state = floorInfo->State;
+    const int64_t seconds = state == FloorState::WaitCutDown ? floorInfo->GetUnlockSecondsLeft() : 0;
+    if (state == shownState_ && seconds == shownSeconds_ && state != FloorState::CanUnlock) {
+        return;
+    }
+    shownState_ = state;
+    shownSeconds_ = seconds;
+    switch (state) {
+        case FloorState::CanUnlock:
+            signText_->text = ToolMgr::ACNum(floorInfo->GetUnlockCost(), false, 3);
+            break;
+        case FloorState::WaitCutDown:
+            signText_->text = ToolMgr::GetTimeDesc(static_cast<float>(seconds), false);
+            break;
+        case FloorState::CompleteCutDown:
+            signText_->text = "OPEN!";
+            break;
+        default:
+            signText_->text.clear();
+            break;
+    }
+    if (state == FloorState::WaitCutDown && refreshRoutine_ == 0) {
+        refreshRoutine_ = CoDelegator::Instance().StartRoutine(RefreshSignEverySecond(this));
+    }
+}
+
+void FloorView::RefreshProductView() {
+    if (area) {
+        area->RefreshDogView();
+    }
+}
+
+void FloorView::SuccessFloor() {
+    if (upgradeFX != nullptr && !upgradeFX->IsPlaying()) {
+        upgradeFX->Play();
+    }
+}
+
+void FloorView::FloorUpgrade() {
+    SuccessFloor();
+}
+
+void FloorView::CheckClick(const glm::vec3& position) {
+    if (floorInfo == nullptr || floorInfo->Level() == 0 || !CheckClickThisArea(position)) {
+        return;
+    }
+    Send::SendMsg(SendType::CameraToAreaPos, cameraPos);
+    SceneWindows::OpenRoomUpgrade(*floorInfo);
+}
+
+// The room is seen from the front, so a tap is tested against the floor's width (x) and the
+// room's height (y, from the floor strip up to the top of the wall).
+bool FloorView::CheckClickThisArea(const glm::vec3& position) const {
+    for (const SpriteRenderer* mesh : rangeList) {
+        const WorldBounds b = WorldBounds::Of(*mesh);
+        const float top = ItemGO->transform.WorldPosition().y + 4.4f;
+        if (position.x >= b.min.x && position.x <= b.max.x && position.y >= b.min.y && position.y <= top) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void FloorView::SendMoney(GameObject* target) {
+    if (!area) {
+        return;
+    }
+    sendRoutine = CoDelegator::Instance().StartRoutine(area->SendMoney(target));
+}
+
+void FloorView::TrySendMoney(const std::function<void()>* callback) {
+    if (area) {
+        area->TrySendMoney(callback);
+    }
+}
+
+void FloorView::CollectCoin() {
+    if (sendRoutine != 0) {
+        CoDelegator::Instance().StopRoutine(sendRoutine);
+        sendRoutine = 0;
+    }
+}
+
+void FloorView::RefreshDogPos() {
+    if (area) {
+        area->RefreshDogPos();
+    }
+}
+
+void FloorView::CheckSignShow() {
+    if (signGO == nullptr || floorInfo == nullptr) {
+        return;
+    }
+    signGO->SetActive(!floorInfo->IsMax() && CurrencyMgr::Instance().Gold() >= floorInfo->GetUpgradeCost());
+}
+
+void FloorView::StopRoutines() {
+    CollectCoin();
+    if (refreshRoutine_ != 0) {
+        CoDelegator::Instance().StopRoutine(refreshRoutine_);
+        refreshRoutine_ = 0;
+    }
+}
+
+void FloorView::ClearData() {
+    // The area's routines point into it: they stop before it goes.
+    StopRoutines();
+    if (animal != nullptr) {
+        ObjectPool::Instance().Recycle(animal, true);
+        animal = nullptr;
+        animAnimal = nullptr;
+    }
+    if (area) {
+        area->ClearData();
+        area.reset();
+    }
+    floorInfo = nullptr;
+    State = ItemState::None;
+    ItemGO->transform.localPosition = glm::vec3(0.0f);
+    ItemGO->SetActive(false);
+}
+
+}  // namespace pawtel

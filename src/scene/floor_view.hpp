@@ -1,0 +1,96 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/routines/routine.hpp"
+#include "model/model_enums.hpp"
+#include "refdata/ref_enums.hpp"
+
+namespace pawtel {
+
+class AreaBase;
+class Animator;
+class FactoryView;
+class FloorInfo;
+class GameObject;
+class ParticleEmitter;
+class SpriteRenderer;
+class WorldText;
+
+// One floor (room) of a factory on screen: the locked shell with its unlock sign, or the open room
+// with one facility per reached step, each in the variant of the current level step. Parked
+// (ClearData) and reused for another floor of the same animal type.
+//
+//   floor state      | Lock | Unlock | unlock sign
+//   -----------------|------|--------|------------
+//   Lock             | on   | off    | off
+//   CanUnlock        | on   | off    | price
+//   WaitCutDown      | on   | off    | time left
+//   CompleteCutDown  | on   | off    | ready
+//   Unlock           | off  | on     | off
+class FloorView {
+  public:
+    FloorView(GameObject* itemGO, FactoryType animalType);
+    virtual ~FloorView();
+    FloorView(const FloorView&) = delete;
+    FloorView& operator=(const FloorView&) = delete;
+
+    void InitRange();
+    void SetData(FloorInfo* floorInfo, FactoryView* factoryView);
+    void ClearData();
+    void Update();
+    virtual void Refresh(bool needScaleAnim);
+    void ShowStepModel(bool needScaleAnim);
+    void RefreshUI();
+    void RefreshUnlock();
+    void RefreshProductView();
+    void SuccessFloor();
+    void FloorUpgrade();
+    void CheckClick(const glm::vec3& position);
+    bool CheckClickThisArea(const glm::vec3& position) const;
+    void SendMoney(GameObject* target);
+    void TrySendMoney(const std::function<void()>* callback);
+    void CollectCoin();
+    void RefreshDogPos();
+    void CheckSignShow();
+    GameObject* GetCameraPos() const { return cameraPos; }
+
+    GameObject* ItemGO;
+    FactoryType AnimalType;
+    FloorInfo* floorInfo = nullptr;
+    ItemState State = ItemState::None;
+    FactoryView* factoryView = nullptr;
+    GameObject* signGO = nullptr;
+    GameObject* lockGO = nullptr;
+    GameObject* unlockGO = nullptr;
+    GameObject* animal = nullptr;
+    Animator* animAnimal = nullptr;
+    std::unique_ptr<AreaBase> area;
+    GameObject* cameraPos = nullptr;
+    ParticleEmitter* upgradeFX = nullptr;
+    RoutineId sendRoutine = 0;
+    std::vector<GameObject*> stepModelList;
+    std::vector<const SpriteRenderer*> rangeList;
+
+  private:
+    void CreateAnimal();
+    void InitArea();
+    void StopRoutines();
+    // The floor panel's sign text: the price, the countdown or "ready" (refreshed once a second).
+    void RefreshSignText();
+
+    GameObject* signRoot_ = nullptr;
+    WorldText* signText_ = nullptr;
+    RoutineId refreshRoutine_ = 0;
+    int64_t shownSeconds_ = -1;
+    // The newest step this view has grown in. The model does not let a view store its
+    // PreStepLevel, so the view remembers which step it already announced.
+    int handledStep_ = -1;
+    FloorState shownState_ = FloorState::Unlock;
+};
+
+}  // namespace pawtel
