@@ -11,6 +11,7 @@
 #include "automation/bot_player.hpp"
 #include "automation/command_registry.hpp"
 #include "automation/game_wiring.hpp"
+#include "automation/save_transfer.hpp"
 #include "automation/script_runner.hpp"
 #include "automation/state_dump.hpp"
 #include "core/game_loop.hpp"
@@ -29,6 +30,8 @@
 #include "platform/sqlite_store.hpp"
 #include "platform/system_clock.hpp"
 #include "progression/settings_mgr.hpp"
+#include "scene/camera_view_mgr.hpp"
+#include "scene/scene_overlay_pass.hpp"
 #include "refdata/local_asset_mgr.hpp"
 #include "ui/ui_passes.hpp"
 
@@ -43,6 +46,7 @@ struct SessionServices {
     SeededRandom random;
 
     ~SessionServices() {
+        SaveTransfer::Clear();
         Services::SetStore(nullptr);
         Services::SetClock(nullptr);
         Services::SetRandom(nullptr);
@@ -106,7 +110,7 @@ uint64_t SeedFor(const LaunchOptions& options, const Clock& clock) {
     return UsesManualClock(options) ? 1 : static_cast<uint64_t>(clock.NowUtcSeconds() * 1000.0);
 }
 
-bool OpenStore(SessionServices& services, const std::string& dataDir) {
+bool OpenStore(SessionServices& services, const std::string& dataDir, const std::string& gameVersion) {
     const StoreOpenResult opened = services.store.Open(dataDir);
     switch (opened.status) {
         case StoreOpenStatus::Ok:
@@ -118,8 +122,35 @@ bool OpenStore(SessionServices& services, const std::string& dataDir) {
             return false;
     }
     Services::SetStore(&services.store);
+    SaveTransfer::Configure(dataDir, gameVersion);
+    if (opened.status == StoreOpenStatus::MovedAsideAndFresh) {
+        // On the desktop nobody is asked: the newest good backup beats a fresh start.
+        SaveTransfer::RestoreNewestGoodBackup();
+    }
     LocalSave::Load();
     return true;
+}
+
+bool HasSaveCommand(const LaunchOptions& options) {
+    return !options.exportSave.empty() || !options.importSave.empty() || !options.restoreBackup.empty();
+}
+
+// --export-save, --import-save and --restore-backup do their work and end the run.
+int RunSaveCommand(const LaunchOptions& options) {
+    SaveTransfer::Result result;
+    if (!options.exportSave.empty()) {
+        result = SaveTransfer::ExportSave(options.exportSave);
+    } else if (!options.importSave.empty()) {
+        result = SaveTransfer::ImportSave(options.importSave);
+    } else {
+        result = SaveTransfer::RestoreBackup(options.restoreBackup);
+    }
+    if (!result.ok) {
+        std::cerr << "pawtel: " << result.message << std::endl;
+        return EXIT_START_FAILED;
+    }
+    std::cout << result.message << std::endl;
+    return EXIT_OK;
 }
 
 void InstallClockAndRandom(SessionServices& services, const LaunchOptions& options) {
@@ -228,7 +259,7 @@ std::string ResolveDataDir(const std::string& requested) {
 }
 
 int RunGame(const LaunchOptions& options) {
-    if (options.headless && options.script.empty() && options.bot.empty()) {
+    if (options.headless && options.script.empty() && options.bot.empty() && !HasSaveCommand(options)) {
         std::cerr << "pawtel: --headless needs --script FILE (or - for standard input)" << std::endl;
         return EXIT_BAD_SCRIPT;
     }
@@ -245,9 +276,13 @@ int RunGame(const LaunchOptions& options) {
     SessionServices services;
     // The clock comes first: a damaged save is renamed after the moment it was found.
     InstallClockAndRandom(services, options);
-    if (!OpenStore(services, dataDir)) {
+    if (!OpenStore(services, dataDir, options.gameVersion)) {
         return EXIT_START_FAILED;
     }
+    if (HasSaveCommand(options)) {
+        return RunSaveCommand(options);
+    }
+    SaveTransfer::Backup();
     DesktopServices desktopServices(options, dataDir, services.store);
     LocalAssetMgr::SetRoot(options.resources);
 
@@ -258,9 +293,17 @@ int RunGame(const LaunchOptions& options) {
     WireGame();
     const bool fixedStep = options.headless || !options.script.empty() || !options.screenshot.empty();
     GameLoop loop(*backend, services.manualClock.get(), fixedStep);
-    // The world is drawn first, the interface over it.
+    // The world is drawn first, through the camera the scene drives, the interface over it.
+    CameraViewMgr::SetInput(&backend->GetInput());
     WorldDrawPass worldPass;
-    loop.AddDrawPass([&worldPass](Renderer& renderer) { worldPass.Draw(renderer, Scene::Current()); });
+    SceneOverlayPass overlayPass;
+    loop.AddDrawPass([&worldPass, &overlayPass](Renderer& renderer) {
+        CameraViewMgr& cameras = CameraViewMgr::Instance();
+        cameras.MainCamera().SetViewport(renderer.ViewportPixels());
+        worldPass.Camera() = cameras.DrawCamera();
+        worldPass.Draw(renderer, Scene::Current());
+        overlayPass.Draw(renderer, Scene::Current(), worldPass.Camera());
+    });
     InstallUiPasses(loop);
     loop.Boot();
     // The advertisement manager is a scene component: created now, it starts with the first frame.

@@ -4,8 +4,12 @@
 #include "automation/command_registry.hpp"
 #include "automation/core_commands.hpp"
 #include "automation/economy_commands.hpp"
+#include "automation/hud_state.hpp"
 #include "automation/progression_a_commands.hpp"
 #include "automation/progression_b_commands.hpp"
+#include "automation/scene_commands.hpp"
+#include "automation/save_transfer.hpp"
+#include "automation/saves_commands.hpp"
 #include "automation/state_dump.hpp"
 #include "automation/ui_commands.hpp"
 #include "core/battle_mgr.hpp"
@@ -14,6 +18,7 @@
 #include "engine/anim/anim_components.hpp"
 #include "engine/fx/particle_emitter.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/services/services.hpp"
 #include "model/currency_mgr.hpp"
 #include "model/factory_mgr.hpp"
 #include "model/offline_mgr.hpp"
@@ -22,6 +27,7 @@
 #include "progression/boost_mgr.hpp"
 #include "progression/ceo_mgr.hpp"
 #include "progression/mission_mgr.hpp"
+#include "progression/play_stats.hpp"
 #include "progression/rate_mgr.hpp"
 #include "progression/settings_mgr.hpp"
 #include "progression/shop_mgr.hpp"
@@ -30,6 +36,9 @@
 #include "progression/upgrade_mgr.hpp"
 #include "refdata/object_pool.hpp"
 #include "refdata/ref_data_mgr.hpp"
+#include "scene/scene_hooks.hpp"
+#include "scene/scene_windows.hpp"
+#include "ui/localization.hpp"
 #include "ui/window_components.hpp"
 #include "ui/window_mgr.hpp"
 
@@ -40,15 +49,24 @@ void WireGame() {
     RegisterAnimComponents();
     RegisterFxComponents();
     RegisterWindowComponents();
+    InstallSceneHooks();
+    SceneWindows::Install(nullptr, nullptr, [] { WindowMgr::Instance().CloseWindow("NewWorldWindow"); },
+                          [] { return WindowMgr::Instance().openList.size(); });
     WindowRequests::SetHandler(&WindowMgr::Instance());
     LaunchHooks::SetTableLoader([] {
         RefDataMgr::Instance().InitBasic();
         return RefDataMgr::Instance().Init();
     });
-    LaunchHooks::SetInit(InitStep::SettingsMgr, [] { SettingsMgr::Instance().Init(); });
+    LaunchHooks::SetInit(InitStep::SettingsMgr, [] {
+        SettingsMgr::Instance().Init();
+        Localization::Instance().Init();
+    });
     LaunchHooks::SetInit(InitStep::ObjectPool, [] { ObjectPool::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::BattleMgr, [] { BattleMgr::Instance().Init(); });
-    LaunchHooks::SetInit(InitStep::CurrencyMgr, [] { CurrencyMgr::Instance().Init(); });
+    LaunchHooks::SetInit(InitStep::CurrencyMgr, [] {
+        CurrencyMgr::Instance().Init();
+        PlayStats::Instance().Init();
+    });
     LaunchHooks::SetInit(InitStep::MissionMgr, [] {
         MissionMgr::Instance().InitList();
         MissionMgr::Instance().InitMsg();
@@ -74,6 +92,8 @@ void WireGame() {
     LaunchHooks::SetUpdate(UpdateStep::FactoryMgr, [] {
         FactoryMgr::Instance().Update();
         OfflineMgr::Instance().Update();
+        PlayStats::Instance().Update(Time::UnscaledDeltaTime(), FactoryMgr::Instance().FactorysPerSecondIncome());
+        SaveTransfer::Played(Time::UnscaledDeltaTime());
     });
     LaunchHooks::SetUpdate(UpdateStep::BoostMgr, [] { BoostMgr::Instance().Update(); });
     LaunchHooks::SetUpdate(UpdateStep::TipMgr, [] { TipMgr::Instance().Update(); });
@@ -89,6 +109,10 @@ void RegisterAllCommands(CommandRegistry& commands, StateDump& state) {
     RegisterUiCommands(commands);
     RegisterAdsCommands(commands, state);
     RegisterProgressionBCommands(commands, state);
+    RegisterSceneCommands(commands, state);
+    RegisterHudStateFields(state);
+    RegisterHudCommands(commands);
+    RegisterSavesCommands(commands, state);
 }
 
 }  // namespace pawtel
