@@ -14,6 +14,8 @@
 //   [BOOSTS]      backpack counts, end and last-left time stamps
 //   [UPGRADES]    upgrade levels, CEOs, missions and their shared counters, achievements
 //   [SETTINGS]    music, vibration, grade, shop items
+//   [SIDE]        keys other layers keep in the same store, outside the game state
+//   [RECOGNISE]   whether a stored key belongs here
 
 namespace pawtel::SaveKeys {
 
@@ -120,5 +122,21 @@ inline constexpr std::string_view UNLOCK_ITEM_ID = "UnLockItemId";  // + ItemId;
 inline constexpr std::string_view NEW_ITEM_ID = "NewItemId";        // + ItemId
 std::string UnLockItemIdKey(int itemId);
 std::string NewItemIdKey(int itemId);
+
+// [SIDE]
+// Kept by the advertising layer, the desktop services and the interface; no game rule reads them.
+inline constexpr std::string_view SIDE_KEYS[] = {
+    "PLAYER_AD_COUNT", "PLAYER_INTERSTITIAL_AD_COUNT",
+    "RateAnswer",      "NumberNotation",
+    "GAME_LANGUAGE",   "OpenSound",
+    "FullScreen",
+};
+// Play statistics: "Stats_" + the statistic's name.
+inline constexpr std::string_view STATS_PREFIX = "Stats_";
+
+// [RECOGNISE]
+// True when the key is one of the texts above or is built by one of the builders above (numbers
+// in plain decimal without leading zeros). A stored key that is not is a stray write.
+bool IsCatalogueKey(std::string_view key);
 
 }  // namespace pawtel::SaveKeys

@@ -69,5 +69,50 @@ TEST(SaveKeysTest, FixedKeysAreDistinct) {
     EXPECT_EQ(std::set<std::string_view>(std::begin(keys), std::end(keys)).size(), std::size(keys));
 }
 
+// The invariant checker flags every stored key that this answers false for.
+TEST(SaveKeysTest, RecognisesBuiltAndFixedKeysOnly) {
+    struct Case {
+        std::string key;
+        bool known;
+    };
+    const Case cases[] = {
+        {SaveKeys::FloorKey(SaveKeys::FLOOR_LEVEL, 12, 2), true},
+        {SaveKeys::FloorKey(SaveKeys::PRE_STEP_LEVEL, 3, 1), true},
+        {SaveKeys::FactoryCoinKey(12), true},
+        {SaveKeys::DogStateKey(2, 11, 1), true},
+        {SaveKeys::BoostBackpackKey(5), true},
+        {SaveKeys::BoostTotalTimeKey("Boost_x1000"), true},
+        {SaveKeys::BoostLastTimeKey("Boost_x2"), true},
+        {SaveKeys::UpgradeLvKey(7), true},
+        {SaveKeys::CEOLvKey(3), true},
+        {SaveKeys::MissionStateKey(1001), true},
+        {SaveKeys::MissionTypeKey(1), true},
+        {SaveKeys::MissionCounterKey(SaveKeys::REACH_FLOOR, 3), true},
+        {SaveKeys::MissionCounterKey(SaveKeys::REACH_FLOOR_ANY, 0), true},
+        {SaveKeys::AchievementStateKey(14), true},
+        {SaveKeys::UnLockItemIdKey(5), true},
+        {"Gold", true},
+        {"UseItemID", true},
+        {"PLAYER_AD_COUNT", true},
+        {"Stats_CashEarned", true},
+        {"", false},
+        {"Gold2", false},
+        {"FLOOR_LEVEL_12", false},
+        {"FLOOR_LEVEL_012_2", false},
+        {"FLOOR_LEVEL_12_2_", false},
+        {"FLOOR_LEVEL_-1_2", false},
+        {"DogState2_0", false},
+        {"BoostTotalTime_Boost_y2", false},
+        {"BoostBackpack_", false},
+        {"07_UpgradeLv", false},
+        {"ReachFloor_", false},
+        {"Stats_", false},
+        {"Factory_FACTORY_COIN_KEY", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SaveKeys::IsCatalogueKey(c.key), c.known) << c.key;
+    }
+}
+
 }  // namespace
 }  // namespace pawtel
