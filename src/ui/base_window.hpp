@@ -39,6 +39,9 @@ class BaseWindow : public Component {
     // Undoes InitMsg; the base drops every registration made through msgScope.
     virtual void ClearMsg() { msgScope.Clear(); }
     virtual void InitBtn() {}
+    // Asked by the manager before a closed window opens: false keeps it closed (an offer worth
+    // nothing). The base always opens.
+    virtual bool CanOpen() { return true; }
     // Asks the manager to close the window of this class.
     virtual void CloseWindow();
 

@@ -17,10 +17,4 @@ class LoadingWindow : public BaseWindowWrapper<LoadingWindow> {
     float progress = 0.0f;
 };
 
-// The main interface shell; the HUD's panels hang under it.
-class MainWindow : public BaseWindowWrapper<MainWindow> {
-  public:
-    static constexpr std::string_view TYPE_NAME = "MainWindow";
-};
-
 }  // namespace pawtel

@@ -3,6 +3,7 @@
 #include "core/game_loop.hpp"
 #include "engine/services/input.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "ui/hud_keys.hpp"
 
 namespace pawtel {
 
@@ -20,6 +21,7 @@ void InstallUiPasses(GameLoop& loop) {
         if (input.TouchUp()) {
             ui.PointerUp(input.TouchScreen());
         }
+        HudKeys::Apply(input);
         ui.Draw(renderer);
     });
 }

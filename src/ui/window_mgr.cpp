@@ -65,7 +65,7 @@ void WindowMgr::OpenWindow(std::string_view winName) {
         Log::Error("open window fail window is null " + std::string(winName));
         return;
     }
-    if (window->hasOpen) {
+    if (window->hasOpen || !window->CanOpen()) {
         return;
     }
     if (const int32_t group = window->GetWindowInfo().group; group != 0) {

@@ -1,0 +1,158 @@
+#include "automation/hud_state.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "automation/command_registry.hpp"
+#include "automation/script_number.hpp"
+#include "automation/state_dump.hpp"
+#include "engine/ui/text.hpp"
+#include "model/factory_info.hpp"
+#include "model/factory_mgr.hpp"
+#include "model/floor_info.hpp"
+#include "ui/fly_reward_window.hpp"
+#include "ui/hud_keys.hpp"
+#include "ui/localization.hpp"
+#include "ui/main_window.hpp"
+#include "ui/new_floor_window.hpp"
+#include "ui/reset_floor_window.hpp"
+#include "ui/room_upgrade_window.hpp"
+#include "ui/top_data_window.hpp"
+#include "ui/ui_find.hpp"
+#include "ui/window_mgr.hpp"
+
+namespace pawtel {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string TextOf(const Text* text) {
+    return text != nullptr ? text->text : std::string();
+}
+
+int BadgeCount(const GameObject* badge, const Text* text) {
+    if (!IsShown(badge) || text == nullptr) {
+        return 0;
+    }
+    return std::atoi(text->text.c_str());
+}
+
+Json HudState() {
+    Json hud = Json::object();
+    const TopDataWindow* bar =
+        WindowMgr::Instance().IsOpen(TopDataWindow::TYPE_NAME) ? TopDataWindow::Instance() : nullptr;
+    hud["cash"] = TextOf(bar != nullptr ? bar->txtCurrency : nullptr);
+    const MainWindow* main =
+        WindowMgr::Instance().IsOpen(MainWindow::TYPE_NAME) ? MainWindow::Instance() : nullptr;
+    const BottomPanelProxy* bottom = main != nullptr ? main->bottomPanelProxy.get() : nullptr;
+    hud["collect"] = TextOf(bottom != nullptr ? bottom->txtGold : nullptr);
+    hud["missionBadge"] = bottom != nullptr ? BadgeCount(bottom->missionTip, bottom->txtMissionTip) : 0;
+    hud["achievementBadge"] =
+        bottom != nullptr ? BadgeCount(bottom->achievementTip, bottom->txtAchievementTip) : 0;
+    hud["shown"] = main != nullptr && main->isShowBtn;
+    hud["flying"] = main != nullptr && main->flyRewardProxy->IsShown();
+    const FactoryUI* panel = main != nullptr && main->floorUnlockPanel->factoryUI != nullptr
+                                 ? main->floorUnlockPanel->factoryUI.get()
+                                 : nullptr;
+    hud["floorPanel"] = panel != nullptr && panel->floorInfo != nullptr && IsShown(main->floorUnlockPanel->go)
+                            ? panel->floorInfo->FloorID()
+                            : 0;
+    hud["language"] = Localization::Instance().Language();
+    return hud;
+}
+
+FloorInfo* FloorById(std::string_view text) {
+    const std::optional<long long> id = ParseScriptInteger(text);
+    if (!id) {
+        return nullptr;
+    }
+    for (const auto& [factoryId, factory] : FactoryMgr::Instance().FactoryDic()) {
+        if (FloorInfo* floor = factory->GetFloorInfoFromID(static_cast<int>(*id))) {
+            return floor;
+        }
+    }
+    return nullptr;
+}
+
+CommandResult PressKey(ScriptContext&, const CommandArgs& args) {
+    static const std::pair<std::string_view, Key> KEYS[] = {
+        {"escape", Key::Escape}, {"space", Key::Space}, {"left", Key::Left}, {"right", Key::Right}};
+    if (args.size() != 1) {
+        return CommandResult::Error("usage: key escape|space|left|right");
+    }
+    for (const auto& [name, key] : KEYS) {
+        if (args[0] == name) {
+            return HudKeys::Press(key) ? CommandResult::Ok()
+                                       : CommandResult::Refused("the key does nothing now");
+        }
+    }
+    return CommandResult::Error("unknown key " + std::string(args[0]));
+}
+
+CommandResult OpenRoom(ScriptContext&, const CommandArgs& args) {
+    if (args.size() != 1) {
+        return CommandResult::Error("usage: room FLOOR");
+    }
+    FloorInfo* floor = FloorById(args[0]);
+    if (floor == nullptr) {
+        return CommandResult::Refused("no floor " + std::string(args[0]));
+    }
+    if (floor->State != FloorState::Unlock) {
+        return CommandResult::Refused("floor " + std::string(args[0]) + " is not open");
+    }
+    RoomUpgradeWindow* window = RoomUpgradeWindow::Instance();
+    if (window == nullptr) {
+        return CommandResult::Refused("no room window");
+    }
+    window->OpenRoomUpgradeWindow(floor);
+    return CommandResult::Ok();
+}
+
+CommandResult OpenNamedWindow(ScriptContext&, const CommandArgs& args) {
+    if (args.empty() || args.size() > 2) {
+        return CommandResult::Error("usage: window NAME [FLOOR]");
+    }
+    const std::string_view name = args[0];
+    FloorInfo* floor = args.size() == 2 ? FloorById(args[1]) : nullptr;
+    if (args.size() == 2 && floor == nullptr) {
+        return CommandResult::Refused("no floor " + std::string(args[1]));
+    }
+    WindowMgr& windows = WindowMgr::Instance();
+    if (name == RoomUpgradeWindow::TYPE_NAME && floor != nullptr) {
+        if (RoomUpgradeWindow* window = RoomUpgradeWindow::Instance()) {
+            window->OpenRoomUpgradeWindow(floor);
+        }
+    } else if (name == ResetFloorWindow::TYPE_NAME && floor != nullptr) {
+        windows.OpenWindow(name);
+        if (ResetFloorWindow* window = ResetFloorWindow::Instance()) {
+            window->SetData(floor);
+        }
+    } else if (name == NewFloorWindow::TYPE_NAME && floor != nullptr) {
+        windows.OpenWindow(name);
+        if (NewFloorWindow* window = NewFloorWindow::Instance()) {
+            window->SetData(floor);
+        }
+    } else if (name == FlyRewardWindow::TYPE_NAME) {
+        if (FlyRewardWindow* window = FlyRewardWindow::Instance()) {
+            window->OpenWindow(FlyRewardType::Coin, FactoryMgr::Instance().FactorysPerSecondIncome() *
+                                                        FlyRewardProxy::COIN_SECONDS);
+        }
+    } else {
+        windows.OpenWindow(name);
+    }
+    return windows.IsOpen(name) ? CommandResult::Ok()
+                                : CommandResult::Refused(std::string(name) + " did not open");
+}
+
+}  // namespace
+
+void RegisterHudStateFields(StateDump& state) {
+    state.Add("hud", [](GameLoop&) { return HudState(); });
+}
+
+void RegisterHudCommands(CommandRegistry& commands) {
+    commands.Add("key", "key escape|space|left|right", PressKey);
+    commands.Add("room", "room FLOOR", OpenRoom);
+    commands.Add("window", "window NAME [FLOOR]", OpenNamedWindow);
+}
+
+}  // namespace pawtel

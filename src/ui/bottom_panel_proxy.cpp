@@ -1,0 +1,144 @@
+#include "ui/bottom_panel_proxy.hpp"
+
+#include "core/send.hpp"
+#include "model/factory_info.hpp"
+#include "model/factory_mgr.hpp"
+#include "model/tool_mgr.hpp"
+#include "progression/achievement_mgr.hpp"
+#include "progression/mission_mgr.hpp"
+#include "ui/ui_effects.hpp"
+#include "ui/ui_find.hpp"
+#include "ui/window_mgr.hpp"
+
+namespace pawtel {
+namespace {
+
+void ShowBadge(GameObject* badge, Text* text, int count) {
+    SetShown(badge, count > 0);
+    if (count > 0) {
+        SetText(text, std::to_string(count));
+    }
+}
+
+}  // namespace
+
+BottomPanelProxy::BottomPanelProxy(GameObject* panel) : go(panel) {
+    if (go == nullptr) {
+        return;
+    }
+    btnShop = FindControl<Button>(*go, "btnShop");
+    btnMisson = FindControl<Button>(*go, "btnMisson");
+    btnCollect = FindControl<Button>(*go, "btnCollect");
+    btnNext = FindControl<Button>(*go, "btnNext");
+    btnPre = FindControl<Button>(*go, "btnPre");
+    btnPortal = FindControl<Button>(*go, "btnPortal");
+    btnUpgrade = FindControl<Button>(*go, "btnUpgrade");
+    btnAchievement = FindControl<Button>(*go, "btnAchievement");
+    txtGold = FindControl<Text>(*go, "btnCollect/txtGold");
+    txtMissionTip = FindControl<Text>(*go, "btnMisson/tip/Text");
+    txtAchievementTip = FindControl<Text>(*go, "btnAchievement/tip/Text");
+    missionTip = go->Find("btnMisson/tip");
+    achievementTip = go->Find("btnAchievement/tip");
+    collectFx = go->Find("btnCollect/FX_box_ui");
+    SetShown(collectFx, false);
+}
+
+void BottomPanelProxy::OnOpen() {
+    Refresh();
+    OnTap(btnShop, [] { WindowMgr::Instance().OpenWindow("ShopWindow"); });
+    OnTap(btnMisson, [] { WindowMgr::Instance().OpenWindow("MissionWindow"); });
+    OnTap(btnAchievement, [] { WindowMgr::Instance().OpenWindow("AchievementWindow"); });
+    OnTap(btnUpgrade, [] { WindowMgr::Instance().OpenWindow("UpgradeWindow"); });
+    OnTap(btnCollect, [this] { OnCollectClick(); });
+    OnTap(btnNext, [this] { OnNextClick(); });
+    OnTap(btnPre, [this] { OnPreClick(); });
+    OnTap(btnPortal, [this] { OnPortalClick(); });
+    msgScope_.Register<&BottomPanelProxy::OnRefreshAchievement>(SendType::WorldChange, this);
+    msgScope_.Register<&BottomPanelProxy::OnRefreshAchievement>(SendType::AchievementCanComplete, this);
+    msgScope_.Register<&BottomPanelProxy::OnRefreshAchievement>(SendType::AchievementProfitChange, this);
+    msgScope_.Register<&BottomPanelProxy::OnMissionTip>(SendType::MissionTip, this);
+    msgScope_.Register<&BottomPanelProxy::OnFloorUnlock>(SendType::FloorUnlock, this);
+    msgScope_.Register<&BottomPanelProxy::OnFactorChange>(SendType::FactoryChange, this);
+    msgScope_.Register<&BottomPanelProxy::OnUnlockAllView>(SendType::UnlockAllView, this);
+    msgScope_.Register<&BottomPanelProxy::OnFactoryCoinChange>(SendType::FactoryCoinChange, this);
+}
+
+void BottomPanelProxy::OnClose() {
+    msgScope_.Clear();
+    for (Button* button :
+         {btnShop, btnMisson, btnAchievement, btnUpgrade, btnCollect, btnNext, btnPre, btnPortal}) {
+        ClearTap(button);
+    }
+}
+
+void BottomPanelProxy::Refresh() {
+    RefreshMissionTip();
+    RefreshFactoryCoin();
+    RefreshWorldBtn();
+    RefreshAchievement();
+}
+
+void BottomPanelProxy::RefreshMissionTip() {
+    ShowBadge(missionTip, txtMissionTip, MissionMgr::Instance().CompleteCount());
+}
+
+void BottomPanelProxy::RefreshAchievement() {
+    ShowBadge(achievementTip, txtAchievementTip, AchievementMgr::Instance().GetCanCompleteCount());
+}
+
+void BottomPanelProxy::RefreshFactoryCoin() {
+    if (const FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory()) {
+        SetText(txtGold, ToolMgr::ACNum(factory->Coin(), false, 3));
+    }
+}
+
+void BottomPanelProxy::RefreshWorldBtn() {
+    SetShown(btnNext, FactoryMgr::Instance().IsShowNextWorld());
+    SetShown(btnPre, FactoryMgr::Instance().IsShowPreWorld());
+}
+
+void BottomPanelProxy::ShowBtn(bool isShow) {
+    SetShown(btnShop, isShow);
+}
+
+void BottomPanelProxy::OnFactorChange() {
+    RefreshFactoryCoin();
+    RefreshWorldBtn();
+    Send::SendMsg(SendType::ShowTopPanel);
+}
+
+void BottomPanelProxy::OnUnlockAllView() {
+    ShowBtn(true);
+    Refresh();
+}
+
+void BottomPanelProxy::OnCollectClick() {
+    FactoryMgr& factories = FactoryMgr::Instance();
+    FactoryInfo* factory = factories.GetCurrentFactory();
+    Send::SendMsg(SendType::FactoryCoinCollect);
+    if (factory == nullptr) {
+        Send::SendMsg(SendType::FactoryCoinChange, factories.CurFactoryID());
+        return;
+    }
+    if (factory->Coin() > 0.0) {
+        factory->CollectCoin();
+        UiEffects::Burst(collectFx);
+    }
+    Send::SendMsg(SendType::FactoryCoinChange, factories.CurFactoryID());
+}
+
+void BottomPanelProxy::OnNextClick() {
+    Send::SendMsg(SendType::NextFactory);
+}
+
+void BottomPanelProxy::OnPreClick() {
+    Send::SendMsg(SendType::ShowTopPanel);
+    Send::SendMsg(SendType::PreFactory);
+}
+
+void BottomPanelProxy::OnPortalClick() {
+    Send::SendMsg(SendType::ShowPortal);
+    Send::SendMsg(SendType::HideTopPanel);
+}
+
+}  // namespace pawtel

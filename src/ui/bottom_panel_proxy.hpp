@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/msg_scope.hpp"
+
+namespace pawtel {
+
+class Button;
+class GameObject;
+class Text;
+
+// The bottom of the HUD: collect with the factory's uncollected cash, missions and achievements
+// with their claim badges, upgrades, shop, the previous and next factory and the portal.
+class BottomPanelProxy {
+  public:
+    // Coins the collect button's effect bursts.
+    static constexpr int COLLECT_BURST = 24;
+
+    explicit BottomPanelProxy(GameObject* panel);
+
+    void OnOpen();
+    void OnClose();
+    void Refresh();
+    void RefreshMissionTip();
+    void RefreshAchievement();
+    void RefreshFactoryCoin();
+    void RefreshWorldBtn();
+    void ShowBtn(bool isShow);
+
+    void OnCollectClick();
+    void OnNextClick();
+    void OnPreClick();
+    void OnPortalClick();
+
+    GameObject* go = nullptr;
+    Button* btnShop = nullptr;
+    Button* btnMisson = nullptr;
+    Button* btnCollect = nullptr;
+    Button* btnNext = nullptr;
+    Button* btnPre = nullptr;
+    Button* btnPortal = nullptr;
+    Button* btnUpgrade = nullptr;
+    Button* btnAchievement = nullptr;
+    Text* txtGold = nullptr;
+    Text* txtMissionTip = nullptr;
+    Text* txtAchievementTip = nullptr;
+    GameObject* missionTip = nullptr;
+    GameObject* achievementTip = nullptr;
+    GameObject* collectFx = nullptr;
+
+  private:
+    void OnRefreshAchievement() { RefreshAchievement(); }
+    void OnMissionTip() { RefreshMissionTip(); }
+    void OnFloorUnlock() { RefreshWorldBtn(); }
+    void OnFactorChange();
+    void OnUnlockAllView();
+    void OnFactoryCoinChange() { RefreshFactoryCoin(); }
+
+    MsgScope msgScope_;
+};
+
+}  // namespace pawtel

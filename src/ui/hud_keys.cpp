@@ -1,0 +1,94 @@
+#include "ui/hud_keys.hpp"
+
+#include <array>
+#include <string>
+
+#include "engine/ui/button.hpp"
+#include "ui/main_window.hpp"
+#include "ui/room_upgrade_window.hpp"
+#include "ui/setting_window.hpp"
+#include "ui/window_mgr.hpp"
+
+namespace pawtel {
+namespace {
+
+bool IsBackground(std::string_view name) {
+    return name == MainWindow::TYPE_NAME || name == "TopDataWindow" || name == "MsgTipWindow" ||
+           name == "LoadingWindow";
+}
+
+// The window Escape closes: the last opened that is not part of the background.
+const std::string* TopWindow() {
+    const std::vector<std::string>& open = WindowMgr::Instance().openList;
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        if (!IsBackground(*it)) {
+            return &*it;
+        }
+    }
+    return nullptr;
+}
+
+bool CloseTop(const std::string& name) {
+    BaseWindow* window = WindowMgr::Instance().GetWindow(name);
+    if (window == nullptr) {
+        return false;
+    }
+    // The room window's close also gives the camera back.
+    if (auto* room = dynamic_cast<RoomUpgradeWindow*>(window)) {
+        room->OnBtnCloseClick();
+    } else {
+        window->CloseWindow();
+    }
+    return true;
+}
+
+bool TapShown(Button* button) {
+    if (button == nullptr || !button->IsInteractableInHierarchy()) {
+        return false;
+    }
+    button->Click();
+    return true;
+}
+
+}  // namespace
+
+void HudKeys::Apply(const Input& input) {
+    static constexpr std::array<Key, 4> KEYS{Key::Escape, Key::Space, Key::Left, Key::Right};
+    for (Key key : KEYS) {
+        if (input.WasPressed(key)) {
+            Press(key);
+        }
+    }
+}
+
+bool HudKeys::Press(Key key) {
+    WindowMgr& windows = WindowMgr::Instance();
+    if (!windows.IsOpen(MainWindow::TYPE_NAME)) {
+        return false;
+    }
+    const std::string* top = TopWindow();
+    if (key == Key::Escape) {
+        if (top != nullptr) {
+            return CloseTop(*top);
+        }
+        windows.OpenWindow<SettingWindow>();
+        return windows.IsOpen(SettingWindow::TYPE_NAME);
+    }
+    MainWindow* hud = MainWindow::Instance();
+    if (top != nullptr || hud == nullptr || hud->bottomPanelProxy == nullptr) {
+        return false;
+    }
+    const BottomPanelProxy& bottom = *hud->bottomPanelProxy;
+    switch (key) {
+        case Key::Space:
+            return TapShown(bottom.btnCollect);
+        case Key::Left:
+            return TapShown(bottom.btnPre);
+        case Key::Right:
+            return TapShown(bottom.btnNext);
+        default:
+            return false;
+    }
+}
+
+}  // namespace pawtel

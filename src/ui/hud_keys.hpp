@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/services/input.hpp"
+
+namespace pawtel {
+
+// The keyboard of the desktop game:
+//
+//   key      | only the HUD open                 | another window open
+//   ---------|-----------------------------------|----------------------------
+//   Escape   | opens the settings                | closes the top window
+//   Space    | collects (as the collect button)  | nothing
+//   Left     | previous factory (as its button)  | nothing
+//   Right    | next factory (as its button)      | nothing
+//
+// The currency bar, the message tip and the loading window never count as open windows here.
+class HudKeys {
+  public:
+    // Every key pressed this frame.
+    static void Apply(const Input& input);
+    // One key; false when it did nothing.
+    static bool Press(Key key);
+};
+
+}  // namespace pawtel

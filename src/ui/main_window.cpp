@@ -1,0 +1,57 @@
+#include "ui/main_window.hpp"
+
+#include "engine/services/services.hpp"
+#include "model/factory_mgr.hpp"
+#include "ui/offline_window.hpp"
+#include "ui/ui_find.hpp"
+#include "ui/window_mgr.hpp"
+
+namespace pawtel {
+
+void MainWindow::InitCtrl() {
+    GameObject& window = *gameObject();
+    topPanelProxy = std::make_unique<TopPanelProxy>(window.Find("Root/Top"));
+    bottomPanelProxy = std::make_unique<BottomPanelProxy>(window.Find("Root/Bottom"));
+    flyRewardProxy = std::make_unique<FlyRewardProxy>(window.Find("Root/FlyReward"));
+    floorUnlockPanel = std::make_unique<FloorUnlockPanel>(window.Find("Root/FloorPanel"));
+    btnSetting = FindControl<Button>(window, "Root/btnSetting");
+    OnTap(btnSetting, [] { WindowMgr::Instance().OpenWindow("SettingWindow"); });
+    // The offline window must hear the time away, which comes before the request to open it.
+    OfflineWindow::Instance();
+}
+
+void MainWindow::InitMsg() {
+    msgScope.Register<&MainWindow::OnFloorUnlock>(SendType::FloorUnlock, this);
+}
+
+void MainWindow::OnOpen() {
+    topPanelProxy->OnOpen();
+    bottomPanelProxy->OnOpen();
+    flyRewardProxy->OnOpen();
+    floorUnlockPanel->OnOpen();
+}
+
+void MainWindow::OnClose() {
+    topPanelProxy->OnClose();
+    bottomPanelProxy->OnClose();
+    flyRewardProxy->OnClose();
+    floorUnlockPanel->OnClose();
+    BaseWindow::OnClose();
+}
+
+void MainWindow::Update() {
+    BaseWindow::Update();
+    flyRewardProxy->Update();
+    topPanelProxy->Update(Time::DeltaTime());
+}
+
+void MainWindow::ShowBtn() {
+    if (isShowBtn) {
+        return;
+    }
+    isShowBtn = FactoryMgr::Instance().HasIncome();
+    topPanelProxy->ShowBtn(isShowBtn);
+    bottomPanelProxy->ShowBtn(isShowBtn);
+}
+
+}  // namespace pawtel

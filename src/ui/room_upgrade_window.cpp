@@ -1,0 +1,148 @@
+#include "ui/room_upgrade_window.hpp"
+
+#include "core/send.hpp"
+#include "engine/ui/image.hpp"
+#include "model/currency_mgr.hpp"
+#include "model/floor_info.hpp"
+#include "model/tool_mgr.hpp"
+#include "progression/settings_mgr.hpp"
+#include "refdata/ref_floor.hpp"
+#include "ui/localization.hpp"
+#include "ui/reset_floor_window.hpp"
+#include "ui/ui_effects.hpp"
+#include "ui/ui_find.hpp"
+#include "ui/window_mgr.hpp"
+
+namespace pawtel {
+
+void RoomUpgradeWindow::InitCtrl() {
+    GameObject& window = *gameObject();
+    imgIcon = FindControl<Image>(window, "Root/bgfade/Title/iconBG/icon");
+    txtTitle = FindControl<Text>(window, "Root/bgfade/Title/txtTitle");
+    btnClose1 = FindControl<Button>(window, "Root/bgfade/btnClose1");
+    GameObject* bg = window.Find("Root/bgfade/BG");
+    if (bg == nullptr) {
+        return;
+    }
+    imgFill = FindControl<Image>(*bg, "productLineUI/fillBg/fill");
+    imgMedal = FindControl<Image>(*bg, "productLineUI/level/IconMedal");
+    txtCost = FindControl<Text>(*bg, "btn/btnUpgrade/Text");
+    txtLevel = FindControl<Text>(*bg, "productLineUI/level");
+    txtIncome = FindControl<Text>(*bg, "productLineUI/income/Text");
+    txtGrayCost = FindControl<Text>(*bg, "btn/btnUpgradeGray/Text");
+    btnReset = FindControl<Button>(*bg, "btn/btnReset");
+    btnClose = FindControl<Button>(*bg, "Close");
+    btnUpgrade = FindControl<Button>(*bg, "btn/btnUpgrade");
+    starRoot = bg->Find("productLineUI/stars");
+    btnMaxGO = bg->Find("btn/btnMax");
+    psCoin = bg->Find("productLineUI/btnUpgrade/FX_getCoin2/getcash");
+    btnUpgradeGrayGO = bg->Find("btn/btnUpgradeGray");
+    SetShown(psCoin, false);
+}
+
+void RoomUpgradeWindow::InitMsg() {
+    OnTap(btnReset, [this] { OnResetClick(); });
+    OnTap(btnClose, [this] { OnBtnCloseClick(); });
+    OnTap(btnClose1, [this] { OnBtnCloseClick(); });
+    OnTap(btnUpgrade, [this] { OnBtnUpgradeClick(); });
+    msgScope.Register<&RoomUpgradeWindow::OnCheckButton>(SendType::CheckButton, this);
+    msgScope.Register<&RoomUpgradeWindow::OnLangChange>(SendType::LangChange, this);
+}
+
+void RoomUpgradeWindow::ClearMsg() {
+    BaseWindow::ClearMsg();
+    for (Button* button : {btnReset, btnClose, btnClose1, btnUpgrade}) {
+        ClearTap(button);
+    }
+}
+
+void RoomUpgradeWindow::OpenRoomUpgradeWindow(FloorInfo* floor) {
+    floorInfo = floor;
+    Refresh();
+    WindowMgr::Instance().OpenWindow<RoomUpgradeWindow>();
+}
+
+void RoomUpgradeWindow::Refresh() {
+    if (floorInfo == nullptr) {
+        return;
+    }
+    const FloorInfo& floor = *floorInfo;
+    const std::string floorNumber = std::to_string(floor.GetFloorID());
+    // Icons are drawn per floor record (1..90), so every factory's rooms show their own kind.
+    if (imgIcon != nullptr) {
+        imgIcon->sprite = "UI/" + std::to_string(floor.FloorID());
+    }
+    SetText(txtTitle, Localization::Instance().Format("room.title",
+                                                      {floorNumber, Tr("room." + floor.Record().FloorName)}));
+    SetText(txtLevel, Localization::Instance().Format("room.level", {std::to_string(floor.Level())}));
+    SetText(txtIncome, ToolMgr::ACNum(floor.GetPerSecondIncome(), false, 3) + Tr("room.per_second"));
+    const std::string cost =
+        floor.IsMax() ? Tr("room.max") : ToolMgr::ACNum(floor.GetUpgradeCost(), false, 3);
+    SetText(txtCost, cost);
+    SetText(txtGrayCost, cost);
+    const bool canReset = floor.IsMax() && !floor.IsPrestigeMax();
+    SetShown(btnMaxGO, floor.IsMax());
+    SetShown(btnReset, canReset);
+    SetShown(btnUpgrade, !canReset);
+    SetStar();
+    if (imgFill != nullptr) {
+        imgFill->SetFillAmount(floor.GetStepProgress());
+    }
+    SetShown(imgMedal, floor.PrestigeLv() > 0);
+    if (imgMedal != nullptr && floor.PrestigeLv() > 0) {
+        imgMedal->sprite = "UI/ranking" + std::to_string(floor.PrestigeLv());
+    }
+    CheckButton();
+}
+
+void RoomUpgradeWindow::SetStar() {
+    if (starRoot == nullptr || floorInfo == nullptr) {
+        return;
+    }
+    const int step = floorInfo->GetShowStep();
+    int index = 1;
+    for (const auto& slot : starRoot->Children()) {
+        if (slot->ChildCount() > 0) {
+            slot->ChildAt(0)->SetActive(index <= step);
+        }
+        ++index;
+    }
+}
+
+void RoomUpgradeWindow::CheckButton() {
+    if (floorInfo != nullptr) {
+        SetShown(btnUpgradeGrayGO, CurrencyMgr::Instance().Gold() < floorInfo->GetUpgradeCost());
+    }
+}
+
+void RoomUpgradeWindow::OnBtnUpgradeClick() {
+    if (floorInfo == nullptr) {
+        return;
+    }
+    if (!floorInfo->CanUpgrade()) {
+        SetShown(btnUpgradeGrayGO, true);
+        return;
+    }
+    if (!floorInfo->TryUpgrade()) {
+        return;
+    }
+    UiEffects::Burst(psCoin);
+    SettingsMgr::Instance().PlayVibrate(HapticKind::LightImpact);
+    Refresh();
+}
+
+void RoomUpgradeWindow::OnBtnCloseClick() {
+    Send::SendMsg(SendType::ReturnCameraPos);
+    CloseWindow();
+}
+
+void RoomUpgradeWindow::OnResetClick() {
+    FloorInfo* floor = floorInfo;
+    WindowMgr::Instance().OpenWindow<ResetFloorWindow>();
+    CloseWindow();
+    if (ResetFloorWindow* window = ResetFloorWindow::Instance()) {
+        window->SetData(floor);
+    }
+}
+
+}  // namespace pawtel

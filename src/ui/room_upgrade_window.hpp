@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string_view>
+
+#include "ui/base_window.hpp"
+
+namespace pawtel {
+
+class Button;
+class FloorInfo;
+class GameObject;
+class Image;
+class Text;
+
+// A room's level, stars, bar, medal and income, with its next level for cash; at the top level
+// it offers the prestige reset instead while one is left. One room at a time; refreshed on
+// opening and after each purchase, while only the greyed cover follows the cash.
+//
+//   room                        | btnMax | btnReset | btnUpgrade (text)
+//   ----------------------------|--------|----------|------------------
+//   below the top level         | hidden | hidden   | shown (price)
+//   top level, prestige left    | shown  | shown    | hidden
+//   top level, prestige done    | shown  | hidden   | shown ("Max")
+class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow> {
+  public:
+    static constexpr std::string_view TYPE_NAME = "RoomUpgradeWindow";
+
+    void InitCtrl() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    // Called by the floor view on a tap on an open room.
+    void OpenRoomUpgradeWindow(FloorInfo* floor);
+    void Refresh();
+    void CheckButton();
+    void SetStar();
+    void OnBtnUpgradeClick();
+    void OnBtnCloseClick();
+    void OnResetClick();
+
+    FloorInfo* floorInfo = nullptr;
+    Image* imgIcon = nullptr;
+    Image* imgFill = nullptr;
+    Image* imgMedal = nullptr;
+    Text* txtCost = nullptr;
+    Text* txtLevel = nullptr;
+    Text* txtIncome = nullptr;
+    Text* txtGrayCost = nullptr;
+    Text* txtTitle = nullptr;
+    Button* btnReset = nullptr;
+    Button* btnClose = nullptr;
+    Button* btnClose1 = nullptr;
+    Button* btnUpgrade = nullptr;
+    GameObject* starRoot = nullptr;
+    GameObject* btnMaxGO = nullptr;
+    GameObject* psCoin = nullptr;
+    GameObject* btnUpgradeGrayGO = nullptr;
+
+  private:
+    void OnCheckButton() { CheckButton(); }
+    void OnLangChange() { Refresh(); }
+};
+
+}  // namespace pawtel

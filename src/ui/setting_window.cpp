@@ -1,0 +1,116 @@
+#include "ui/setting_window.hpp"
+
+#include "core/local_save.hpp"
+#include "engine/ui/image.hpp"
+#include "progression/settings_mgr.hpp"
+#include "ui/localization.hpp"
+#include "ui/ui_find.hpp"
+
+namespace pawtel {
+namespace {
+
+SettingWindow::Toggle FindToggle(GameObject& window, std::string_view row) {
+    const std::string path = "Root/BG/" + std::string(row);
+    SettingWindow::Toggle toggle;
+    toggle.button = FindControl<Button>(window, path + "/btnToggle");
+    toggle.state = FindControl<Text>(window, path + "/btnToggle/Text");
+    toggle.icon = FindControl<Image>(window, path + "/Icon");
+    return toggle;
+}
+
+void ShowSwitch(const SettingWindow::Toggle& toggle, bool on) {
+    SetText(toggle.state, Tr(on ? "setting.on" : "setting.off"));
+    if (toggle.button != nullptr) {
+        toggle.button->normalSprite = on ? "ui/btn_green" : "ui/btn_grey";
+        toggle.button->pressedSprite = on ? "ui/btn_green_pressed" : "ui/btn_grey_pressed";
+        toggle.button->SetInteractable(true);
+    }
+}
+
+}  // namespace
+
+bool SettingWindow::SoundOn() {
+    return LocalSave::GetBool(SOUND_KEY, true);
+}
+
+bool SettingWindow::FullScreenOn() {
+    return LocalSave::GetBool(FULL_SCREEN_KEY, false);
+}
+
+void SettingWindow::InitCtrl() {
+    GameObject& window = *gameObject();
+    btnClose = FindControl<Button>(window, "Root/BG/btnClose");
+    music = FindToggle(window, "Music");
+    sound = FindToggle(window, "Sound");
+    vibrate = FindToggle(window, "Vibrate");
+    language = FindToggle(window, "Language");
+    fullScreen = FindToggle(window, "FullScreen");
+}
+
+void SettingWindow::InitMsg() {
+    OnTap(btnClose, [this] { CloseWindow(); });
+    OnTap(music.button, [this] { OnMusicClick(); });
+    OnTap(sound.button, [this] { OnSoundClick(); });
+    OnTap(vibrate.button, [this] { OnVibrateClick(); });
+    OnTap(language.button, [this] { OnLanguageClick(); });
+    OnTap(fullScreen.button, [this] { OnFullScreenClick(); });
+    msgScope.Register<&SettingWindow::OnLangChange>(SendType::LangChange, this);
+}
+
+void SettingWindow::ClearMsg() {
+    BaseWindow::ClearMsg();
+    for (Button* button :
+         {btnClose, music.button, sound.button, vibrate.button, language.button, fullScreen.button}) {
+        ClearTap(button);
+    }
+}
+
+void SettingWindow::Refresh() {
+    const SettingsMgr& settings = SettingsMgr::Instance();
+    ShowSwitch(music, settings.OpenMusic());
+    if (music.icon != nullptr) {
+        music.icon->sprite = settings.OpenMusic() ? "ui/speaker_on" : "ui/speaker_off";
+    }
+    ShowSwitch(sound, SoundOn());
+    if (sound.icon != nullptr) {
+        sound.icon->sprite = SoundOn() ? "ui/speaker_on" : "ui/speaker_off";
+    }
+    ShowSwitch(vibrate, settings.OpenVirate());
+    ShowSwitch(fullScreen, FullScreenOn());
+    SetText(language.state, Tr("setting.language_name"));
+}
+
+void SettingWindow::OnMusicClick() {
+    SettingsMgr::Instance().SetOpenMusic(!SettingsMgr::Instance().OpenMusic());
+    Refresh();
+}
+
+void SettingWindow::OnSoundClick() {
+    LocalSave::SetBool(SOUND_KEY, !SoundOn());
+    Refresh();
+}
+
+void SettingWindow::OnVibrateClick() {
+    SettingsMgr& settings = SettingsMgr::Instance();
+    settings.SetOpenVirate(!settings.OpenVirate());
+    // Switched on, it plays one pulse so the player feels what was chosen.
+    settings.PlayVibrate(HapticKind::LightImpact);
+    Refresh();
+}
+
+void SettingWindow::OnLanguageClick() {
+    Localization& strings = Localization::Instance();
+    strings.SetLanguage(strings.Language() == Localization::ENGLISH ? Localization::CHINESE
+                                                                    : Localization::ENGLISH);
+}
+
+void SettingWindow::OnFullScreenClick() {
+    const bool on = !FullScreenOn();
+    LocalSave::SetBool(FULL_SCREEN_KEY, on);
+    if (fullScreenHandler_) {
+        fullScreenHandler_(on);
+    }
+    Refresh();
+}
+
+}  // namespace pawtel

@@ -1,0 +1,100 @@
+#include "ui/tip_panel_proxy.hpp"
+
+#include "engine/scene/scene_template.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/ui_hierarchy.hpp"
+#include "model/factory_mgr.hpp"
+#include "progression/tip_group.hpp"
+#include "progression/tip_mgr.hpp"
+#include "refdata/local_asset_mgr.hpp"
+#include "ui/ui_column.hpp"
+#include "ui/ui_find.hpp"
+
+namespace pawtel {
+
+TipBtnView::TipBtnView(GameObject* item, TipPanelProxy* panel) : go(item), tipPanel(panel) {
+    btnTip = FindControl<Button>(*go, "BtnInformation");
+    imgIcon = FindControl<Image>(*go, "BtnInformation/Image");
+    OnTap(btnTip, [this] { OnClick(); });
+}
+
+void TipBtnView::Show(TipInfo* tip) {
+    tipInfo = tip;
+    isShow = true;
+    factoryID = FactoryMgr::Instance().CurFactoryID();
+    if (imgIcon != nullptr) {
+        const std::string sprite = "UI/" + std::string(tip->GetIconStr(true, factoryID));
+        if (imgIcon->sprite != sprite) {
+            imgIcon->sprite = sprite;
+        }
+    }
+    SetAsLastSibling(*go);
+    go->SetActive(true);
+}
+
+void TipBtnView::OnClick() {
+    TipInfo* tip = tipInfo;
+    tipInfo = nullptr;
+    isShow = false;
+    go->SetActive(false);
+    tipPanel->RefreshHeight();
+    if (tip != nullptr) {
+        TipMgr::Instance().TapTip(tip, factoryID);
+    }
+}
+
+TipPanelProxy::TipPanelProxy(GameObject* panel) : go(panel) {}
+
+void TipPanelProxy::SetData() {
+    RefreshHeight();
+    msgScope_.Register<&TipPanelProxy::ShowTip>(SendType::ShowTip, this);
+}
+
+void TipPanelProxy::ClearData() {
+    msgScope_.Clear();
+}
+
+TipBtnView* TipPanelProxy::FreeButton() {
+    for (const std::unique_ptr<TipBtnView>& button : btnList) {
+        if (!button->isShow) {
+            return button.get();
+        }
+    }
+    const std::shared_ptr<const SceneTemplate> prefab =
+        LocalAssetMgr::Instance().Load_UIPrefab(ITEM_TEMPLATE);
+    if (prefab == nullptr || go == nullptr) {
+        return nullptr;
+    }
+    GameObject* item = prefab->Instantiate(go);
+    item->SetName("tip_" + std::to_string(btnList.size() + 1));
+    item->SetActive(false);
+    btnList.push_back(std::make_unique<TipBtnView>(item, this));
+    return btnList.back().get();
+}
+
+void TipPanelProxy::ShowTip(TipInfo* tip) {
+    if (tip == nullptr) {
+        return;
+    }
+    if (TipBtnView* button = FreeButton()) {
+        button->Show(tip);
+        RefreshHeight();
+    }
+}
+
+void TipPanelProxy::RefreshHeight() {
+    int shown = 0;
+    for (const std::unique_ptr<TipBtnView>& button : btnList) {
+        shown += button->isShow ? 1 : 0;
+    }
+    if (go == nullptr || shown == activeCount) {
+        return;
+    }
+    activeCount = shown;
+    UiColumn::SetHeight(*go, UiColumn::Stack(*go, ROW_SPACING));
+    if (go->Parent() != nullptr) {
+        UiColumn::Stack(*go->Parent(), ROW_SPACING);
+    }
+}
+
+}  // namespace pawtel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/msg_scope.hpp"
+
+namespace pawtel {
+
+class Button;
+class GameObject;
+class Image;
+class TipInfo;
+class TipPanelProxy;
+
+// One tip on show in the HUD's left column; a tap opens its window and frees the button.
+class TipBtnView {
+  public:
+    TipBtnView(GameObject* item, TipPanelProxy* panel);
+    void Show(TipInfo* tip);
+    void OnClick();
+
+    GameObject* go = nullptr;
+    TipInfo* tipInfo = nullptr;
+    bool isShow = false;
+    Button* btnTip = nullptr;
+    Image* imgIcon = nullptr;
+    int factoryID = 0;
+    TipPanelProxy* tipPanel = nullptr;
+};
+
+// The tip buttons at the bottom of the HUD's left column ("LeftPanel/Tip"), made from the
+// template "ui/Prefab/tip" and reused.
+class TipPanelProxy {
+  public:
+    static constexpr float ROW_SPACING = 8.0f;
+    static constexpr std::string_view ITEM_TEMPLATE = "tip";
+
+    explicit TipPanelProxy(GameObject* panel);
+
+    void SetData();
+    void ClearData();
+    void ShowTip(TipInfo* tip);
+    // Resizes the column when the number of buttons on show changed.
+    void RefreshHeight();
+
+    GameObject* go = nullptr;
+    std::vector<std::unique_ptr<TipBtnView>> btnList;
+    int activeCount = -1;
+
+  private:
+    TipBtnView* FreeButton();
+
+    MsgScope msgScope_;
+};
+
+}  // namespace pawtel

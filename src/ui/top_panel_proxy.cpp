@@ -1,0 +1,78 @@
+#include "ui/top_panel_proxy.hpp"
+
+#include "core/send.hpp"
+#include "model/factory_mgr.hpp"
+#include "progression/boost_mgr.hpp"
+#include "ui/ui_find.hpp"
+#include "ui/window_mgr.hpp"
+
+namespace pawtel {
+namespace {
+
+GameObject* Child(GameObject* panel, std::string_view path) {
+    return panel != nullptr ? panel->Find(path) : nullptr;
+}
+
+}  // namespace
+
+TopPanelProxy::TopPanelProxy(GameObject* panel)
+    : go(panel),
+      timePanelProxy(Child(panel, "LeftPanel/TimeProgress")),
+      ceoPanelProxy(Child(panel, "LeftPanel/CEO")),
+      tipPanelProxy(Child(panel, "LeftPanel/Tip")) {
+    if (go != nullptr) {
+        btnSpin = FindControl<Button>(*go, "btnSpin");
+        btnMultiple = FindControl<Button>(*go, "btnMultiple");
+        txtMultiple = FindControl<Text>(*go, "btnMultiple/txtMultiple");
+        btnNewFloor = FindControl<Button>(*go, "btnNewFloor");
+    }
+}
+
+void TopPanelProxy::OnOpen() {
+    tipPanelProxy.SetData();
+    ceoPanelProxy.SetData();
+    timePanelProxy.SetData();
+    RefreshNewFloorTip();
+    RefreshBoost();
+    OnTap(btnSpin, [] { WindowMgr::Instance().OpenWindow("SpinWindow"); });
+    OnTap(btnMultiple, [] { WindowMgr::Instance().OpenWindow("ShopWindow"); });
+    OnTap(btnNewFloor, [] { Send::SendMsg(SendType::CameraToLastLockFloor); });
+    for (SendType kind : {SendType::GoldChange, SendType::FloorUnlock, SendType::FactoryChange,
+                          SendType::CameraClosetChange}) {
+        msgScope_.Register<&TopPanelProxy::OnRefreshNewFloorTip>(kind, this);
+    }
+    msgScope_.Register<&TopPanelProxy::OnShowTopPanel>(SendType::ShowTopPanel, this);
+    msgScope_.Register<&TopPanelProxy::OnHideTopPanel>(SendType::HideTopPanel, this);
+    msgScope_.Register<&TopPanelProxy::OnShowTopPanel>(SendType::UnlockAllView, this);
+    msgScope_.Register<&TopPanelProxy::OnTotalBoostMulChange>(SendType::TotalBoostMulChange, this);
+}
+
+void TopPanelProxy::OnClose() {
+    msgScope_.Clear();
+    for (Button* button : {btnSpin, btnMultiple, btnNewFloor}) {
+        ClearTap(button);
+    }
+    tipPanelProxy.ClearData();
+    ceoPanelProxy.ClearData();
+    timePanelProxy.ClearData();
+}
+
+void TopPanelProxy::RefreshNewFloorTip() {
+    const FactoryMgr& factories = FactoryMgr::Instance();
+    SetShown(btnNewFloor,
+             factories.IsLastFloorCanUnlock() && (!closestQuery_ || closestQuery_()) && !factories.InPortal);
+}
+
+void TopPanelProxy::RefreshBoost() {
+    SetText(txtMultiple, BoostMgr::Instance().GetBoostMulDes());
+}
+
+void TopPanelProxy::ShowBtn(bool isShow) {
+    SetShown(go, isShow);
+}
+
+void TopPanelProxy::Update(float seconds) {
+    timePanelProxy.Tick(seconds);
+}
+
+}  // namespace pawtel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+
+#include "core/msg_scope.hpp"
+#include "ui/ceo_panel_proxy.hpp"
+#include "ui/time_panel_proxy.hpp"
+#include "ui/tip_panel_proxy.hpp"
+
+namespace pawtel {
+
+class Button;
+class GameObject;
+class Text;
+
+// The top of the HUD: spin, the boost multiplier (opens the shop), the new-floor button, and the
+// left column with the timers, the CEOs and the tips.
+class TopPanelProxy {
+  public:
+    explicit TopPanelProxy(GameObject* panel);
+
+    void OnOpen();
+    void OnClose();
+    void RefreshNewFloorTip();
+    void RefreshBoost();
+    void ShowBtn(bool isShow);
+    void Update(float seconds);
+
+    // The camera's IsClosest (the view is away from the top floors), installed by whoever owns the
+    // camera; the scene sits beside the interface, not below it. Without one the view counts as away.
+    static void SetClosestQuery(std::function<bool()> query) { closestQuery_ = std::move(query); }
+
+    GameObject* go = nullptr;
+    Button* btnSpin = nullptr;
+    Button* btnMultiple = nullptr;
+    Text* txtMultiple = nullptr;
+    Button* btnNewFloor = nullptr;
+    TimePanelProxy timePanelProxy;
+    CEOPanelProxy ceoPanelProxy;
+    TipPanelProxy tipPanelProxy;
+
+  private:
+    void OnRefreshNewFloorTip() { RefreshNewFloorTip(); }
+    void OnShowTopPanel() { ShowBtn(true); }
+    void OnHideTopPanel() { ShowBtn(false); }
+    void OnTotalBoostMulChange() { RefreshBoost(); }
+
+    MsgScope msgScope_;
+    static inline std::function<bool()> closestQuery_;
+};
+
+}  // namespace pawtel

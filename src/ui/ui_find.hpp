@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/game_object.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+
+namespace pawtel {
+
+// The component T on the object at this path under root; nullptr when either is missing.
+template <class T>
+T* FindControl(GameObject& root, std::string_view path) {
+    GameObject* found = root.Find(path);
+    return found != nullptr ? found->GetComponent<T>() : nullptr;
+}
+
+// Replaces the button's listeners by this one action; a missing button is skipped.
+inline void OnTap(Button* button, std::function<void()> action) {
+    if (button != nullptr) {
+        button->RemoveAllListeners();
+        button->AddListener(std::move(action));
+    }
+}
+
+inline void ClearTap(Button* button) {
+    if (button != nullptr) {
+        button->RemoveAllListeners();
+    }
+}
+
+// Shows or hides the object of a control; a missing control is skipped.
+template <class T>
+void SetShown(T* control, bool shown) {
+    if (control != nullptr) {
+        control->gameObject()->SetActive(shown);
+    }
+}
+inline void SetShown(GameObject* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+template <class T>
+bool IsShown(const T* control) {
+    return control != nullptr && control->gameObject()->ActiveSelf();
+}
+inline bool IsShown(const GameObject* object) {
+    return object != nullptr && object->ActiveSelf();
+}
+
+// Sets the text only when it differs, so a steady frame rewrites nothing.
+inline void SetText(Text* control, std::string_view text) {
+    if (control != nullptr && control->text != text) {
+        control->text.assign(text.data(), text.size());
+    }
+}
+
+}  // namespace pawtel
