@@ -1,6 +1,7 @@
 #include "platform/sdl_gl/sdl_backend.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -110,7 +111,8 @@ TEST(SdlWindowPresence, QuitEventRequestsQuit) {
 }
 
 TEST(SdlFontFinder, TakesTheFirstReadableCandidate) {
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "pawtel_font_finder";
+    const std::filesystem::path dir =
+        std::filesystem::path(testing::TempDir()) / ("pawtel_font_finder_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string present = (dir / "present.ttf").string();
     std::ofstream(present) << "font";
@@ -228,7 +230,7 @@ class SdlBackendTest : public testing::Test {
         FrameEvents events;
         backend->PollEvents(events);
         backend->Present(FrameView{caption});
-        const std::string path = testing::TempDir() + name;
+        const std::string path = testing::TempDir() + std::to_string(::getpid()) + "_" + name;
         EXPECT_TRUE(backend->WriteScreenshot(path));
         return std::make_unique<DecodedPng>(path);
     }

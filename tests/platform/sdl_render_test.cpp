@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -163,7 +164,9 @@ class SdlRenderTest : public testing::Test {
         if (std::getenv("DISPLAY") == nullptr) {
             GTEST_SKIP() << "no DISPLAY; run under xvfb-run";
         }
-        root = std::filesystem::path(testing::TempDir()) / "pawtel_render_root";
+        // One folder per test process: ctest runs the cases of this fixture side by side.
+        root =
+            std::filesystem::path(testing::TempDir()) / ("pawtel_render_root_" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "Atlas" / "test");
         std::ofstream(root / "Atlas" / "test" / "red.svg") << SquareSvg("#E03030");
         std::ofstream(root / "Atlas" / "test" / "blue.svg") << SquareSvg("#3060E0");
@@ -253,7 +256,7 @@ class SdlRenderTest : public testing::Test {
     }
 
     std::unique_ptr<Screenshot> Capture(const std::string& name) {
-        const std::string path = testing::TempDir() + name;
+        const std::string path = testing::TempDir() + std::to_string(::getpid()) + "_" + name;
         EXPECT_TRUE(backend->WriteScreenshot(path));
         return std::make_unique<Screenshot>(path);
     }
