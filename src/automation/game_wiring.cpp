@@ -5,6 +5,7 @@
 #include "automation/core_commands.hpp"
 #include "automation/economy_commands.hpp"
 #include "automation/hud_state.hpp"
+#include "automation/hud_state.hpp"
 #include "automation/progression_a_commands.hpp"
 #include "automation/progression_b_commands.hpp"
 #include "automation/scene_commands.hpp"
@@ -38,6 +39,7 @@
 #include "refdata/ref_data_mgr.hpp"
 #include "scene/scene_hooks.hpp"
 #include "scene/scene_windows.hpp"
+#include "ui/localization.hpp"
 #include "ui/localization.hpp"
 #include "ui/window_components.hpp"
 #include "ui/window_mgr.hpp"
@@ -109,6 +111,8 @@ void RegisterAllCommands(CommandRegistry& commands, StateDump& state) {
     RegisterUiCommands(commands);
     RegisterAdsCommands(commands, state);
     RegisterProgressionBCommands(commands, state);
+    RegisterHudStateFields(state);
+    RegisterHudCommands(commands);
     RegisterSceneCommands(commands, state);
     RegisterHudStateFields(state);
     RegisterHudCommands(commands);
