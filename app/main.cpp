@@ -37,6 +37,17 @@ int main(int argc, char** argv) {
     app.add_option("--frames", options.frames, "frames to run before the screenshot")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--verbose", options.verbose, "also show information lines of the log on standard error");
+    options.gameVersion = PAWTEL_VERSION;
+    CLI::Option* exportSave =
+        app.add_option("--export-save", options.exportSave, "write the whole save to FILE and exit");
+    CLI::Option* importSave = app.add_option("--import-save", options.importSave,
+                                             "replace the save with FILE (checked first) and exit")
+                                  ->check(CLI::ExistingFile)
+                                  ->excludes(exportSave);
+    app.add_option("--restore-backup", options.restoreBackup,
+                   "bring back a backup (latest, or a FILE of backups/) and exit")
+        ->excludes(exportSave)
+        ->excludes(importSave);
     app.add_option("--bot", options.bot, "let a fixed player play headless")
         ->check(CLI::IsMember({"greedy"}));
     app.add_option("--hours", options.botHours, "hours of game time the bot plays")

@@ -22,6 +22,13 @@ struct LaunchOptions {
     std::string bot;
     double botHours = 24.0;
     std::string botReport;
+    // Save work that runs instead of the game: write the save to a file, replace it from one,
+    // or bring back a backup ("latest" or a file).
+    std::string exportSave;
+    std::string importSave;
+    std::string restoreBackup;
+    // Recorded in exported saves.
+    std::string gameVersion;
 };
 
 // A headless run without a --clock starts at this moment (2026-01-01 00:00:00 UTC), so that

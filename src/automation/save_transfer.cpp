@@ -1,0 +1,311 @@
+#include "automation/save_transfer.hpp"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <vector>
+
+#include "core/local_save.hpp"
+#include "core/save_keys.hpp"
+#include "core/util.hpp"
+#include "engine/services/log.hpp"
+#include "engine/services/services.hpp"
+#include "model/time_mgr.hpp"
+#include "platform/save_file.hpp"
+#include "platform/sqlite_store.hpp"
+#include "platform/store_backup.hpp"
+#include "platform/store_file.hpp"
+#include "progression/play_stats.hpp"
+
+namespace pawtel {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Session {
+    fs::path dataDir;
+    std::string gameVersion;
+    double playedSinceBackup = 0.0;
+};
+
+std::optional<Session>& Current() {
+    static std::optional<Session> session;
+    return session;
+}
+
+SaveTransfer::Result Refused(std::string reason) {
+    return {false, std::move(reason)};
+}
+
+SaveTransfer::Result NotConfigured() {
+    return Refused("saves are not available before the store is open");
+}
+
+enum class TextForm { Free, Money, Stamp };
+
+// Keys whose texts the game parses as numbers; a prefix matches the keys built from it.
+struct FormRule {
+    std::string prefix;
+    bool exact;
+    TextForm form;
+};
+
+const std::vector<FormRule>& FormRules() {
+    static const std::vector<FormRule> rules = {
+        {std::string(SaveKeys::GOLD), true, TextForm::Money},
+        {std::string(SaveKeys::DIAMOND), true, TextForm::Money},
+        {SaveKeys::FactoryKey(SaveKeys::FACTORY_COIN_KEY), false, TextForm::Money},
+        {std::string(SaveKeys::MISSION_CUR), false, TextForm::Money},
+        {std::string(SaveKeys::MISSION_TARGET), false, TextForm::Money},
+        {std::string(SaveKeys::UNLOCK_FACTORY), true, TextForm::Money},
+        {std::string(SaveKeys::REACH_FLOOR), false, TextForm::Money},
+        {std::string(PlayStats::CASH_EARNED_KEY), true, TextForm::Money},
+        {std::string(PlayStats::CASH_SPENT_KEY), true, TextForm::Money},
+        {std::string(SaveKeys::OFFLINE_DATE), true, TextForm::Stamp},
+        {std::string(SaveKeys::FLOOR_UNLOCK_TIME), false, TextForm::Stamp},
+        {std::string(SaveKeys::BOOST_TOTAL_TIME), false, TextForm::Stamp},
+        {std::string(SaveKeys::BOOST_LAST_TIME), false, TextForm::Stamp},
+        {std::string(PlayStats::PLAY_SECONDS_KEY), true, TextForm::Stamp},
+    };
+    return rules;
+}
+
+TextForm FormOf(std::string_view key) {
+    for (const FormRule& rule : FormRules()) {
+        if (rule.exact ? key == rule.prefix : key.starts_with(rule.prefix)) {
+            return rule.form;
+        }
+    }
+    return TextForm::Free;
+}
+
+bool IsWholeNumber(std::string_view text) {
+    const size_t digits = text.starts_with('-') ? 1 : 0;
+    return text.size() > digits && text.find_first_not_of("0123456789", digits) == std::string_view::npos;
+}
+
+bool FitsStamp(std::string_view text) {
+    int64_t stamp = 0;
+    const std::from_chars_result result = std::from_chars(text.data(), text.data() + text.size(), stamp);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+int64_t Now() {
+    return TimeMgr::Instance().GetTimeStamp(true);
+}
+
+fs::path StoreFilePath(const Session& session) {
+    return session.dataDir / SqliteStore::FILE_NAME;
+}
+
+// The state the store holds right now, pending changes included.
+std::vector<StoreEntry> CurrentEntries() {
+    LocalSave::Flush();
+    return Services::GetStore().LoadAll();
+}
+
+// Time away is measured from "OfflineDate": an imported one from before now would pay the time
+// between the export and the import as earnings away.
+void StartTimeAwayNow(std::vector<StoreEntry>& entries) {
+    const int64_t now = Now();
+    for (StoreEntry& entry : entries) {
+        if (entry.key == SaveKeys::OFFLINE_DATE) {
+            entry.value = Util::StampText(std::max(now, Util::ParseStamp(entry.value, 0)));
+            return;
+        }
+    }
+    entries.push_back({std::string(SaveKeys::OFFLINE_DATE), StoreKind::Text, Util::StampText(now)});
+}
+
+SaveTransfer::Result Replace(const Session& session, const std::vector<StoreEntry>& entries,
+                             std::string_view what) {
+    std::string error;
+    if (!StoreFile::ReplaceAll(StoreFilePath(session), entries, error)) {
+        return Refused(fmt::format("{} failed, the saved state is unchanged: {}", what, error));
+    }
+    LocalSave::Load();
+    return {true, {}};
+}
+
+// The tail of a message after an import or restore.
+std::string WhereTheOldStateIs(const SaveTransfer::Result& backup) {
+    return backup.message.empty() ? std::string(" into an empty store")
+                                  : "; the state before is in " + backup.message;
+}
+
+fs::path ResolveBackup(const Session& session, std::string_view which) {
+    const fs::path given(which);
+    std::error_code code;
+    if (!fs::exists(given, code) && !given.has_parent_path()) {
+        return session.dataDir / StoreBackup::DIR_NAME / given;
+    }
+    return given;
+}
+
+}  // namespace
+
+void SaveTransfer::Configure(const fs::path& dataDir, std::string gameVersion) {
+    Current() = Session{dataDir, std::move(gameVersion), 0.0};
+}
+
+void SaveTransfer::Clear() {
+    Current().reset();
+}
+
+std::optional<std::string> SaveTransfer::CheckValue(const StoreEntry& entry) {
+    const TextForm form = FormOf(entry.key);
+    if (form == TextForm::Free) {
+        return std::nullopt;
+    }
+    const char* what = form == TextForm::Money ? "an amount of money" : "a time stamp";
+    if (entry.kind != StoreKind::Text) {
+        return fmt::format("{} is kept as text, not as a number of kind {}", what,
+                           entry.kind == StoreKind::Int ? "int" : "float");
+    }
+    if (!IsWholeNumber(entry.value) || (form == TextForm::Stamp && !FitsStamp(entry.value))) {
+        return fmt::format("{} must be a whole decimal number, found \"{}\"", what, entry.value);
+    }
+    return std::nullopt;
+}
+
+SaveTransfer::Result SaveTransfer::ExportSave(const fs::path& file) {
+    const std::optional<Session>& session = Current();
+    if (!session) {
+        return NotConfigured();
+    }
+    const int64_t now = Now();
+    const fs::path target =
+        file.empty() ? session->dataDir / EXPORT_DIR_NAME / SaveFile::DefaultFileName(now) : file;
+    std::string error;
+    const std::optional<std::string> text =
+        SaveFile::Write(CurrentEntries(), session->gameVersion, now, error);
+    if (!text || !SaveFile::WriteFileAtomically(target, *text, error)) {
+        return Refused(fmt::format("the save was not exported: {}", error));
+    }
+    Log::InfoF("SaveTransfer: exported the save to {}", target.string());
+    return {true, target.string()};
+}
+
+SaveTransfer::Result SaveTransfer::ImportSave(const fs::path& file) {
+    const std::optional<Session>& session = Current();
+    if (!session) {
+        return NotConfigured();
+    }
+    std::string error;
+    const std::optional<std::string> text = SaveFile::ReadFile(file, error);
+    std::optional<SaveFile::Contents> contents;
+    if (text) {
+        contents = SaveFile::Read(*text, &SaveTransfer::CheckValue, error);
+    }
+    if (!contents) {
+        return Refused(fmt::format("{} was not imported, nothing changed: {}", file.string(), error));
+    }
+    const Result backup = Backup();
+    if (!backup.ok) {
+        return Refused(
+            fmt::format("{} was not imported, nothing changed: {}", file.string(), backup.message));
+    }
+    StartTimeAwayNow(contents->entries);
+    Result replaced = Replace(*session, contents->entries, "the import");
+    if (replaced.ok) {
+        replaced.message =
+            fmt::format("imported {} ({} keys, written by version {}){}", file.string(),
+                        contents->entries.size(), contents->gameVersion, WhereTheOldStateIs(backup));
+        Log::Info("SaveTransfer: " + replaced.message);
+    }
+    return replaced;
+}
+
+SaveTransfer::Result SaveTransfer::RestoreBackup(std::string_view which) {
+    const std::optional<Session>& session = Current();
+    if (!session) {
+        return NotConfigured();
+    }
+    std::string error;
+    fs::path source;
+    std::optional<std::vector<StoreEntry>> entries;
+    if (which == LATEST) {
+        for (const fs::path& candidate : StoreBackup::List(session->dataDir)) {
+            entries = StoreFile::ReadEntries(candidate, error);
+            if (entries) {
+                source = candidate;
+                break;
+            }
+            Log::WarningF("SaveTransfer: skipped the backup {}: {}", candidate.string(), error);
+        }
+        if (!entries) {
+            return Refused(fmt::format("there is no good backup in {}; nothing changed",
+                                       (session->dataDir / StoreBackup::DIR_NAME).string()));
+        }
+    } else {
+        source = ResolveBackup(*session, which);
+        entries = StoreFile::ReadEntries(source, error);
+        if (!entries) {
+            return Refused(fmt::format("the backup was not restored, nothing changed: {}", error));
+        }
+    }
+    const Result backup = Backup();
+    if (!backup.ok) {
+        return Refused(fmt::format("the backup was not restored, nothing changed: {}", backup.message));
+    }
+    Result replaced = Replace(*session, *entries, "restoring the backup");
+    if (replaced.ok) {
+        replaced.message = fmt::format("restored {}{}", source.string(), WhereTheOldStateIs(backup));
+        Log::Info("SaveTransfer: " + replaced.message);
+    }
+    return replaced;
+}
+
+SaveTransfer::Result SaveTransfer::RestoreNewestGoodBackup() {
+    const std::optional<Session>& session = Current();
+    if (!session) {
+        return NotConfigured();
+    }
+    std::string error;
+    for (const fs::path& candidate : StoreBackup::List(session->dataDir)) {
+        const std::optional<std::vector<StoreEntry>> entries = StoreFile::ReadEntries(candidate, error);
+        if (!entries) {
+            Log::WarningF("SaveTransfer: skipped the backup {}: {}", candidate.string(), error);
+            continue;
+        }
+        Result replaced = Replace(*session, *entries, "restoring the backup");
+        if (replaced.ok) {
+            replaced.message = fmt::format("restored the newest good backup {}", candidate.string());
+            Log::Warning("SaveTransfer: " + replaced.message);
+        }
+        return replaced;
+    }
+    return Refused("no good backup to restore; the game starts from a fresh save");
+}
+
+SaveTransfer::Result SaveTransfer::Backup() {
+    const std::optional<Session>& session = Current();
+    if (!session) {
+        return NotConfigured();
+    }
+    if (CurrentEntries().empty()) {
+        return {true, {}};
+    }
+    std::string error;
+    const std::optional<fs::path> file = StoreBackup::Create(session->dataDir, Now(), error);
+    if (!file) {
+        Log::Error("SaveTransfer: " + error);
+        return Refused(error);
+    }
+    Log::InfoF("SaveTransfer: backed up the store to {}", file->string());
+    return {true, file->string()};
+}
+
+void SaveTransfer::Played(double seconds) {
+    std::optional<Session>& session = Current();
+    if (!session || !(seconds > 0.0)) {
+        return;
+    }
+    session->playedSinceBackup += seconds;
+    if (session->playedSinceBackup >= BACKUP_INTERVAL_SECONDS) {
+        session->playedSinceBackup = 0.0;
+        Backup();
+    }
+}
+
+}  // namespace pawtel

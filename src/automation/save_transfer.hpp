@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/services/store.hpp"
+
+namespace pawtel {
+
+// Save export and import, automatic backups and restoring one, over the open store of this run.
+// Import and restore replace the whole store and run before the game reads its state; export
+// and backups may also run during play (the pending changes are committed first).
+class SaveTransfer {
+  public:
+    static constexpr double BACKUP_INTERVAL_SECONDS = 30.0 * 60.0;
+    static constexpr std::string_view EXPORT_DIR_NAME = "exports";
+    static constexpr std::string_view LATEST = "latest";
+
+    // What was done (a path) or why nothing was.
+    struct Result {
+        bool ok = false;
+        std::string message;
+    };
+
+    // The data directory and game version of this run; the store must be open and installed.
+    static void Configure(const std::filesystem::path& dataDir, std::string gameVersion);
+
+    // Writes the whole state to file, or to exports/pawtel-save-<date>.json in the data directory
+    // when file is empty.
+    static Result ExportSave(const std::filesystem::path& file);
+    // Refuses a bad file, changing nothing; otherwise backs up the current state and replaces it.
+    // The time before the import counts as no time away.
+    static Result ImportSave(const std::filesystem::path& file);
+    // "latest" (the newest backup that reads whole), a file, or a file name in backups/; the
+    // current state is backed up first.
+    static Result RestoreBackup(std::string_view which);
+    // For a damaged store that was moved aside: the newest good backup, into the fresh store.
+    static Result RestoreNewestGoodBackup();
+    // Backs up the store now; the message is the new file, or empty for an empty store, which
+    // is not backed up.
+    static Result Backup();
+    // Every frame of play: a backup whenever another BACKUP_INTERVAL_SECONDS have been played.
+    static void Played(double seconds);
+
+    // The form some keys' values must have (money texts, time stamps); the reason when refused.
+    static std::optional<std::string> CheckValue(const StoreEntry& entry);
+
+    // The run is over: nothing more is exported or backed up until the next Configure.
+    static void Clear();
+};
+
+}  // namespace pawtel

@@ -1,0 +1,200 @@
+#include "automation/save_transfer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "platform/save_file.hpp"
+#include "platform/sqlite_store.hpp"
+#include "platform/store_backup.hpp"
+#include "support/game_process.hpp"
+
+namespace pawtel {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+constexpr const char* PLAY =
+    "wait 1\nunlock 1\nwait 20\ncollect\nupgrade 1 3\ncheat gold 5000000\nunlock 2\n"
+    "upgrade 2 5\nunlock 3\nnotation engineering\nwait 300\ncollect\nstate\nquit\n";
+// The first frames boot the game; the state after them is the saved one.
+constexpr const char* STATE = "wait 1\nstate\n";
+constexpr const char* NEXT_HOUR =
+    "state\nupgrade 1 2\nwait 1200\ncollect\nupgrade 2 3\nwait 2400\ncollect\nstate\n";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string LastLine(const std::string& out) {
+    const size_t end = out.find_last_not_of('\n');
+    const size_t start = out.rfind('\n', end);
+    return out.substr(start == std::string::npos ? 0 : start + 1,
+                      end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
+class SaveTransferTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = testing::FreshDirectory("saves");
+        dir_ = root_ / "data";
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    // Plays a few minutes in dir_; the clock at the end.
+    std::string Play() {
+        const testing::GameRun run = testing::RunHeadless("--data-dir " + dir_.string(), PLAY);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const Json state = Json::parse(LastLine(run.out));
+        EXPECT_GT(state["gold"].get<double>(), 0.0);
+        return std::to_string(state["time"].get<int64_t>());
+    }
+
+    testing::GameRun Run(const fs::path& dir, const std::string& clock, const std::string& arguments,
+                         const std::string& script = "") {
+        return testing::RunHeadless("--data-dir " + dir.string() + " --clock " + clock + " " + arguments,
+                                    script);
+    }
+
+    fs::path root_;
+    fs::path dir_;
+};
+
+TEST_F(SaveTransferTest, ExportWipeAndImportGiveTheSameStateAndTheSameNextHour) {
+    const std::string clock = Play();
+    const fs::path file = root_ / "moved.json";
+    const testing::GameRun exported = Run(dir_, clock, "--export-save " + file.string());
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_EQ(exported.out, file.string() + "\n");
+
+    const fs::path original = root_ / "original";
+    fs::copy(dir_, original, fs::copy_options::recursive);
+    fs::remove_all(dir_);
+    const testing::GameRun imported = Run(dir_, clock, "--import-save " + file.string());
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_NE(imported.out.find("imported " + file.string()), std::string::npos) << imported.out;
+
+    const testing::GameRun before = Run(original, clock, "", NEXT_HOUR);
+    const testing::GameRun after = Run(dir_, clock, "", NEXT_HOUR);
+    ASSERT_EQ(before.exitCode, 0) << before.err;
+    EXPECT_EQ(after.out, before.out);
+    const Json last = Json::parse(LastLine(after.out));
+    EXPECT_EQ(last["notation"], "engineering");
+    EXPECT_GT(last["stats"]["cashEarned"].get<double>(), 0.0);
+    EXPECT_GT(last["stats"]["floorsOpened"].get<int>(), 2);
+}
+
+TEST_F(SaveTransferTest, TheSettingsExportGoesToExportsAndAnImportCountsNoTimeAwayBeforeIt) {
+    const std::string clock = Play();
+    const testing::GameRun exported = Run(dir_, clock, "", "export-save\n");
+    const fs::path file = dir_ / "exports" / "pawtel-save-2026-01-01.json";
+    EXPECT_EQ(exported.out, "exported: " + file.string() + "\nok\n") << exported.err;
+
+    // A day later on another machine: the day is not paid as earnings away.
+    const fs::path other = root_ / "other";
+    const std::string dayLater = std::to_string(std::stoll(clock) + 86400);
+    ASSERT_EQ(Run(other, dayLater, "--import-save " + file.string()).exitCode, 0);
+    const testing::GameRun next = Run(other, dayLater, "", "wait 2\nstate\n");
+    const testing::GameRun same = Run(dir_, clock, "", "wait 2\nstate\n");
+    Json a = Json::parse(LastLine(next.out));
+    Json b = Json::parse(LastLine(same.out));
+    EXPECT_EQ(a["gold"], b["gold"]);
+    EXPECT_EQ(a["factories"], b["factories"]);
+}
+
+TEST_F(SaveTransferTest, EachBadFileIsRefusedWithItsOwnMessageAndNothingChanges) {
+    const std::string clock = Play();
+    const fs::path good = root_ / "good.json";
+    ASSERT_EQ(Run(dir_, clock, "--export-save " + good.string()).exitCode, 0);
+    const std::string text = ReadFile(good);
+    const Json document = Json::parse(text);
+    auto resealed = [&](const char* key, Json value) {
+        Json copy = document;
+        for (Json& entry : copy["entries"]) {
+            if (entry["key"] == key) {
+                entry["value"] = std::move(value);
+            }
+        }
+        copy.erase("checksum");
+        copy["checksum"] = SaveFile::Checksum(copy.dump());
+        return copy.dump();
+    };
+    Json changed = document;
+    changed["entries"][0]["kind"] = "text";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"truncated", text.substr(0, text.size() * 2 / 3), "truncated or is not JSON"},
+        {"wrong checksum", changed.dump(), "checksum does not match"},
+        {"string for a number", resealed("LEVEL", "1"), "an int must be a whole number, found string"},
+        {"words for money", resealed("Gold", "lots"), "an amount of money must be a whole decimal number"},
+    };
+    const std::string stateBefore = Run(dir_, clock, "", STATE).out;
+    const size_t backupsBefore = StoreBackup::List(dir_).size();
+    for (const Case& c : cases) {
+        const fs::path bad = root_ / "bad.json";
+        std::ofstream(bad, std::ios::binary | std::ios::trunc) << c.text;
+        const testing::GameRun refused = Run(dir_, clock, "--import-save " + bad.string());
+        EXPECT_EQ(refused.exitCode, 1) << c.name << refused.out;
+        EXPECT_NE(refused.err.find("was not imported, nothing changed"), std::string::npos)
+            << c.name << refused.err;
+        EXPECT_NE(refused.err.find(c.message), std::string::npos) << c.name << ": " << refused.err;
+    }
+    EXPECT_EQ(StoreBackup::List(dir_).size(), backupsBefore) << "a refused import makes no backup";
+    EXPECT_EQ(Run(dir_, clock, "", STATE).out, stateBefore);
+}
+
+TEST_F(SaveTransferTest, ADamagedStoreComesBackFromTheNewestGoodBackup) {
+    const std::string clock = Play();
+    // Starting again backs up the played state.
+    const std::string played = Run(dir_, clock, "", STATE).out;
+    std::ofstream(dir_ / SqliteStore::FILE_NAME, std::ios::binary | std::ios::trunc)
+        << std::string(8192, 'x');
+    fs::remove(dir_ / (std::string(SqliteStore::FILE_NAME) + "-wal"));
+    const std::vector<fs::path> backups = StoreBackup::List(dir_);
+    ASSERT_FALSE(backups.empty());
+    // A damaged newest backup is passed over.
+    const fs::path damaged = dir_ / StoreBackup::DIR_NAME / "prefs-999999-20260101-000000.sqlite";
+    std::ofstream(damaged) << "not a store";
+
+    const testing::GameRun restored = Run(dir_, clock, "", STATE);
+    EXPECT_EQ(restored.out, played);
+    const std::string log = ReadFile(dir_ / "pawtel.log");
+    EXPECT_NE(log.find("restored the newest good backup " + backups.front().string()), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("skipped the backup " + damaged.string()), std::string::npos);
+}
+
+TEST_F(SaveTransferTest, RestoringABackupBringsItsStateBack) {
+    const std::string clock = Play();
+    const std::string played = Run(dir_, clock, "", STATE).out;
+    ASSERT_EQ(Run(dir_, clock, "", "cheat gold 7\nquit\n").exitCode, 0);
+    const fs::path wanted = StoreBackup::List(dir_).front();
+    const testing::GameRun restored = Run(dir_, clock, "--restore-backup " + wanted.filename().string());
+    ASSERT_EQ(restored.exitCode, 0) << restored.err;
+    EXPECT_NE(restored.out.find("restored " + wanted.string()), std::string::npos) << restored.out;
+    // The state replaced by the restore is a backup of its own: "latest" brings it back.
+    ASSERT_EQ(Run(dir_, clock, "--restore-backup latest").exitCode, 0);
+    EXPECT_EQ(Json::parse(LastLine(Run(dir_, clock, "", STATE).out))["gold"], 7.0);
+    ASSERT_EQ(Run(dir_, clock, "--restore-backup " + wanted.string()).exitCode, 0);
+    EXPECT_EQ(Run(dir_, clock, "", STATE).out, played);
+
+    const testing::GameRun missing = Run(dir_, clock, "--restore-backup nothing-here.sqlite");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("the backup was not restored, nothing changed"), std::string::npos)
+        << missing.err;
+}
+
+}  // namespace
+}  // namespace pawtel
