@@ -4,7 +4,7 @@
 #include "automation/command_registry.hpp"
 #include "automation/core_commands.hpp"
 #include "automation/economy_commands.hpp"
-#include "automation/hud_state.hpp"
+#include "automation/invariants.hpp"
 #include "automation/hud_state.hpp"
 #include "automation/progression_a_commands.hpp"
 #include "automation/progression_b_commands.hpp"
@@ -13,6 +13,7 @@
 #include "automation/saves_commands.hpp"
 #include "automation/state_dump.hpp"
 #include "automation/ui_commands.hpp"
+#include "automation/window_commands.hpp"
 #include "core/battle_mgr.hpp"
 #include "core/launch_hooks.hpp"
 #include "core/level_mgr.hpp"
@@ -40,7 +41,8 @@
 #include "scene/scene_hooks.hpp"
 #include "scene/scene_windows.hpp"
 #include "ui/localization.hpp"
-#include "ui/localization.hpp"
+#include "ui/progression_windows.hpp"
+#include "ui/service_window_ctrl.hpp"
 #include "ui/window_components.hpp"
 #include "ui/window_mgr.hpp"
 
@@ -51,6 +53,7 @@ void WireGame() {
     RegisterAnimComponents();
     RegisterFxComponents();
     RegisterWindowComponents();
+    RegisterProgressionWindows();
     InstallSceneHooks();
     SceneWindows::Install(nullptr, nullptr, [] { WindowMgr::Instance().CloseWindow("NewWorldWindow"); },
                           [] { return WindowMgr::Instance().openList.size(); });
@@ -82,7 +85,10 @@ void WireGame() {
     LaunchHooks::SetInit(InitStep::SettingsMgrAgain, [] { SettingsMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::OfflineMgr, [] { OfflineMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::FactoryMgr, [] { FactoryMgr::Instance().Init(); });
-    LaunchHooks::SetInit(InitStep::RateMgr, [] { RateMgr::Instance().Init(); });
+    LaunchHooks::SetInit(InitStep::RateMgr, [] {
+        RateMgr::Instance().Init();
+        ServiceWindowCtrl::Instance();
+    });
     LaunchHooks::SetInit(InitStep::TimeMgr, [] { TimeMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::TipMgr, [] { TipMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::LevelMgr,
@@ -109,14 +115,14 @@ void RegisterAllCommands(CommandRegistry& commands, StateDump& state) {
     RegisterProgressionAStateFields(state);
     RegisterProgressionACommands(commands);
     RegisterUiCommands(commands);
+    RegisterWindowCommands(commands);
     RegisterAdsCommands(commands, state);
     RegisterProgressionBCommands(commands, state);
-    RegisterHudStateFields(state);
-    RegisterHudCommands(commands);
     RegisterSceneCommands(commands, state);
     RegisterHudStateFields(state);
     RegisterHudCommands(commands);
     RegisterSavesCommands(commands, state);
+    RegisterInvariantCommands(commands);
 }
 
 }  // namespace pawtel
