@@ -6,6 +6,7 @@
 #include "automation/economy_commands.hpp"
 #include "automation/invariants.hpp"
 #include "automation/hud_state.hpp"
+#include "automation/hud_state.hpp"
 #include "automation/progression_a_commands.hpp"
 #include "automation/progression_b_commands.hpp"
 #include "automation/scene_commands.hpp"
@@ -13,7 +14,6 @@
 #include "automation/saves_commands.hpp"
 #include "automation/state_dump.hpp"
 #include "automation/ui_commands.hpp"
-#include "automation/window_commands.hpp"
 #include "core/battle_mgr.hpp"
 #include "core/launch_hooks.hpp"
 #include "core/level_mgr.hpp"
@@ -41,8 +41,7 @@
 #include "scene/scene_hooks.hpp"
 #include "scene/scene_windows.hpp"
 #include "ui/localization.hpp"
-#include "ui/progression_windows.hpp"
-#include "ui/service_window_ctrl.hpp"
+#include "ui/localization.hpp"
 #include "ui/window_components.hpp"
 #include "ui/window_mgr.hpp"
 
@@ -53,7 +52,6 @@ void WireGame() {
     RegisterAnimComponents();
     RegisterFxComponents();
     RegisterWindowComponents();
-    RegisterProgressionWindows();
     InstallSceneHooks();
     SceneWindows::Install(nullptr, nullptr, [] { WindowMgr::Instance().CloseWindow("NewWorldWindow"); },
                           [] { return WindowMgr::Instance().openList.size(); });
@@ -85,10 +83,7 @@ void WireGame() {
     LaunchHooks::SetInit(InitStep::SettingsMgrAgain, [] { SettingsMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::OfflineMgr, [] { OfflineMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::FactoryMgr, [] { FactoryMgr::Instance().Init(); });
-    LaunchHooks::SetInit(InitStep::RateMgr, [] {
-        RateMgr::Instance().Init();
-        ServiceWindowCtrl::Instance();
-    });
+    LaunchHooks::SetInit(InitStep::RateMgr, [] { RateMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::TimeMgr, [] { TimeMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::TipMgr, [] { TipMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::LevelMgr,
@@ -115,9 +110,10 @@ void RegisterAllCommands(CommandRegistry& commands, StateDump& state) {
     RegisterProgressionAStateFields(state);
     RegisterProgressionACommands(commands);
     RegisterUiCommands(commands);
-    RegisterWindowCommands(commands);
     RegisterAdsCommands(commands, state);
     RegisterProgressionBCommands(commands, state);
+    RegisterHudStateFields(state);
+    RegisterHudCommands(commands);
     RegisterSceneCommands(commands, state);
     RegisterHudStateFields(state);
     RegisterHudCommands(commands);
