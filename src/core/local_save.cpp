@@ -187,7 +187,9 @@ double LocalSave::GetMoney(std::string_view key) {
 }
 
 void LocalSave::SetMoney(std::string_view key, double amount) {
-    SetString(key, Util::MoneyText(amount));
+    // Written into a stack buffer: the factories save their coin every second during play.
+    char buffer[Util::MONEY_TEXT_CAPACITY];
+    SetString(key, Util::MoneyText(amount, buffer));
 }
 
 int64_t LocalSave::GetStamp(std::string_view key, int64_t defaultValue) {

@@ -73,9 +73,14 @@ double Util::RoundHalfEven(double value) {
 }
 
 std::string Util::MoneyText(double amount) {
+    char buffer[MONEY_TEXT_CAPACITY];
+    return std::string(MoneyText(amount, buffer));
+}
+
+std::string_view Util::MoneyText(double amount, std::span<char, MONEY_TEXT_CAPACITY> buffer) {
     if (std::isnan(amount)) {
         Log::Error("MoneyText: amount is NaN; saved as 0");
-        return "0";
+        amount = 0.0;
     }
     if (std::isinf(amount)) {
         Log::Error("MoneyText: amount is infinite; saved as the largest finite amount");
@@ -85,13 +90,13 @@ std::string Util::MoneyText(double amount) {
     const double whole = RoundHalfEven(amount) + 0.0;
     if (std::fabs(whole) < INT64_LIMIT) {
         // The usual amounts: exact as a 64-bit integer and several times faster to print.
-        char buffer[24];
         const std::to_chars_result result =
-            std::to_chars(buffer, buffer + sizeof(buffer), static_cast<int64_t>(whole));
-        return std::string(buffer, result.ptr);
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<int64_t>(whole));
+        return std::string_view(buffer.data(), result.ptr);
     }
     // A whole double prints exactly, every digit, in fixed notation.
-    return fmt::format("{:.0f}", whole);
+    const auto written = fmt::format_to_n(buffer.data(), buffer.size(), "{:.0f}", whole);
+    return std::string_view(buffer.data(), written.out);
 }
 
 std::string Util::StampText(int64_t stamp) {

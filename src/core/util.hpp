@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ class Util {
     // written as "0"; an infinity is logged and written as the largest finite double of its
     // sign, so the text always parses back.
     static std::string MoneyText(double amount);
+    // The same text written into the caller's buffer, for paths that must not allocate: the
+    // largest finite amount has 309 digits.
+    static constexpr size_t MONEY_TEXT_CAPACITY = 320;
+    static std::string_view MoneyText(double amount, std::span<char, MONEY_TEXT_CAPACITY> buffer);
 
     // Rounds half to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), whatever the floating rounding mode.
     static double RoundHalfEven(double value);
