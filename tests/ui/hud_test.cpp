@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "engine/ui/ui_system.hpp"
+#include "model/economy_fixture.hpp"
+#include "refdata/local_asset_mgr.hpp"
+#include "refdata/object_pool.hpp"
+#include "ui/factory_ui.hpp"
+#include "ui/fly_reward_window.hpp"
+#include "ui/localization.hpp"
+#include "ui/main_window.hpp"
+#include "ui/new_world_window.hpp"
+#include "ui/offline_window.hpp"
+#include "ui/window_components.hpp"
+#include "ui/window_mgr.hpp"
+
+namespace pawtel {
+namespace {
+
+// The economy's small world with the game's interface templates and string tables on top.
+class HudTest : public EconomyTest {
+  protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        previousRoot_ = LocalAssetMgr::Root();
+        LocalAssetMgr::SetRoot(PAWTEL_SOURCE_RESOURCES);
+        UiSystem::Instance().ResetForTest();
+        RegisterWindowComponents();
+        ObjectPool::Instance().Init();
+        StartGame();
+        messages.Listen(SendType::HideFlyReward);
+    }
+    void TearDown() override {
+        LocalAssetMgr::SetRoot(previousRoot_);
+        EconomyTest::TearDown();
+    }
+
+    // Opens floor 1 of factory 1, the free one, so that the factories earn.
+    void OpenFirstFloor() {
+        FloorInfo* floor = FactoryMgr::Instance().GetCurrentFactory()->GetFloorInfoFromID(1);
+        ASSERT_TRUE(floor->TryUnlock(false, false));
+    }
+
+    MessageLog messages;
+    std::filesystem::path previousRoot_;
+};
+
+TEST(FactoryUITexts, TheCountdownReadsInHoursMinutesAndSecondsAndThePriceFollowsTheMinutesLeft) {
+    const std::pair<float, std::string> times[] = {{600.0f, "0:10:00"},
+                                                   {570.0f, "0:09:30"},
+                                                   {3905.0f, "1:05:05"},
+                                                   {90000.5f, "25:00:00"},
+                                                   {-3.0f, "0:00:00"}};
+    for (const auto& [seconds, text] : times) {
+        EXPECT_EQ(FactoryUI::TimeLeftText(seconds), text) << seconds;
+    }
+    EXPECT_EQ(FactoryUI::SkipCost(10.0f, 0.0f), 55.0);
+    EXPECT_EQ(FactoryUI::SkipCost(10.0f, 0.5f), 30.0);
+}
+
+TEST(StringTables, EnglishAndChineseHoldTheSameKeysAndEveryTemplateLabelIsInBoth) {
+    const std::filesystem::path previous = LocalAssetMgr::Root();
+    LocalAssetMgr::SetRoot(PAWTEL_SOURCE_RESOURCES);
+    const auto english = Localization::LoadTable(Localization::ENGLISH);
+    const auto chinese = Localization::LoadTable(Localization::CHINESE);
+    LocalAssetMgr::SetRoot(previous);
+    ASSERT_FALSE(english.empty());
+    for (const auto& [key, text] : english) {
+        EXPECT_FALSE(text.empty()) << key;
+        EXPECT_TRUE(chinese.count(key) == 1 && !chinese.at(key).empty()) << "zh lacks " << key;
+    }
+    EXPECT_EQ(english.size(), chinese.size());
+    // Every LocalizedText key of every interface template.
+    const std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+        if (node.is_object()) {
+            if (node.value("type", "") == "LocalizedText") {
+                EXPECT_EQ(english.count(node.value("key", "")), 1u) << node.dump();
+            }
+            for (const auto& [name, child] : node.items()) {
+                walk(child);
+            }
+        } else if (node.is_array()) {
+            for (const auto& child : node) {
+                walk(child);
+            }
+        }
+    };
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::string(PAWTEL_SOURCE_RESOURCES) + "/ui")) {
+        if (entry.path().extension() == ".json") {
+            std::ifstream file(entry.path());
+            walk(nlohmann::json::parse(file));
+        }
+    }
+}
+
+TEST_F(HudTest, AFlyingBonusDueWithoutIncomeIsHiddenAtOnceSoTheNextOneComesOnTime) {
+    WindowMgr::Instance().OpenWindow<MainWindow>();
+    FlyRewardProxy& fly = *MainWindow::Instance()->flyRewardProxy;
+    const size_t hiddenBefore = messages.Count(SendType::HideFlyReward);
+    BoostMgr::Instance().IsShowFly = true;
+    Send::SendMsg(SendType::ShowFlyReward);
+    EXPECT_FALSE(fly.IsShown());
+    EXPECT_EQ(messages.Count(SendType::HideFlyReward), hiddenBefore + 1);
+    EXPECT_FALSE(BoostMgr::Instance().IsShowFly) << "the boost manager's timer runs again";
+
+    OpenFirstFloor();
+    FactoryMgr::Instance().AutoCollect = true;
+    FactoryMgr::Instance().BoostOpen = true;
+    for (int i = 0; i < 20; ++i) {
+        const glm::vec3 before = fly.repePos;
+        Send::SendMsg(SendType::ShowFlyReward);
+        EXPECT_TRUE(fly.IsShown());
+        EXPECT_EQ(fly.curRewardType, FlyRewardType::Coin) << "both timers run: only cash is left";
+        EXPECT_NE(fly.repePos, before) << "the hover point never repeats";
+    }
+}
+
+TEST_F(HudTest, AnOfferWindowPaysAtMostOncePerOpening) {
+    OpenFirstFloor();
+    OfflineWindow* offline = OfflineWindow::Instance();
+    ASSERT_NE(offline, nullptr);
+    CurrencyMgr::Instance().SetDiamond(50.0);
+    offline->OpenWindow(120);
+    ASSERT_TRUE(WindowMgr::Instance().IsOpen(OfflineWindow::TYPE_NAME));
+    const uint32_t adTicket = offline->offer.Current();
+    const double reward = offline->reward;
+    offline->OnDiamondClick();
+    EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 0.0);
+    const double paid = CurrencyMgr::Instance().Gold();
+    EXPECT_EQ(paid, std::round(reward * 3));
+    EXPECT_FALSE(offline->Collect(adTicket, 2)) << "a late advertisement reward pays nothing more";
+    EXPECT_EQ(CurrencyMgr::Instance().Gold(), paid);
+
+    FlyRewardWindow* gift = FlyRewardWindow::Instance();
+    ASSERT_NE(gift, nullptr);
+    gift->OpenWindow(FlyRewardType::Coin, 300.0);
+    const uint32_t ticket = gift->offer.Current();
+    gift->Grant(ticket);
+    gift->Grant(ticket);
+    EXPECT_EQ(CurrencyMgr::Instance().Gold(), paid + 300.0);
+}
+
+TEST_F(HudTest, AnAwayOfferWorthNothingKeepsTheWindowClosed) {
+    OfflineWindow::Instance()->OpenWindow(600);
+    EXPECT_FALSE(WindowMgr::Instance().IsOpen(OfflineWindow::TYPE_NAME)) << "no open floor, no income";
+}
+
+TEST_F(HudTest, FromTheLastWorldTheEnterButtonStaysInactiveAndChangesNothing) {
+    FactoryMgr::Instance().SetCurWorldID(101);
+    WindowMgr::Instance().OpenWindow<NewWorldWindow>();
+    NewWorldWindow* window = NewWorldWindow::Instance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->imgUnActive->ActiveSelf());
+    window->OnEnterClick();
+    EXPECT_EQ(FactoryMgr::Instance().CurWorldID(), 101);
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen(NewWorldWindow::TYPE_NAME));
+}
+
+}  // namespace
+}  // namespace pawtel
