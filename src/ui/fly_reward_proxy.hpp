@@ -39,6 +39,10 @@ class FlyRewardProxy {
     static constexpr double COIN_SECONDS = 300.0;
 
     explicit FlyRewardProxy(GameObject* item);
+    // The wait between drifts is not tied to the item: it must not outlive the proxy.
+    ~FlyRewardProxy() { StopMove(); }
+    FlyRewardProxy(const FlyRewardProxy&) = delete;
+    FlyRewardProxy& operator=(const FlyRewardProxy&) = delete;
 
     void OnOpen();
     void OnClose();
