@@ -58,6 +58,13 @@ void BoostTimer::FollowClockBack(int64_t now) {
 
 void BoostTimer::Update() {
     if (!inUse_) {
+        // An ended boost whose end the clock went back past would run again, or lend its old
+        // end to the next boost of its kind: it ends now instead.
+        const int64_t now = Now();
+        if (totalTime_ > now) {
+            SetTotalTime(now);
+        }
+        lastCheck_ = now;
         return;
     }
     curTime_ += Time::DeltaTime();
