@@ -1,0 +1,40 @@
+#pragma once
+
+#include <sys/wait.h>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace pawtel::testing {
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+};
+
+// Runs one of tools/hardening/ on the game binary under test and returns what it printed.
+inline ToolRun RunHardeningTool(const std::string& tool, const std::string& arguments) {
+    const std::filesystem::path repo = std::filesystem::path(PAWTEL_SOURCE_RESOURCES).parent_path();
+    const std::string command = "python3 " + (repo / "tools" / "hardening" / tool).string() + " --binary " +
+                                PAWTEL_BINARY + " " + arguments + " 2>&1";
+    ToolRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 4096> buffer{};
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
+        run.out += buffer.data();
+    }
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+inline bool HasPython() {
+    return std::system("python3 -c 'import sqlite3' >/dev/null 2>&1") == 0;
+}
+
+}  // namespace pawtel::testing
