@@ -88,6 +88,26 @@ Json EntryJson(const StoreEntry& entry) {
     return Json{{"key", entry.key}, {"kind", KindName(kind)}, {"value", std::move(value)}};
 }
 
+// The fields one per line and each entry on a line of its own: a file a person can read and
+// compare, without the five lines per entry of a fully indented dump.
+std::string Layout(const Json& document) {
+    std::string text = "{\n";
+    for (auto field = document.begin(); field != document.end(); ++field) {
+        text += fmt::format(" {}: ", Json(field.key()).dump());
+        if (field.value().is_array()) {
+            text += "[\n";
+            for (size_t i = 0; i < field.value().size(); ++i) {
+                text += "  " + field.value()[i].dump() + (i + 1 < field.value().size() ? ",\n" : "\n");
+            }
+            text += " ]";
+        } else {
+            text += field.value().dump();
+        }
+        text += std::next(field) != document.end() ? ",\n" : "\n";
+    }
+    return text + "}\n";
+}
+
 std::string BodyChecksum(Json document) {
     document.erase("checksum");
     return SaveFile::Checksum(document.dump());
@@ -219,7 +239,7 @@ std::optional<std::string> SaveFile::Write(std::span<const StoreEntry> entries, 
                      {"exportedAt", IsoDate(exportedAtUnixSeconds, "%Y-%m-%dT%H:%M:%SZ")},
                      {"entries", std::move(list)}};
     document["checksum"] = BodyChecksum(document);
-    return document.dump(1) + "\n";
+    return Layout(document);
 }
 
 std::optional<SaveFile::Contents> SaveFile::Read(std::string_view text, const ValueRule& rule,
@@ -227,7 +247,8 @@ std::optional<SaveFile::Contents> SaveFile::Read(std::string_view text, const Va
     Json document;
     try {
         document = Json::parse(text);
-    } catch (const Json::parse_error& parseError) {
+    } catch (const Json::exception& parseError) {
+        // Out-of-range numbers (1e999) come as another kind of exception than syntax errors.
         error = fmt::format("the save file is truncated or is not JSON ({})", parseError.what());
         return std::nullopt;
     }

@@ -80,6 +80,7 @@ TEST(SaveFileTest, EachBadFileIsRefusedWithItsOwnMessage) {
     const Case cases[] = {
         {"truncated", good.substr(0, good.size() / 2), "truncated or is not JSON"},
         {"empty", "", "truncated or is not JSON"},
+        {"number past a double", R"({"format": 1e999})", "truncated or is not JSON"},
         {"other JSON", "[1, 2, 3]", "not a Pawtel save file"},
         {"no version", Resealed(edited([](Json& d) { d.erase("formatVersion"); })), "no format version"},
         {"newer format", Resealed(edited([](Json& d) { d["formatVersion"] = 2; })),
