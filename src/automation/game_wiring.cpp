@@ -42,6 +42,8 @@
 #include "scene/scene_windows.hpp"
 #include "ui/localization.hpp"
 #include "ui/localization.hpp"
+#include "ui/progression_windows.hpp"
+#include "ui/service_window_ctrl.hpp"
 #include "ui/window_components.hpp"
 #include "ui/window_mgr.hpp"
 
@@ -52,6 +54,7 @@ void WireGame() {
     RegisterAnimComponents();
     RegisterFxComponents();
     RegisterWindowComponents();
+    RegisterProgressionWindows();
     InstallSceneHooks();
     SceneWindows::Install(nullptr, nullptr, [] { WindowMgr::Instance().CloseWindow("NewWorldWindow"); },
                           [] { return WindowMgr::Instance().openList.size(); });
@@ -83,7 +86,10 @@ void WireGame() {
     LaunchHooks::SetInit(InitStep::SettingsMgrAgain, [] { SettingsMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::OfflineMgr, [] { OfflineMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::FactoryMgr, [] { FactoryMgr::Instance().Init(); });
-    LaunchHooks::SetInit(InitStep::RateMgr, [] { RateMgr::Instance().Init(); });
+    LaunchHooks::SetInit(InitStep::RateMgr, [] {
+        RateMgr::Instance().Init();
+        ServiceWindowCtrl::Instance();
+    });
     LaunchHooks::SetInit(InitStep::TimeMgr, [] { TimeMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::TipMgr, [] { TipMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::LevelMgr,

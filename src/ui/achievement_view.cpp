@@ -1,0 +1,68 @@
+#include "ui/achievement_view.hpp"
+
+#include "progression/achievement_data.hpp"
+#include "progression/achievement_info.hpp"
+#include "progression/desc_text.hpp"
+#include "refdata/enum_traits.hpp"
+#include "refdata/ref_achievement.hpp"
+#include "refdata/ref_map.hpp"
+#include "refdata/ref_world.hpp"
+#include "ui/window_controls.hpp"
+
+namespace pawtel {
+
+AchievementView::AchievementView(GameObject* row) : go(row) {
+    txtReward = FindControl<Text>(*go, "BG/txtReward");
+    txtDesc = FindControl<Text>(*go, "BG/txtDesc");
+    txtProgress = FindControl<Text>(*go, "BG/bar/txtProgress");
+    imgFill = FindControl<Image>(*go, "BG/bar/fill");
+    completed = go->Find("BG/completed");
+    btnClaim = FindControl<Button>(*go, "BG/btnClaim");
+    disabled = go->Find("BG/btnClaim/disabled");
+    OnTap(btnClaim, [this] { OnClaimClick(); });
+}
+
+std::string AchievementView::RewardText(const AchievementData& data) {
+    FactoryType type = FactoryType::Dog;
+    const RefAchievement& record = data.refAchievement();
+    if (const RefWorld* world = RefWorld::GetRef(record.WorldID)) {
+        if (const RefMap* map = RefMap::GetRef(world->StartFactory)) {
+            type = map->FactoryType;
+        }
+    }
+    return Format(REWARD_FORMAT, {std::string(EnumName(type)), DescText::PlainNumber(record.Profit)});
+}
+
+void AchievementView::SetData(AchievementData* data, std::function<void(const std::string&)> onClaim) {
+    achievementData = data;
+    onClaim_ = std::move(onClaim);
+    if (shownIndex != data->Index()) {
+        shownIndex = data->Index();
+        SetText(txtReward, RewardText(*data));
+        SetText(txtDesc, data->GetDesc());
+    }
+    Refresh();
+}
+
+void AchievementView::Refresh() {
+    if (achievementData == nullptr) {
+        return;
+    }
+    const AchievementData& data = *achievementData;
+    SetText(txtProgress, std::to_string(data.CurValue()) + "/" + std::to_string(data.GetCondition()));
+    SetFill(imgFill, data.GetProgress());
+    SetShown(completed, data.State() == AchievementState::Complete);
+    SetShown(btnClaim, data.State() == AchievementState::Doing);
+    SetShown(disabled, !data.CanComplete());
+}
+
+void AchievementView::OnClaimClick() {
+    if (achievementData == nullptr || !achievementData->Complete()) {
+        return;
+    }
+    if (onClaim_) {
+        onClaim_(RewardText(*achievementData));
+    }
+}
+
+}  // namespace pawtel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/game_object.hpp"
+
+namespace pawtel {
+
+class AchievementData;
+class Button;
+class Image;
+class Text;
+
+// One achievement in the achievement window: the goal, what it adds to the world's profit, the
+// progress, and the claim button while it is open.
+class AchievementView {
+  public:
+    static constexpr std::string_view REWARD_FORMAT = "奖励: {0} 利润 X{1}";
+
+    explicit AchievementView(GameObject* row);
+
+    // onClaim runs after a claim, with the reward text for the window's panel.
+    void SetData(AchievementData* data, std::function<void(const std::string&)> onClaim);
+    void Refresh();
+    void OnClaimClick();
+    // "奖励: {0} 利润 X{1}" for the record: the factory type of its world's first map and Profit.
+    static std::string RewardText(const AchievementData& data);
+
+    GameObject* go;
+    AchievementData* achievementData = nullptr;
+    int shownIndex = -1;
+    Text* txtReward = nullptr;
+    Text* txtDesc = nullptr;
+    Text* txtProgress = nullptr;
+    Image* imgFill = nullptr;
+    GameObject* completed = nullptr;
+    Button* btnClaim = nullptr;
+    GameObject* disabled = nullptr;
+
+  private:
+    std::function<void(const std::string&)> onClaim_;
+};
+
+}  // namespace pawtel

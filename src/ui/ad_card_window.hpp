@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "ui/base_window.hpp"
+
+namespace pawtel {
+
+class Button;
+class Text;
+
+// The desktop's stand-in advertisement: a card over the whole screen, on the top layer, while
+// the ad service shows one. It counts down; when the countdown ends the close button appears
+// and hands the close to the service, which then reports the advertisement closed (and, for a
+// rewarded one, earned). Interstitials look the same, without the reward line.
+class AdCardWindow : public BaseWindowWrapper<AdCardWindow> {
+  public:
+    static constexpr std::string_view TYPE_NAME = "AdCardWindow";
+
+    void InitCtrl() override;
+    void OnPreOpen() override { Refresh(); }
+    void InitMsg() override;
+    void ClearMsg() override;
+    void Update() override;
+
+    void Refresh();
+    void OnCloseClick();
+
+    Text* txtTitle = nullptr;
+    Text* txtReward = nullptr;
+    Text* txtCountdown = nullptr;
+    Button* btnClose = nullptr;
+};
+
+}  // namespace pawtel

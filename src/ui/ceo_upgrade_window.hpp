@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+
+#include "ui/base_window.hpp"
+
+namespace pawtel {
+
+class Button;
+class CEOInfo;
+class Image;
+class Text;
+
+// One hired CEO, opened from its icon on the HUD: portrait, story, skills at the level held, and
+// the level-up button with its price, or "Max" at the top level.
+class CEOUpgradeWindow : public BaseWindowWrapper<CEOUpgradeWindow> {
+  public:
+    static constexpr std::string_view TYPE_NAME = "CEOUpgradeWindow";
+    static constexpr std::string_view MAX_TEXT = "Max";
+
+    // Shows that CEO. Opened by name alone it shows the CEO chosen last, else the first hired one.
+    static void OpenWindow(CEOInfo* info);
+    // A paid level for the CEO, or the tip that the diamonds are short; nothing at the top level.
+    static void LevelUp(CEOInfo& info);
+
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    void Refresh();
+    void OnUpgradeClick();
+
+    CEOInfo* ceoInfo = nullptr;
+    Button* btnClose = nullptr;
+    Text* txtTitle = nullptr;
+    Image* imgIcon = nullptr;
+    Text* txtDesc = nullptr;
+    Text* txtSkill = nullptr;
+    Button* btnUpgrade = nullptr;
+    Text* txtCost = nullptr;
+};
+
+}  // namespace pawtel

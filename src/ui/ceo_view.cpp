@@ -1,0 +1,38 @@
+#include "ui/ceo_view.hpp"
+
+#include "model/tool_mgr.hpp"
+#include "progression/ceo_info.hpp"
+#include "ui/ceo_upgrade_window.hpp"
+#include "ui/window_controls.hpp"
+
+namespace pawtel {
+
+CEOView::CEOView(GameObject* row) : go(row) {
+    imgIcon = FindControl<Image>(*go, "BG/icon");
+    txtLv = FindControl<Text>(*go, "BG/txtLv");
+    txtTitle = FindControl<Text>(*go, "BG/txtTitle");
+    txtDesc = FindControl<Text>(*go, "BG/txtDesc");
+    btnUpgrade = FindControl<Button>(*go, "BG/btnUpgrade");
+    txtCost = FindControl<Text>(*go, "BG/btnUpgrade/txtCost");
+    locked = go->Find("BG/locked");
+    OnTap(btnUpgrade, [this] { OnUpgradeClick(); });
+}
+
+void CEOView::SetData(CEOInfo* info) {
+    ceoInfo = info;
+    SetSprite(imgIcon, "UI/" + info->GetCEOIcon());
+    SetText(txtLv, Format("Lv {0}", {std::to_string(info->Lv())}));
+    SetText(txtTitle, info->GetName());
+    SetText(txtDesc, info->GetSkillDesc());
+    SetText(txtCost, ToolMgr::ACNum(info->GetCost(), false, 3));
+    SetShown(btnUpgrade, info->Lv() > 0 && info->Lv() < CEOInfo::MAX_LV);
+    SetShown(locked, info->Lv() <= 0);
+}
+
+void CEOView::OnUpgradeClick() {
+    if (ceoInfo != nullptr) {
+        CEOUpgradeWindow::LevelUp(*ceoInfo);
+    }
+}
+
+}  // namespace pawtel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "ui/tip_info_window.hpp"
+
+namespace pawtel {
+
+// The treasure chest: sold for its reward at once, then an interstitial is asked for.
+class GoldItemWindow : public TipInfoWindow<GoldItemWindow, TipWindowKind::GoldItem> {
+  public:
+    static constexpr std::string_view TYPE_NAME = "GoldItemWindow";
+    static constexpr std::string_view TITLE = "财宝箱!";
+    static constexpr std::string_view DESC = "太好了，我们有个宝箱。 卖了它你可以赚很多钱!";
+    static constexpr int FLY_COIN_COUNT = 10;
+
+    void InitCtrl() override;
+    void InitMsg() override;
+    void ClearMsg() override;
+
+    void Refresh() override;
+    void OnSellClick();
+
+    Button* btnSell = nullptr;
+    Text* txtDesc = nullptr;
+    Text* txtCount = nullptr;
+};
+
+}  // namespace pawtel

@@ -1,0 +1,86 @@
+#include "ui/mission_view.hpp"
+
+#include "core/send.hpp"
+#include "engine/anim/tween_mgr.hpp"
+#include "model/tool_mgr.hpp"
+#include "progression/mission_info.hpp"
+#include "ui/window_controls.hpp"
+
+namespace pawtel {
+
+MissionView::MissionView(GameObject* row) : go(row) {
+    bg = go->Find("BG");
+    txtDesc = FindControl<Text>(*go, "BG/txtDesc");
+    txtReward = FindControl<Text>(*go, "BG/reward/txtReward");
+    imgFill = FindControl<Image>(*go, "BG/bar/fill");
+    txtProgress = FindControl<Text>(*go, "BG/bar/txtProgress");
+    btnClaim = FindControl<Button>(*go, "BG/btnClaim");
+    disabled = go->Find("BG/btnClaim/disabled");
+    OnTap(btnClaim, [this] { OnClaimClick(); });
+}
+
+void MissionView::SetData(MissionInfo* info, bool slideIn) {
+    missionInfo = info;
+    const bool shown = info->MissionType() != MissionType::Null;
+    SetShown(go, shown);
+    if (!shown) {
+        return;
+    }
+    SetText(txtDesc, info->GetDescText());
+    SetText(txtReward, std::to_string(info->Reward()));
+    const double target = info->TargetValue();
+    SetFill(imgFill, target > 0.0 ? static_cast<float>(info->CurValue() / target) : 0.0f);
+    SetText(txtProgress, ToolMgr::ACNum(std::min(info->CurValue(), target), false, 3) + "/" +
+                             ToolMgr::ACNum(target, false, 3));
+    SetShown(disabled, !info->CanComplete());
+    if (slideIn) {
+        Slide(-SLIDE_DISTANCE, 0.0f, nullptr);
+    } else if (!IsAnimating() && bg != nullptr) {
+        bg->transform.localPosition.x = 0.0f;
+    }
+}
+
+void MissionView::OnClaimClick() {
+    if (missionInfo == nullptr || IsAnimating() || !missionInfo->CanComplete()) {
+        return;
+    }
+    const glm::vec3 from = btnClaim->gameObject()->transform.WorldPosition();
+    Send::SendMsg(SendType::ShowFlyCoin, int32_t{1}, from, int32_t{missionInfo->Reward()});
+    missionInfo->CompleteMission();
+}
+
+void MissionView::OnMissionComplete(int slot, std::function<void()> done) {
+    if (missionInfo != nullptr && missionInfo->MissionIndex() == slot) {
+        Slide(0.0f, SLIDE_DISTANCE, std::move(done));
+    }
+}
+
+bool MissionView::IsAnimating() const {
+    return TweenMgr::Instance().IsActive(slide_);
+}
+
+void MissionView::StopAnim() {
+    TweenMgr::Instance().Kill(slide_);
+    if (bg != nullptr) {
+        bg->transform.localPosition.x = 0.0f;
+    }
+}
+
+void MissionView::Slide(float from, float to, std::function<void()> done) {
+    if (bg == nullptr) {
+        if (done) {
+            done();
+        }
+        return;
+    }
+    TweenMgr& tweens = TweenMgr::Instance();
+    tweens.Kill(slide_);
+    bg->transform.localPosition.x = from;
+    Tween& tween = tweens.MoveLocal(*bg, glm::vec3(to, 0.0f, 0.0f), SLIDE_SECONDS).SetUnscaled();
+    if (done) {
+        tween.OnComplete(std::move(done));
+    }
+    slide_ = tween.Handle();
+}
+
+}  // namespace pawtel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/scene_singleton.hpp"
+
+namespace pawtel {
+
+// Keeps the windows that show other systems' state in step with it, once per frame: the
+// advertisement card while the ad service shows an advertisement, the rating dialog while the
+// rating prompt asks, and each tip window while the tip manager holds an opening for it (the HUD's
+// tip buttons and the script commands open tips in the manager; an advertisement reward may
+// close one after its window went).
+class ServiceWindowCtrl : public SceneSingleton<ServiceWindowCtrl> {
+  public:
+    static constexpr std::string_view TYPE_NAME = "ServiceWindowCtrl";
+
+    void Update() override;
+
+  private:
+    static void Follow(std::string_view window, bool shown);
+};
+
+}  // namespace pawtel

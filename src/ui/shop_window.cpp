@@ -1,0 +1,56 @@
+#include "ui/shop_window.hpp"
+
+#include "core/send.hpp"
+#include "ui/window_controls.hpp"
+
+namespace pawtel {
+
+void ShopWindow::InitCtrl() {
+    GameObject& window = *gameObject();
+    btnClose = FindControl<Button>(window, "Root/btnClose");
+    groupParent = window.Find("Root/Scroll/groups");
+    timeWarpGO = window.Find("Root/Scroll/groups/TimeWarp");
+    boostGO = window.Find("Root/Scroll/groups/Boost");
+    timeWarpGroup = TimeWarpGroup(timeWarpGO, ItemType::TimeWarp);
+    boostGroup = BoostGroup(boostGO, ItemType::Boost);
+}
+
+void ShopWindow::OnPreOpen() {
+    if (groupParent != nullptr) {
+        if (auto* rect = groupParent->GetComponent<RectTransform>()) {
+            rect->anchoredPosition = glm::vec2(0.0f);
+        }
+    }
+    RefreshList();
+}
+
+void ShopWindow::OnOpen() {
+    Send::SendMsg(SendType::ShowTopClose, std::string(TYPE_NAME));
+}
+
+void ShopWindow::InitMsg() {
+    OnTap(btnClose, [this] { CloseWindow(); });
+    msgScope.Register<&ShopWindow::RefreshList>(SendType::UnLockItemSuccess, this);
+}
+
+void ShopWindow::ClearMsg() {
+    BaseWindow::ClearMsg();
+    ClearTap(btnClose);
+}
+
+void ShopWindow::RefreshList() {
+    timeWarpGroup.RefreshList();
+    boostGroup.RefreshList();
+    float top = 0.0f;
+    if (const float height = timeWarpGroup.PlaceAt(top); height > 0.0f) {
+        top += height + GROUP_GAP;
+    }
+    top += boostGroup.PlaceAt(top);
+    if (groupParent != nullptr) {
+        if (auto* rect = groupParent->GetComponent<RectTransform>()) {
+            rect->sizeDelta.y = top + GROUP_GAP;
+        }
+    }
+}
+
+}  // namespace pawtel

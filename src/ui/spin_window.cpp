@@ -1,0 +1,125 @@
+#include "ui/spin_window.hpp"
+
+#include "ads/ad_manager.hpp"
+#include "core/send.hpp"
+#include "engine/anim/tween_mgr.hpp"
+#include "progression/spin_info.hpp"
+#include "progression/spin_mgr.hpp"
+#include "refdata/ref_spin.hpp"
+#include "ui/window_controls.hpp"
+
+namespace pawtel {
+
+void SpinWindow::InitCtrl() {
+    GameObject& window = *gameObject();
+    btnSpin = FindControl<Button>(window, "Root/BG/btnHire");
+    btnClose = FindControl<Button>(window, "Root/BG/btnClose");
+    spinParent = window.Find("Root/BG/spinBg");
+    if (spinParent != nullptr) {
+        viewList.reserve(spinParent->ChildCount());
+        for (size_t i = 0; i < spinParent->ChildCount(); ++i) {
+            viewList.emplace_back(spinParent->ChildAt(i));
+        }
+    }
+}
+
+void SpinWindow::InitMsg() {
+    OnTap(btnClose, [this] { OnCloseClick(); });
+    OnTap(btnSpin, [this] { OnSpinClick(); });
+}
+
+void SpinWindow::ClearMsg() {
+    BaseWindow::ClearMsg();
+    ClearTap(btnClose);
+    ClearTap(btnSpin);
+}
+
+void SpinWindow::RefreshList() {
+    const SpinMgr& spin = SpinMgr::Instance();
+    const int count = static_cast<int>(spin.infoList().size());
+    for (size_t i = 0; i < viewList.size(); ++i) {
+        if (static_cast<int>(i) < count) {
+            viewList[i].SetData(spin.infoList()[i].get(), SpinMgr::SegmentAngle(static_cast<int>(i), count));
+        } else {
+            viewList[i].Clear();
+        }
+    }
+    SetWheelAngle(wheelAngle_);
+}
+
+bool SpinWindow::IsTurning() const {
+    return tweener.has_value() || SpinMgr::Instance().IsTurning();
+}
+
+void SpinWindow::OnCloseClick() {
+    if (!IsTurning()) {
+        CloseWindow();
+    }
+}
+
+void SpinWindow::OnSpinClick() {
+    SpinMgr& spin = SpinMgr::Instance();
+    if (IsTurning() || spin.IsWaitingAd()) {
+        return;
+    }
+    AdManager& ads = AdManager::Instance();
+    if (!ads.IsRewardADReady()) {
+        MsgTipWindow::ShowTip(Tr("tip.ad_not_ready"));
+        return;
+    }
+    uint32_t ticket = 0;
+    if (!spin.RequestSpin(ticket)) {
+        return;
+    }
+    const bool asked = ads.ShowRewardAD(
+        AD_PLACEMENT, [ticket] { SpinMgr::Instance().SuccessAD(ticket); },
+        [ticket] { SpinMgr::Instance().FailedAD(ticket); });
+    if (!asked) {
+        spin.FailedAD(ticket);
+    }
+}
+
+// The model starts its turn when the advertisement's reward arrives, which may be a frame after
+// the callback ran or while the window was closed; the window follows whatever turn is left.
+void SpinWindow::Update() {
+    BaseWindow::Update();
+    if (!tweener && SpinMgr::Instance().IsTurning()) {
+        StartSpin();
+    }
+}
+
+void SpinWindow::StartSpin() {
+    const SpinMgr& spin = SpinMgr::Instance();
+    const float target = -spin.GetIndexAngle(spin.LastIndex());
+    const float end = wheelAngle_ + (target - wheelAngle_) + SpinMgr::FULL_TURNS_DEGREES;
+    Tween& turn = TweenMgr::Instance().Number(wheelAngle_, end, spin.TurnSecondsLeft(),
+                                              [this](float degrees) { SetWheelAngle(degrees); });
+    turn.OnComplete([this] { OnTurnEnd(); });
+    tweener = turn.Handle();
+}
+
+void SpinWindow::OnTurnEnd() {
+    tweener.reset();
+    // Kept within one turn so the angle never grows without bound.
+    SetWheelAngle(std::fmod(wheelAngle_, 360.0f));
+    const SpinMgr& spin = SpinMgr::Instance();
+    const SpinInfo* info = spin.GetSpinInfo(spin.LastIndex());
+    const glm::vec3 from = gameObject()->transform.WorldPosition();
+    if (info != nullptr && info->refSpin().RewardType == RewardType::Diamond) {
+        Send::SendMsg(SendType::ShowFlyCoin, int32_t{1}, from, static_cast<int32_t>(spin.LastRewardValue()));
+    } else {
+        Send::SendMsg(SendType::ShowFlyCoin, int32_t{0}, from, int32_t{FLY_CASH_COUNT});
+    }
+}
+
+void SpinWindow::SetWheelAngle(float degrees) {
+    wheelAngle_ = degrees;
+    if (spinParent != nullptr) {
+        spinParent->transform.SetLocalEulerDegrees(glm::vec3(0.0f, 0.0f, degrees));
+    }
+    for (SpinView& view : viewList) {
+        view.Place(wheelAngle_, WHEEL_RADIUS);
+    }
+}
+
+}  // namespace pawtel

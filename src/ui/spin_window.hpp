@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/tween.hpp"
+#include "ui/base_window.hpp"
+#include "ui/spin_view.hpp"
+
+namespace pawtel {
+
+class Button;
+
+// The spin wheel. The spin button asks for a rewarded advertisement; when its reward arrives the
+// wheel model draws and credits the segment at once, and this window only shows the turn: three
+// full turns and the rest, so that the drawn segment stops under the pointer, then the reward's
+// icons fly to the currency bar. Close and spin are ignored while the wheel turns.
+class SpinWindow : public BaseWindowWrapper<SpinWindow> {
+  public:
+    static constexpr std::string_view TYPE_NAME = "SpinWindow";
+    static constexpr std::string_view AD_PLACEMENT = "Spin";
+    static constexpr int FLY_CASH_COUNT = 20;
+    static constexpr float WHEEL_RADIUS = 260.0f;
+
+    void InitCtrl() override;
+    void OnPreOpen() override { RefreshList(); }
+    void InitMsg() override;
+    void ClearMsg() override;
+    void Update() override;
+
+    void RefreshList();
+    void OnCloseClick();
+    void OnSpinClick();
+    bool IsTurning() const;
+    float WheelAngle() const { return wheelAngle_; }
+
+    std::optional<TweenHandle> tweener;
+    Button* btnSpin = nullptr;
+    Button* btnClose = nullptr;
+    GameObject* spinParent = nullptr;
+    std::vector<SpinView> viewList;
+
+  private:
+    void StartSpin();
+    void OnTurnEnd();
+    void SetWheelAngle(float degrees);
+
+    float wheelAngle_ = 0.0f;
+};
+
+}  // namespace pawtel

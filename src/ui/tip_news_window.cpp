@@ -1,0 +1,24 @@
+#include "ui/tip_news_window.hpp"
+
+#include "progression/tip_news.hpp"
+#include "refdata/ref_tip_news.hpp"
+
+namespace pawtel {
+
+void TipNewsWindow::InitCtrl() {
+    TipInfoWindow::InitCtrl();
+    txtNewsTitle = FindControl<Text>(*gameObject(), "Root/BG/txtTitle");
+    txtNewsDesc = FindControl<Text>(*gameObject(), "Root/BG/txtDesc");
+}
+
+void TipNewsWindow::Refresh() {
+    const TipOpening& opening = Opening();
+    if (opening.tip == nullptr || opening.tip->tipType != TipType::News) {
+        return;
+    }
+    const RefTipNews& record = *static_cast<const TipNewsInfo*>(opening.tip)->refTipNews;
+    SetText(txtNewsTitle, record.Title);
+    SetText(txtNewsDesc, record.Desc);
+}
+
+}  // namespace pawtel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "ui/tip_info_window.hpp"
+
+namespace pawtel {
+
+// A short piece of news; both buttons close it.
+class TipNewsWindow : public TipInfoWindow<TipNewsWindow, TipWindowKind::TipNews> {
+  public:
+    static constexpr std::string_view TYPE_NAME = "TipNewsWindow";
+
+    void InitCtrl() override;
+    void Refresh() override;
+
+    Text* txtNewsTitle = nullptr;
+    Text* txtNewsDesc = nullptr;
+};
+
+}  // namespace pawtel

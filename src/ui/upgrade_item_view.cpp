@@ -1,0 +1,89 @@
+#include "ui/upgrade_item_view.hpp"
+
+#include "ads/ad_manager.hpp"
+#include "model/tool_mgr.hpp"
+#include "progression/upgrade_info.hpp"
+#include "refdata/ref_upgrade.hpp"
+#include "ui/msg_tip_window.hpp"
+#include "ui/window_controls.hpp"
+
+namespace pawtel {
+
+UpgradeItemView::UpgradeItemView(GameObject* row) : go(row) {
+    txtName = FindControl<Text>(*go, "BG/txtName");
+    imgIcon = FindControl<Image>(*go, "BG/icon");
+    txtDesc = FindControl<Text>(*go, "BG/txtDesc");
+    txtLv = FindControl<Text>(*go, "BG/txtLv");
+    imgFill = FindControl<Image>(*go, "BG/bar/fill");
+    txtFill = FindControl<Text>(*go, "BG/bar/txtFill");
+    btnUpgrade = FindControl<Button>(*go, "BG/btnUpgrade");
+    txtCost = FindControl<Text>(*go, "BG/btnUpgrade/txtCost");
+    imgCurrency = FindControl<Image>(*go, "BG/btnUpgrade/icon");
+    disabled = go->Find("BG/btnUpgrade/disabled");
+    btnFree = FindControl<Button>(*go, "BG/btnFree");
+    txtFree = FindControl<Text>(*go, "BG/btnFree/txtFree");
+    maxed = go->Find("BG/maxed");
+    locked = go->Find("BG/locked");
+    OnTap(btnUpgrade, [this] { OnUpgradeClick(); });
+    OnTap(btnFree, [this] { OnFreeClick(); });
+}
+
+void UpgradeItemView::SetData(UpgradeInfo* info) {
+    upgradeInfo = info;
+    const RefUpgrade& record = info->refUpgrade();
+    if (shownIndex != record.Index) {
+        shownIndex = record.Index;
+        SetText(txtName, record.Name);
+        SetSprite(imgIcon, "UI/" + record.Icon);
+        SetText(txtDesc, info->GetDesc());
+        SetSprite(imgCurrency, record.UpgradeType == UpgradeType::Epic ? "UI/diamond_11" : "UI/coin_02");
+    }
+    Refresh();
+}
+
+void UpgradeItemView::Refresh() {
+    if (upgradeInfo == nullptr) {
+        return;
+    }
+    const UpgradeInfo& info = *upgradeInfo;
+    const bool isMax = info.GetLvProgress() >= 1.0f;
+    SetText(txtLv, Format("LV {0}", {std::to_string(info.Lv())}));
+    SetShown(maxed, isMax);
+    SetShown(btnUpgrade, !isMax);
+    SetFill(imgFill, info.GetLvProgress());
+    SetText(txtFill, info.Lv() == 0 ? std::string() : info.GetProfitStr(0));
+    SetText(txtCost, ToolMgr::ACNum(info.GetCost(), false, 3));
+    SetShown(disabled, !info.CanUpgrade());
+    SetShown(locked, !info.IsUnLock());
+    const int freeCount =
+        info.refUpgrade().UpgradeType == UpgradeType::Common ? info.CanFreeUpgradeCount() : 0;
+    SetShown(btnFree, freeCount > 0);
+    if (freeCount > 0) {
+        SetText(txtFree, Format("等级+{0}", {std::to_string(freeCount)}));
+    }
+}
+
+void UpgradeItemView::OnUpgradeClick() {
+    if (upgradeInfo != nullptr) {
+        upgradeInfo->TryUpgrade();
+    }
+}
+
+void UpgradeItemView::OnFreeClick() {
+    if (upgradeInfo == nullptr) {
+        return;
+    }
+    AdManager& ads = AdManager::Instance();
+    if (!ads.IsRewardADReady()) {
+        MsgTipWindow::ShowTip(Tr("tip.ad_not_ready"));
+        return;
+    }
+    const uint32_t ticket = upgradeInfo->OfferFreeUpgrade();
+    if (ticket == 0) {
+        return;
+    }
+    UpgradeInfo* info = upgradeInfo;
+    ads.ShowRewardAD(FREE_UPGRADE_PLACEMENT, [info, ticket] { info->TakeFreeUpgrade(ticket); });
+}
+
+}  // namespace pawtel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/game_object.hpp"
+
+namespace pawtel {
+
+class Button;
+class Image;
+class Text;
+class UpgradeInfo;
+
+// One row of the upgrade window: an upgrade's name, bonus, level bar, price, and its buy and
+// free-level buttons.
+class UpgradeItemView {
+  public:
+    static constexpr std::string_view FREE_UPGRADE_PLACEMENT = "FreeUpgrade";
+
+    explicit UpgradeItemView(GameObject* row);
+
+    void SetData(UpgradeInfo* info);
+    void Refresh();
+    void OnUpgradeClick();
+    void OnFreeClick();
+
+    GameObject* go;
+    UpgradeInfo* upgradeInfo = nullptr;
+    // The record shown, so that the fixed texts are written only when the upgrade changes.
+    int shownIndex = -1;
+    Text* txtName = nullptr;
+    Image* imgIcon = nullptr;
+    Text* txtDesc = nullptr;
+    Text* txtLv = nullptr;
+    Image* imgFill = nullptr;
+    Text* txtFill = nullptr;
+    Button* btnUpgrade = nullptr;
+    Text* txtCost = nullptr;
+    Image* imgCurrency = nullptr;
+    GameObject* disabled = nullptr;
+    Button* btnFree = nullptr;
+    Text* txtFree = nullptr;
+    GameObject* maxed = nullptr;
+    GameObject* locked = nullptr;
+};
+
+}  // namespace pawtel
