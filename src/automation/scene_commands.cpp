@@ -65,6 +65,14 @@ CommandResult Zoom(ScriptContext&, const CommandArgs& args) {
     return CommandResult::Ok();
 }
 
+CommandResult Portal(ScriptContext&, const CommandArgs& args) {
+    if (args.size() != 1 || (args[0] != "show" && args[0] != "hide")) {
+        return CommandResult::Error("usage: portal show|hide");
+    }
+    Send::SendMsg(args[0] == "show" ? SendType::ShowPortal : SendType::HidePortal);
+    return CommandResult::Ok();
+}
+
 nlohmann::ordered_json CameraField(GameLoop&) {
     CameraViewMgr& camera = CameraViewMgr::Instance();
     const glm::vec3 rig =
@@ -131,6 +139,7 @@ void RegisterSceneCommands(CommandRegistry& commands, StateDump& state) {
     commands.Add("tapfloor", "tapfloor ID", TapFloor);
     commands.Add("camera", "camera X Y SIZE", SetCamera);
     commands.Add("zoom", "zoom N", Zoom);
+    commands.Add("portal", "portal show|hide", Portal);
     state.Add("camera", CameraField);
     state.Add("focus", FocusField);
     state.Add("scene", SceneField);

@@ -5,7 +5,7 @@ namespace pawtel {
 class CommandRegistry;
 class StateDump;
 
-// `tapfloor ID`, `camera X Y SIZE`, `zoom N`, and the state fields `camera`, `focus` and `scene`.
+// `tapfloor ID`, `camera X Y SIZE`, `zoom N`, `portal show|hide`, and the state fields `camera`, `focus` and `scene`.
 void RegisterSceneCommands(CommandRegistry& commands, StateDump& state);
 
 }  // namespace pawtel

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/game_process.hpp"
+
+namespace pawtel {
+namespace {
+
+std::vector<nlohmann::json> StateLines(const std::string& out) {
+    std::vector<nlohmann::json> states;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.front() == '{') {
+            states.push_back(nlohmann::json::parse(line));
+        }
+    }
+    return states;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A new game (the first second boots it) with its first three floors open and the dogs given time to walk in
+// and earn.
+const std::string THREE_FLOORS = R"(wait 1
+cheat gold 100000000
+cheat diamond 100000
+unlock 1
+wait 1
+unlock 2
+wait 1
+finish 2 diamond
+wait 1
+unlock 3
+wait 1
+finish 3 diamond
+wait 40
+state
+)";
+
+// The scene's objects agree with the models: one dog view per dog model (every model has a free
+// seat at these levels), all seated once the models are, and boxes on the heap once the porter
+// has brought money down.
+void ExpectSceneMatchesModels(const nlohmann::json& state) {
+    const nlohmann::json& scene = state["scene"];
+    int modelDogs = 0;
+    int openFloors = 0;
+    for (const auto& floor : state["floors"]) {
+        modelDogs += floor["dogs"].get<int>();
+        openFloors += floor["state"] == "Unlock" ? 1 : 0;
+    }
+    EXPECT_EQ(openFloors, 3);
+    EXPECT_EQ(scene["dogs"], modelDogs);
+    EXPECT_EQ(scene["seated"], modelDogs);
+    EXPECT_TRUE(scene["seller"].get<bool>());
+    EXPECT_GT(scene["heap"].get<int>(), 0);
+    EXPECT_LE(scene["heap"].get<int>(), 75);
+    for (const auto& floor : scene["floors"]) {
+        const int id = floor["id"];
+        EXPECT_EQ(floor["locked"].get<bool>(), id > 3) << "floor " << id;
+    }
+}
+
+TEST(SceneScript, ThreeOpenFloorsOnScreenMatchTheModels) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "needs a display (make test runs it under xvfb-run)";
+    }
+    const std::filesystem::path work = testing::FreshDirectory("scene-window");
+    std::ofstream(work / "script.txt") << THREE_FLOORS;
+    const std::string command = std::string(PAWTEL_BINARY) + " --data-dir " + (work / "data").string() +
+                                " --script " + (work / "script.txt").string() + " > " +
+                                (work / "out.txt").string() + " 2> " + (work / "err.txt").string();
+    ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(work / "err.txt");
+    const auto states = StateLines(ReadAll(work / "out.txt"));
+    ASSERT_EQ(states.size(), 1u);
+    ExpectSceneMatchesModels(states[0]);
+}
+
+TEST(SceneScript, HeadlessRunsTheSameViews) {
+    const testing::GameRun run =
+        testing::RunHeadless("--data-dir " + testing::FreshDirectory("scene-headless"), THREE_FLOORS);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = StateLines(run.out);
+    ASSERT_EQ(states.size(), 1u);
+    ExpectSceneMatchesModels(states[0]);
+}
+
+TEST(SceneScript, TappingAnOpenRoomFocusesItAndALockedOneDoesNothing) {
+    const testing::GameRun run =
+        testing::RunHeadless("--data-dir " + testing::FreshDirectory("scene-tap"), R"(wait 1
+cheat gold 1000
+unlock 1
+wait 2
+tapfloor 2
+frames 2
+state
+tapfloor 1
+wait 1
+state
+tapfloor 99
+)");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = StateLines(run.out);
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_TRUE(states[0]["focus"].is_null());
+    EXPECT_EQ(states[1]["focus"], 1);
+    // The rig eases to the room and the view zooms to the focus size.
+    EXPECT_NEAR(states[1]["camera"]["size"].get<double>(), 10.0, 1e-3);
+    // Floor 1's camera point sits 2.2 above its floor line at 5.5.
+    EXPECT_NEAR(states[1]["camera"]["y"].get<double>(), 7.7, 0.05);
+    EXPECT_NE(run.out.find("refused: no floor view 99"), std::string::npos);
+}
+
+// Collecting while tokens fly and earnings texts float returns every pooled object once: a
+// released token or text never comes back to the pool a second time.
+TEST(SceneScript, CollectingReturnsEachPooledObjectOnce) {
+    const std::filesystem::path data = testing::FreshDirectory("scene-collect");
+    std::string script = THREE_FLOORS;
+    for (int i = 0; i < 12; ++i) {
+        script += "wait 1.3\ncollect\n";
+    }
+    script += "frames 1\nstate\n";
+    const testing::GameRun run = testing::RunHeadless("--data-dir " + data.string(), script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = StateLines(run.out);
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[1]["scene"]["heap"], 0);
+    const std::string log = ReadAll(data / "pawtel.log");
+    EXPECT_EQ(log.find("is already in the pool"), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace pawtel
