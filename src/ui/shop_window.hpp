@@ -10,7 +10,8 @@ namespace pawtel {
 class Button;
 
 // The diamond shop: time warps (cash worth hours of income) above boosts (timed multipliers).
-// Both are consumables; the rows refresh on opening and after every purchase.
+// Both are consumables; the rows refresh on opening and after every purchase. Its own close
+// button stays: the currency bar's, which it also offers, sits under the shop's dimming mask.
 class ShopWindow : public BaseWindowWrapper<ShopWindow> {
   public:
     static constexpr std::string_view TYPE_NAME = "ShopWindow";

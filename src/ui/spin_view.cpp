@@ -33,6 +33,9 @@ void SpinView::SetData(SpinInfo* info, float segmentAngle) {
             SetText(txtCount, ToolMgr::ACNum(value, false, 3));
             break;
         case RewardType::Item:
+            // One boost item: the template's coin would read as cash.
+            SetSprite(imgIcon, "UI/energy");
+            SetText(txtCount, "Boost");
             break;
     }
     ItemGO->SetActive(true);
