@@ -185,7 +185,9 @@ def factory_template(name, index, world):
                    comps=[sprite("rooms/stairs", 160, 300)]) for k in range(1, 11)]
     accent = [[1, 0.93, 0.85, 1], [0.92, 1, 0.95, 1], [0.93, 0.95, 1, 1]][(index - 1) % 3]
     deco = [
-        node("backdrop", pos=(0, 20, 30), scale=2.2, comps=[sprite("world/backdrop_%d" % world, 1080, 1920)]),
+        # A plain sky: the world's full-screen backdrop art, drawn this large, overflows the
+        # texture pages at the zoomed-in sizes.
+        node("backdrop", pos=(0, 20, 30), comps=[sprite("", 4000, 4000, [0.62, 0.85, 0.96, 1])]),
         node("ground", pos=(0, -2.0, 4), comps=[sprite("", 3000, 220, [0.56, 0.82, 0.42, 1])]),
         node("roof", pos=(0, FLOOR_H * 10 + px(110) + 1.0, 1.0), comps=[sprite("rooms/roof", 960, 220, accent)]),
         node("entrance", pos=(-4.2, px(160), 1.0), comps=[sprite("rooms/entrance", 320, 320, accent)]),
