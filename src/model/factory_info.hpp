@@ -34,8 +34,8 @@ class FactoryInfo {
     static std::string GetSaveKey(std::string_view value);
     // Stores Coin now.
     void SaveData();
-    // Stores Coin when it changed since it was last stored. The factory manager calls it once a
-    // second, so that uncollected coin goes out with the store's regular commit.
+    // Stores Coin when it changed since it was last stored. The factory manager calls it every
+    // frame, so that uncollected coin goes out with the store's regular commit.
     void SaveIfChanged();
 
     FloorInfo* GetFloorInfoFromID(int floorID) const;

@@ -14,13 +14,6 @@
 #include "refdata/ref_world.hpp"
 
 namespace pawtel {
-namespace {
-
-// Uncollected coin goes to the store at this pace, so that it rides the store's regular commit.
-constexpr float COIN_SAVE_INTERVAL = 1.0f;
-
-}  // namespace
-
 FactoryMgr::FactoryMgr() = default;
 FactoryMgr::~FactoryMgr() = default;
 
@@ -112,12 +105,9 @@ void FactoryMgr::UpdateAutoCollect() {
     }
 }
 
+// Every frame, so that changed coin is in the store's next commit: saved only once a second,
+// it could wait up to a second more for that commit, and a kill would lose up to two.
 void FactoryMgr::SaveChangedCoin() {
-    saveTime_ += Time::DeltaTime();
-    if (saveTime_ < COIN_SAVE_INTERVAL) {
-        return;
-    }
-    saveTime_ = 0.0f;
     for (const auto& [id, factory] : factoryDic_) {
         factory->SaveIfChanged();
     }

@@ -105,7 +105,6 @@ class FactoryMgr : public Singleton<FactoryMgr> {
     float lastCollectTime_ = 0.0f;
     float offsetCollectTime_ = 1.0f;
     float boostTime_ = 0.0f;
-    float saveTime_ = 0.0f;
     float autoCollectExtraTime_ = 0.0f;
     float boostExtraTime_ = 0.0f;
     int maxWorldId_ = 0;

@@ -1,5 +1,7 @@
 #include "model/factory_info.hpp"
 
+#include <string>
+
 #include "economy_fixture.hpp"
 #include "model/dog_item_info.hpp"
 #include "model/product_info.hpp"
@@ -41,7 +43,7 @@ TEST_F(FactoryInfoTest, UncollectedCoinGoesOutWithTheRegularCommit) {
     const double earned = Factory(1).Coin();
     ASSERT_GT(earned, 0);
     Play(1.1);
-    const double committed = LocalSave::GetMoney("Factory_FACTORY_COIN_KEY1");
+    const double committed = std::stod(Stored("Factory_FACTORY_COIN_KEY1"));
     Restart();
     EXPECT_GT(Factory(1).Coin(), 0);
     EXPECT_EQ(Factory(1).Coin(), committed);
