@@ -162,7 +162,7 @@ class RandomPlayer:
         rng = self.rng
         floors = state["floors"] if state else []
         choices = ["collect", "collect", "spin", "tip ok", "claim-mission %d" % rng.randrange(3),
-                   "shop %d" % rng.choice([201, 202, 203]), "boost %d" % rng.randrange(1, 10), "factory next",
+                   "shop %d" % rng.choice([201, 202, 203]), "boost %d" % rng.randrange(1, 10), "factory next", "factory prev",
                    "world next", "hire", "buy-upgrade %d" % rng.randrange(1, 7)]
         for floor in floors:
             if floor["state"] == "Unlock":
