@@ -29,11 +29,11 @@ std::string FreshDirectory(const std::string& name) {
     return directory.string();
 }
 
-GameRun RunHeadless(const std::string& arguments, const std::string& script) {
+GameRun RunScript(const std::string& arguments, const std::string& script) {
     const std::filesystem::path work = FreshDirectory("process");
     const std::filesystem::path scriptFile = work / "script.txt";
     std::ofstream(scriptFile) << script;
-    const std::string command = std::string(PAWTEL_BINARY) + " --headless --script - " + arguments + " < " +
+    const std::string command = std::string(PAWTEL_BINARY) + " --script - " + arguments + " < " +
                                 scriptFile.string() + " > " + (work / "out.txt").string() + " 2> " +
                                 (work / "err.txt").string();
     const int status = std::system(command.c_str());
@@ -43,6 +43,10 @@ GameRun RunHeadless(const std::string& arguments, const std::string& script) {
     run.err = ReadFile(work / "err.txt");
     std::filesystem::remove_all(work);
     return run;
+}
+
+GameRun RunHeadless(const std::string& arguments, const std::string& script) {
+    return RunScript("--headless " + arguments, script);
 }
 
 }  // namespace pawtel::testing

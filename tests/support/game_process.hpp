@@ -10,8 +10,9 @@ struct GameRun {
     std::string err;
 };
 
-// Runs the game binary headless with the given extra arguments, feeding the script on standard
-// input, and returns what it printed.
+// Runs the game binary with the given extra arguments, feeding the script on standard input, and
+// returns what it printed. Without --headless it opens its window on the current display.
+GameRun RunScript(const std::string& arguments, const std::string& script);
 GameRun RunHeadless(const std::string& arguments, const std::string& script);
 
 // A fresh, empty directory under the system's temporary folder, of this process alone.
