@@ -36,10 +36,20 @@ class Game:
                                      stderr=subprocess.PIPE, text=True, bufsize=1)
         self.lines = []
         self.err = []
-        self._reader = threading.Thread(target=self._read, args=(self.proc.stdout, self.lines), daemon=True)
+        self._state_count = 0
+        self._last_state = None
+        self._reader = threading.Thread(target=self._read_out, daemon=True)
         self._err_reader = threading.Thread(target=self._read, args=(self.proc.stderr, self.err), daemon=True)
         self._reader.start()
         self._err_reader.start()
+
+    def _read_out(self):
+        for line in self.proc.stdout:
+            line = line.rstrip("\n")
+            if line.startswith("{"):
+                self._last_state = line
+                self._state_count += 1
+            self.lines.append(line)
 
     @staticmethod
     def _read(stream, into):
@@ -76,14 +86,14 @@ class Game:
         while self.state_count() == before:
             if self.proc.poll() is not None and self.state_count() == before:
                 time.sleep(0.05)
-                return self.states()[-1] if self.state_count() > before else None
+                return json.loads(self._last_state) if self.state_count() > before else None
             if time.monotonic() > deadline:
                 raise TimeoutError("no state line within %.0f s" % timeout)
-            time.sleep(0.001)
-        return self.states()[-1]
+            time.sleep(0.0005)
+        return json.loads(self._last_state)
 
     def state_count(self):
-        return sum(1 for line in list(self.lines) if line.startswith("{"))
+        return self._state_count
 
     def close(self):
         try:
