@@ -31,23 +31,20 @@ std::string ReadAll(const std::filesystem::path& path) {
     return text.str();
 }
 
-// A new game (the first second boots it) with its first three floors open and the dogs given time to walk in
-// and earn.
-const std::string THREE_FLOORS = R"(wait 1
+// A new game (the first second boots it) with its first three floors open.
+const std::string OPEN_THREE_FLOORS = R"(wait 1
 cheat gold 100000000
 cheat diamond 100000
 unlock 1
 wait 1
 unlock 2
 wait 1
-finish 2 diamond
-wait 1
 unlock 3
 wait 1
-finish 3 diamond
-wait 40
-state
 )";
+
+// The dogs given time to walk in and earn, and the porter to bring money down.
+const std::string THREE_FLOORS = OPEN_THREE_FLOORS + "wait 40\nstate\n";
 
 // The scene's objects agree with the models: one dog view per dog model (every model has a free
 // seat at these levels), all seated once the models are, and boxes on the heap once the porter
@@ -72,17 +69,19 @@ void ExpectSceneMatchesModels(const nlohmann::json& state) {
     }
 }
 
+// The window draws every frame at no more than 60 a second, so the floors are opened and the dogs
+// seated headless, and the window loads that save a few seconds later: its dogs sit at their seats
+// at once, and one round of the porter past three floors brings the first boxes down.
 TEST(SceneScript, ThreeOpenFloorsOnScreenMatchTheModels) {
     if (std::getenv("DISPLAY") == nullptr) {
         GTEST_SKIP() << "needs a display (make test runs it under xvfb-run)";
     }
-    const std::filesystem::path work = testing::FreshDirectory("scene-window");
-    std::ofstream(work / "script.txt") << THREE_FLOORS;
-    const std::string command = std::string(PAWTEL_BINARY) + " --data-dir " + (work / "data").string() +
-                                " --script " + (work / "script.txt").string() + " > " +
-                                (work / "out.txt").string() + " 2> " + (work / "err.txt").string();
-    ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(work / "err.txt");
-    const auto states = StateLines(ReadAll(work / "out.txt"));
+    const std::string data = "--data-dir " + testing::FreshDirectory("scene-window");
+    const testing::GameRun opened = testing::RunHeadless(data, OPEN_THREE_FLOORS + "wait 20\n");
+    ASSERT_EQ(opened.exitCode, 0) << opened.err;
+    const testing::GameRun run = testing::RunScript(data + " --clock 1767225627", "wait 17\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = StateLines(run.out);
     ASSERT_EQ(states.size(), 1u);
     ExpectSceneMatchesModels(states[0]);
 }
