@@ -128,6 +128,9 @@ class FloorInfo {
     int PrestigeLv() const { return prestigeLv_; }
     int64_t UnlockTime() const { return unlockTime_; }
     int PreStepLevel() const { return preStepLevel_; }
+    // The floor view records the newest facility step it has shown, so that a restart does not
+    // show (and count) it again.
+    void SetPreStepLevel(int level);
     FloorState State = FloorState::Lock;
     float ProductTime() const { return productTime_; }
     double Gain() const { return gain_; }
@@ -147,7 +150,6 @@ class FloorInfo {
     void SetLevel(int level);
     void SetPrestigeLv(int level);
     void SetUnlockTime(int64_t stamp);
-    void SetPreStepLevel(int level);
     void PublishOpening();
     void PublishRatePrompt() const;
     bool IsCurrentFactory() const;

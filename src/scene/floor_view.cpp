@@ -93,7 +93,6 @@ void FloorView::SetData(FloorInfo* info, FactoryView* owner) {
         area->RefreshDogView();
     }
     shownSeconds_ = -1;
-    handledStep_ = -1;
     RefreshUI();
 }
 
@@ -155,7 +154,7 @@ void FloorView::ShowStepModel(bool needScaleAnim) {
     for (size_t k = 0; k < stepModelList.size(); ++k) {
         GameObject* slot = stepModelList[k];
         slot->SetActive(step >= static_cast<int>(k) + 1);
-        if (floorInfo->PreStepLevel() != step && handledStep_ != step && static_cast<int>(k) == step - 1) {
+        if (floorInfo->PreStepLevel() != step && static_cast<int>(k) == step - 1) {
             if (needScaleAnim) {
                 slot->transform.localScale = glm::vec3(0.0f);
                 tweens.Scale(*slot, glm::vec3(1.0f), STEP_GROW_SECONDS);
@@ -163,7 +162,7 @@ void FloorView::ShowStepModel(bool needScaleAnim) {
             if (floorInfo->PrestigeLv() == 0) {
                 Send::SendMsg(SendType::AddAchievement, AchievementType::Product, 0, 1);
             }
-            handledStep_ = step;
+            floorInfo->SetPreStepLevel(step);
         }
     }
     const bool pulse = needScaleAnim && floorInfo->PreLevelStepLevel != floorInfo->CurLevelStepLevel;

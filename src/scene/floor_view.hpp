@@ -87,9 +87,6 @@ class FloorView {
     WorldText* signText_ = nullptr;
     RoutineId refreshRoutine_ = 0;
     int64_t shownSeconds_ = -1;
-    // The newest step this view has grown in. The model does not let a view store its
-    // PreStepLevel, so the view remembers which step it already announced.
-    int handledStep_ = -1;
     FloorState shownState_ = FloorState::Unlock;
 };
 

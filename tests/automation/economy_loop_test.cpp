@@ -54,9 +54,10 @@ std::vector<Json> States(const GameRun& run) {
     return states;
 }
 
-// What a restart must bring back: everything but the frame count and the windows on show.
+// What a restart must bring back: everything but the frame count, the windows on show and what
+// the scene shows at the moment (the porter's load, the camera), which is rebuilt at start.
 Json Saved(Json state) {
-    for (const char* field : {"frame", "gameState", "windows"}) {
+    for (const char* field : {"frame", "gameState", "windows", "scene", "camera", "focus"}) {
         state.erase(field);
     }
     return state;

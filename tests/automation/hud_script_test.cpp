@@ -56,7 +56,8 @@ TEST(HudScript, TheFirstMinutesArePlayedByTappingTheHud) {
                                  "wait 2\nstate\n"
                                  "tap " +
                                      panel +
-                                     "\nwait 1\nstate\n"
+                                     // Opening a room greets it with the new-room window.
+                                     "\nwait 1\ntap NewFloorWindow/Root/btnOK\nframes 20\nstate\n"
                                      "wait 30\nstate\n"
                                      "tap " +
                                      bottom +

@@ -94,7 +94,7 @@ TEST(ProgressionAScript, HireLevelBuyClaimAndFindItAllAfterARestart) {
         "ok",                                        // ten facility steps
         "ok",                                        // achievement 1 claimed
         "refused: already claimed",                  //
-        "refused: the goal is not reached yet",      // 10 of 25
+        "refused: the goal is not reached yet",      // 11 of 25
         "ok",                                        // music off
         "refused: the rating prompt is not showing",
     };
@@ -112,7 +112,8 @@ TEST(ProgressionAScript, HireLevelBuyClaimAndFindItAllAfterARestart) {
     EXPECT_EQ(Find(after["upgrades"], 2)["level"], 1) << "the free level of the advertisement";
     EXPECT_EQ(Find(after["upgrades"], 101)["level"], 1);
     EXPECT_EQ(Find(after["achievements"], 1)["state"], "Complete");
-    EXPECT_EQ(Find(after["achievements"], 2)["progress"], 10);
+    // The first facility shown when floor 1 opens counts one step, the cheat ten more.
+    EXPECT_EQ(Find(after["achievements"], 2)["progress"], 11);
     EXPECT_EQ(after["settings"], (Json{{"music", false}, {"vibration", true}}));
 
     const testing::GameRun second = testing::RunHeadless("--data-dir " + dataDir, "wait 1\nstate\n");

@@ -41,9 +41,10 @@ Lines Split(const std::string& out) {
 }
 
 // What a restart brings back: everything but the frame, the time (the restart runs a second to
-// load), the windows and the tips on show, which are not saved (their timers start again).
+// load), the windows and the tips on show, which are not saved (their timers start again), and
+// what the scene shows at the moment, which is rebuilt at start.
 Json Saved(Json state) {
-    for (const char* field : {"frame", "time", "gameState", "windows", "tip", "tips"}) {
+    for (const char* field : {"frame", "time", "gameState", "windows", "tip", "tips", "scene", "camera", "focus"}) {
         state.erase(field);
     }
     return state;
