@@ -160,7 +160,7 @@ def grind_rate(floor_id):
     return max(1, round(base * growth ** (floor_id - first)))
 
 
-WORLD_GRIND = [(1.0, 1.26), (20.0, 1.19), (100.0, 1.17)]   # (factor of the first floor, growth per floor)
+WORLD_GRIND = [(1.0, 1.27), (50.0, 1.23), (1000.0, 1.2)]   # (factor of the first floor, growth per floor)
 
 
 def unlock_minutes(floor_id):
@@ -234,8 +234,8 @@ BOOSTS = [  # (Index, kind, multiple, seconds per item)
 ]
 
 # Time warps: (seconds of total income, diamonds, label). Bigger packs give more per diamond.
-TIME_WARPS = [(1800, 10, "30 MIN"), (7200, 30, "2 HOURS"), (28800, 80, "8 HOURS"),
-              (86400, 200, "24 HOURS")]
+TIME_WARPS = [(600, 20, "10 MIN"), (1800, 50, "30 MIN"), (3600, 90, "1 HOUR"),
+              (14400, 300, "4 HOURS")]
 # Boost offers: (boost Index, diamonds). Price follows the extra income (multiple - 1) x time.
 BOOST_PRICES = [(1, 10), (2, 15), (3, 15), (4, 15), (5, 20), (6, 25), (7, 25), (8, 40), (9, 50)]
 
@@ -818,9 +818,9 @@ MILESTONES = [  # (key, label, target seconds, lowest, highest accepted)
     (10, "floor 10 opens (hotel 1 complete)", 15 * 60, 10 * 60, 25 * 60),
     (11, "hotel 2 opens (floor 11)", 25 * 60, 18 * 60, 40 * 60),
     (21, "hotel 3 opens (floor 21)", 70 * 60, 50 * 60, 100 * 60),
-    (("enter", 101), "world 2 entered", 2.75 * 3600, 2 * 3600, 4 * 3600),
-    (("enter", 102), "world 3 entered", 9 * 3600, 6.5 * 3600, 13 * 3600),
-    ("end", "all 90 floors open", 24 * 3600, 17 * 3600, 34 * 3600),
+    (("enter", 101), "world 2 entered", 3.25 * 3600, 2 * 3600, 4.5 * 3600),
+    (("enter", 102), "world 3 entered", 32 * 3600, 24 * 3600, 48 * 3600),
+    ("end", "all 90 floors open", 200 * 3600, 150 * 3600, 300 * 3600),
 ]
 
 
