@@ -69,7 +69,7 @@ def readme(files):
            "**Size and pivot.** A sprite's viewBox is its intended size in pixels at the 1080x1920 reference "
            "canvas (draw it 1:1). The pivot is the centre unless the table says otherwise. Building pieces share "
            "one grid: a floor is 880 wide and 300 high (wall 880x240 on top of a floor strip 880x60), the roof is "
-           "960 wide, the stairs one 160x300 flight per floor. Dogs face right; mirror them to walk left.", "",
+           "960 wide, the stairs one 160x300 flight per floor. Dogs and the porter face right; their `_l` twins face left.", "",
            "## Palette", "",
            "Each base colour has an outline shade `_dk` and a highlight `_lt`; the four button colours also have "
            "a pressed shade `_pr`. Room kinds each own one accent: arcade, bathroom, cinema, clinic, dining, gym, "
@@ -116,6 +116,12 @@ def readme(files):
             pv = r[3] if r[3] != "centre" else "centre"
             out.append("| `%s` | %sx%s | %s | %s |" % (n, pal.fmt(r[1]), pal.fmt(r[2]), pv, r[4]))
         out.append("")
+    out += ["## Left-facing twins", "",
+            "Every dog pose and the porter's two walk frames have a left-facing twin named with `_l` "
+            "(`dogs/dog_<skin>_<pose>_l`, `seller/walk_a_l`, `seller/walk_b_l`): the same drawing mirrored "
+            "about its vertical centre line, with the same size and pivot. A walker on a stretch of the path "
+            "that runs toward -x shows the twin. They are written by `tools/gen_scene_prefabs.py` from the "
+            "right-facing art: run it after this script, which redraws the porter without them.", ""]
     out += ["## What each room kind shows", "",
             "Facility variants go from plain (grey, simple) to luxurious (accent colour, extra props, gold trim, "
             "sparkles at 5). Floors: wood (dining, salon), tiles (bathroom, clinic, pool), carpet (arcade, cinema, "
