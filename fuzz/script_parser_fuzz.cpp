@@ -19,6 +19,7 @@
 #include "automation/script_runner.hpp"
 #include "automation/state_dump.hpp"
 #include "core/game_loop.hpp"
+#include "core/game_state_mgr.hpp"
 #include "core/launch_hooks.hpp"
 #include "core/local_save.hpp"
 #include "core/singleton.hpp"
@@ -53,6 +54,10 @@ struct FuzzGame {
         loop.Boot();
         pawtel::AdManager::Instance();
         pawtel::RegisterAllCommands(commands, state);
+        // Up to the main state, so that the windows (and the statics their canvases register
+        // with) exist before the exit handler below is registered.
+        while (pawtel::GameStateMgr::Instance().curState != pawtel::GameState::Main && loop.RunFrame()) {
+        }
     }
     ~FuzzGame() {
         pawtel::Scene::ResetForTest();
@@ -105,6 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (game == nullptr || game->loop.HasQuit()) {
         game.reset();
         game = std::make_unique<FuzzGame>();
+        // The scene's objects must go before the statics they unregister from, as when the
+        // game ends; an exit handler registered after the boot runs before those statics die.
+        static const bool tornDownAtExit = std::atexit([] { game.reset(); }) == 0;
+        (void)tornDownAtExit;
     }
     std::istringstream lines(std::string(reinterpret_cast<const char*>(data), size));
     std::string line;

@@ -113,7 +113,15 @@ class Game:
         return self.wait(30)
 
     def states(self):
-        return [json.loads(line) for line in list(self.lines) if line.startswith("{") and line.endswith("}")]
+        """Every whole state line; the line a kill cut short is left out."""
+        states = []
+        for line in list(self.lines):
+            if line.startswith("{"):
+                try:
+                    states.append(json.loads(line))
+                except json.JSONDecodeError:
+                    pass
+        return states
 
     def answers(self):
         return [line for line in list(self.lines) if not line.startswith("{")]
