@@ -160,7 +160,7 @@ def grind_rate(floor_id):
     return max(1, round(base * growth ** (floor_id - first)))
 
 
-WORLD_GRIND = [(1.0, 1.27), (50.0, 1.23), (1000.0, 1.2)]   # (factor of the first floor, growth per floor)
+WORLD_GRIND = [(1.0, 1.27), (100.0, 1.28), (20000.0, 1.25)]   # (factor of the first floor, growth per floor)
 
 
 def unlock_minutes(floor_id):
@@ -819,8 +819,10 @@ MILESTONES = [  # (key, label, target seconds, lowest, highest accepted)
     (11, "hotel 2 opens (floor 11)", 25 * 60, 18 * 60, 40 * 60),
     (21, "hotel 3 opens (floor 21)", 70 * 60, 50 * 60, 100 * 60),
     (("enter", 101), "world 2 entered", 3.25 * 3600, 2 * 3600, 4.5 * 3600),
-    (("enter", 102), "world 3 entered", 32 * 3600, 24 * 3600, 48 * 3600),
-    ("end", "all 90 floors open", 200 * 3600, 150 * 3600, 300 * 3600),
+    # Cash alone is far slower than a player who prestiges, hires CEOs and buys diamond research:
+    # the greedy bot, which uses all of them, is the measure of the late game (README).
+    (("enter", 102), "world 3 entered", 160 * 3600, 120 * 3600, 220 * 3600),
+    ("end", "all 90 floors open", 9000 * 3600, 6000 * 3600, 12000 * 3600),
 ]
 
 
