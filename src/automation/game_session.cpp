@@ -15,8 +15,10 @@
 #include "automation/script_runner.hpp"
 #include "automation/state_dump.hpp"
 #include "core/game_loop.hpp"
+#include "core/launch.hpp"
 #include "core/local_save.hpp"
 #include "engine/render/world_draw_pass.hpp"
+#include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
@@ -26,6 +28,7 @@
 #include "platform/desktop_rating_prompt.hpp"
 #include "platform/file_log_sink.hpp"
 #include "platform/headless/headless_backend.hpp"
+#include "platform/sdl_audio.hpp"
 #include "platform/sdl_gl/sdl_backend.hpp"
 #include "platform/sqlite_store.hpp"
 #include "platform/system_clock.hpp"
@@ -33,6 +36,7 @@
 #include "scene/camera_view_mgr.hpp"
 #include "scene/scene_overlay_pass.hpp"
 #include "refdata/local_asset_mgr.hpp"
+#include "ui/sound_mgr.hpp"
 #include "ui/ui_passes.hpp"
 
 namespace pawtel {
@@ -95,6 +99,29 @@ struct DesktopServices {
     DesktopHaptics haptics;
     DesktopRatingPrompt ratingPrompt;
     Store& store;
+};
+
+std::optional<std::filesystem::path> FindSound(std::string_view name) {
+    const std::shared_ptr<const AudioClip> clip = LocalAssetMgr::Instance().Load_Music(name);
+    return clip != nullptr ? std::optional(clip->filePath) : std::nullopt;
+}
+
+// Sounds through the mixer in a window; a headless run plays nothing.
+struct SessionAudio {
+    explicit SessionAudio(bool headless) {
+        if (headless) {
+            Services::SetAudio(&silent);
+        } else {
+            mixer.emplace(FindSound);
+            Services::SetAudio(&*mixer);
+        }
+    }
+    ~SessionAudio() { Services::SetAudio(nullptr); }
+    SessionAudio(const SessionAudio&) = delete;
+    SessionAudio& operator=(const SessionAudio&) = delete;
+
+    NullAudio silent;
+    std::optional<SdlAudio> mixer;
 };
 
 // A script, a screenshot run and the headless mode all run on the manual clock, so that the same
@@ -290,6 +317,8 @@ int RunGame(const LaunchOptions& options) {
     if (!backend) {
         return EXIT_START_FAILED;
     }
+    // After the window, so that the device closes before the window shuts SDL down.
+    SessionAudio audio(options.headless);
     WireGame();
     const bool fixedStep = options.headless || !options.script.empty() || !options.screenshot.empty();
     GameLoop loop(*backend, services.manualClock.get(), fixedStep);
@@ -306,6 +335,8 @@ int RunGame(const LaunchOptions& options) {
     });
     InstallUiPasses(loop);
     loop.Boot();
+    // The sound manager lives on the Launch object, beside the routine runner.
+    Scene::Current().FindComponent<Launch>()->gameObject()->AddComponent<SoundMgr>();
     // The advertisement manager is a scene component: created now, it starts with the first frame.
     AdManager::Instance();
     const int status = RunLoop(loop, options);

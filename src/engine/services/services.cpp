@@ -10,6 +10,7 @@ AdService* installedAdService = nullptr;
 Analytics* analyticsService = nullptr;
 Haptics* hapticsService = nullptr;
 RatingPrompt* ratingPromptService = nullptr;
+Audio* audioService = nullptr;
 
 }  // namespace
 
@@ -48,6 +49,11 @@ RatingPrompt& Services::GetRatingPrompt() {
     return ratingPromptService != nullptr ? *ratingPromptService : fallback;
 }
 
+Audio& Services::GetAudio() {
+    static NullAudio fallback;
+    return audioService != nullptr ? *audioService : fallback;
+}
+
 void Services::SetClock(Clock* clock) {
     clockService = clock;
 }
@@ -68,6 +74,9 @@ void Services::SetHaptics(Haptics* haptics) {
 }
 void Services::SetRatingPrompt(RatingPrompt* ratingPrompt) {
     ratingPromptService = ratingPrompt;
+}
+void Services::SetAudio(Audio* audio) {
+    audioService = audio;
 }
 
 void Time::BeginFrame(float unscaledSeconds) {

@@ -2,6 +2,7 @@
 
 #include "engine/services/ad_service.hpp"
 #include "engine/services/analytics.hpp"
+#include "engine/services/audio.hpp"
 #include "engine/services/clock.hpp"
 #include "engine/services/haptics.hpp"
 #include "engine/services/random.hpp"
@@ -12,7 +13,8 @@ namespace pawtel {
 
 // The injected services. The application installs real ones at start; tests install their own.
 // Until then a manual clock at 0, a random source seeded with 1 and a memory store serve, no
-// advertisement ever loads, analytics events go to the log and haptics and rating do nothing.
+// advertisement ever loads, analytics events go to the log, haptics and rating do nothing and the
+// audio is silent.
 class Services {
   public:
     static Clock& GetClock();
@@ -22,6 +24,7 @@ class Services {
     static Analytics& GetAnalytics();
     static Haptics& GetHaptics();
     static RatingPrompt& GetRatingPrompt();
+    static Audio& GetAudio();
 
     static void SetClock(Clock* clock);
     static void SetRandom(Random* random);
@@ -30,6 +33,7 @@ class Services {
     static void SetAnalytics(Analytics* analytics);
     static void SetHaptics(Haptics* haptics);
     static void SetRatingPrompt(RatingPrompt* ratingPrompt);
+    static void SetAudio(Audio* audio);
 };
 
 // Frame timing, set by the frame loop at the start of every frame.

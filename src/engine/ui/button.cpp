@@ -60,6 +60,9 @@ void Button::SetPressed(bool pressed) {
 }
 
 void Button::Click() {
+    if (clickObserver_) {
+        clickObserver_();
+    }
     const std::vector<std::function<void()>> snapshot = listeners_;
     for (const auto& listener : snapshot) {
         listener();

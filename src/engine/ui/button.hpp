@@ -45,6 +45,9 @@ class Button : public Component {
     void SetPressed(bool pressed);
     // Calls the listeners of a copy of the list, so a listener may change the list.
     void Click();
+    // Told of every click of every button before its listeners run, whatever made the click (the
+    // pointer or a script): the click sound. One observer at a time; an empty one removes it.
+    static void SetClickObserver(std::function<void()> observer) { clickObserver_ = std::move(observer); }
 
     glm::vec4 normalColor{1.0f};
     glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
@@ -59,6 +62,8 @@ class Button : public Component {
     bool interactable_ = true;
     bool pressed_ = false;
     std::vector<std::function<void()>> listeners_;
+
+    static inline std::function<void()> clickObserver_;
 };
 
 }  // namespace pawtel
