@@ -46,9 +46,14 @@ class Game:
     def _read_out(self):
         for line in self.proc.stdout:
             line = line.rstrip("\n")
+            # A state line longer than the game's output buffer reaches the pipe in pieces, so a
+            # kill can leave half of one: only whole lines count.
             if line.startswith("{"):
-                self._last_state = line
-                self._state_count += 1
+                try:
+                    self._last_state = json.loads(line)
+                    self._state_count += 1
+                except json.JSONDecodeError:
+                    continue
             self.lines.append(line)
 
     @staticmethod
@@ -86,11 +91,11 @@ class Game:
         while self.state_count() == before:
             if self.proc.poll() is not None and self.state_count() == before:
                 time.sleep(0.05)
-                return json.loads(self._last_state) if self.state_count() > before else None
+                return self._last_state if self.state_count() > before else None
             if time.monotonic() > deadline:
                 raise TimeoutError("no state line within %.0f s" % timeout)
             time.sleep(0.0005)
-        return json.loads(self._last_state)
+        return self._last_state
 
     def state_count(self):
         return self._state_count
