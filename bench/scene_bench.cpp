@@ -1,14 +1,30 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 
 #include "alloc_counter.hpp"
+#include "automation/game_wiring.hpp"
+#include "core/game_loop.hpp"
+#include "core/game_state_mgr.hpp"
 #include "core/launch_hooks.hpp"
+#include "core/local_save.hpp"
+#include "core/singleton.hpp"
+#include "core/window_requests.hpp"
+#include "engine/render/world_draw_pass.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
+#include "engine/services/store.hpp"
 #include "headless_game.hpp"
+#include "platform/sdl_gl/sdl_backend.hpp"
+#include "refdata/local_asset_mgr.hpp"
+#include "scene/camera_view_mgr.hpp"
 #include "scene/factory_view.hpp"
 #include "scene/factory_view_mgr.hpp"
 #include "scene/office_ctrl.hpp"
+#include "scene/scene_overlay_pass.hpp"
+#include "ui/ui_passes.hpp"
 
 namespace pawtel {
 namespace {
@@ -63,6 +79,72 @@ void BM_SceneHeadlessFrameFullBuilding(benchmark::State& state) {
                                                         benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SceneHeadlessFrameFullBuilding)->Unit(benchmark::kMicrosecond);
+
+class QuietLog : public LogSink {
+  public:
+    void Write(LogLevel, std::string_view) override {}
+};
+
+// The same building drawn in a real window: the world through the scene's camera, its overlay,
+// then the interface, as the game's window draws them. The CPU time is the main thread's: the
+// wait for the 60-a-second cap is not counted.
+void BM_SceneDrawnFrameFullBuilding(benchmark::State& state) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("no DISPLAY; run under xvfb-run");
+        return;
+    }
+    QuietLog quiet;
+    ScopedLogSink scopedSink(&quiet);
+    MemoryStore store;
+    ManualClock clock(HeadlessGame::START_CLOCK);
+    LocalAssetMgr::SetRoot(PAWTEL_SOURCE_RESOURCES);
+    Services::SetStore(&store);
+    Services::SetClock(&clock);
+    std::string error;
+    std::unique_ptr<SdlBackend> backend = SdlBackend::Create(error, PAWTEL_SOURCE_RESOURCES);
+    if (backend == nullptr) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    LocalSave::Load();
+    FullBuilding();
+    WireGame();
+    GameLoop loop(*backend, &clock, true);
+    CameraViewMgr::SetInput(&backend->GetInput());
+    WorldDrawPass worldPass;
+    SceneOverlayPass overlayPass;
+    loop.AddDrawPass([&worldPass, &overlayPass](Renderer& renderer) {
+        CameraViewMgr& cameras = CameraViewMgr::Instance();
+        cameras.MainCamera().SetViewport(renderer.ViewportPixels());
+        worldPass.Camera() = cameras.DrawCamera();
+        worldPass.Draw(renderer, Scene::Current());
+        overlayPass.Draw(renderer, Scene::Current(), worldPass.Camera());
+    });
+    InstallUiPasses(loop);
+    loop.Boot();
+    while (GameStateMgr::Instance().curState != GameState::Main) {
+        loop.RunFrame();
+    }
+    // Warm: dogs seated, the heap growing, every sprite rasterised and every buffer grown.
+    for (int frame = 0; frame < 600; ++frame) {
+        loop.RunFrame();
+    }
+    const int64_t before = HeapAllocationCount();
+    for (auto _ : state) {
+        loop.RunFrame();
+    }
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(HeapAllocationCount() - before),
+                                                        benchmark::Counter::kAvgIterations);
+    Scene::Current().DestroyAll();
+    Scene::ResetForTest();
+    SingletonRegistry::ResetForTest();
+    LaunchHooks::ResetForTest();
+    WindowRequests::ResetForTest();
+    LocalSave::ResetForTest();
+    Services::SetStore(nullptr);
+    Services::SetClock(nullptr);
+}
+BENCHMARK(BM_SceneDrawnFrameFullBuilding)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
 }  // namespace pawtel
