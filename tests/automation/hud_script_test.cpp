@@ -69,6 +69,8 @@ TEST(HudScript, TheFirstMinutesArePlayedByTappingTheHud) {
                                      "tap " +
                                      panel +
                                      "\nframes 2\nstate\n"
+                                     // The second room is greeted too; its mask would refuse the keys.
+                                     "wait 1\ntap NewFloorWindow/Root/btnOK\nframes 20\n"
                                      "key space\nkey escape\nframes 20\nstate\nkey escape\nframes 20\nstate\n"
                                      "tap MainWindow/Root/btnSetting\nframes 20\n"
                                      "tap SettingWindow/Root/BG/Language/btnToggle\nframes 2\n"
@@ -111,6 +113,7 @@ TEST(HudScript, TheFirstMinutesArePlayedByTappingTheHud) {
     EXPECT_NE(Floor(second, 2)["state"], "CanUnlock");
     EXPECT_NE(Floor(second, 2)["state"], "Lock");
     EXPECT_TRUE(second["hud"]["shown"]) << "a room opened while earning reveals the top part";
+    EXPECT_EQ(second["windows"], Json::array({"MainWindow", "TopDataWindow", "NewFloorWindow"}));
 
     EXPECT_EQ(printed.states[7]["windows"], Json::array({"MainWindow", "TopDataWindow", "SettingWindow"}))
         << "Space collected, Escape with no other window opened the settings";
@@ -146,6 +149,7 @@ TEST(HudScript, EveryHudButtonOpensItsWindowOrLogsThatItIsMissing) {
         const auto run =
             RunHeadless("--data-dir " + dir,
                         "wait 1\ntap MainWindow/Root/FloorPanel/UnlockRoot/Lock/btnUpgrade\nwait 2\n"
+                        "tap NewFloorWindow/Root/btnOK\nframes 20\n"
                         "tap MainWindow/Root/" +
                             c.button +
                             "\nframes 20\nstate\n"
@@ -153,7 +157,9 @@ TEST(HudScript, EveryHudButtonOpensItsWindowOrLogsThatItIsMissing) {
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const Printed printed = Parse(run.out);
         ASSERT_EQ(printed.states.size(), 2u) << run.out;
-        EXPECT_EQ(printed.answers[0], "ok") << c.button;
+        ASSERT_GE(printed.answers.size(), 3u) << run.out;
+        EXPECT_EQ(printed.answers[1], "ok") << "the new-room window closes: " << run.out;
+        EXPECT_EQ(printed.answers[2], "ok") << c.button;
         Json opened = base;
         opened.push_back(c.window);
         if (printed.states[0]["windows"] == opened) {
