@@ -44,6 +44,9 @@ void BM_HeadlessBootToMain(benchmark::State& state) {
         state.PauseTiming();
         Scene::ResetForTest();
         SingletonRegistry::ResetForTest();
+        // Tearing the managers down can create scene singletons again (a destructor that stops its
+        // routine); they must not be there when the next game boots.
+        Scene::ResetForTest();
         LaunchHooks::ResetForTest();
         WindowRequests::ResetForTest();
         LocalSave::ResetForTest();

@@ -35,6 +35,9 @@ HeadlessGame::HeadlessGame(const std::function<void()>& prepareSave) {
 HeadlessGame::~HeadlessGame() {
     Scene::ResetForTest();
     SingletonRegistry::ResetForTest();
+    // Tearing the managers down can create scene singletons again (a destructor that stops its
+    // routine); they must not be there when the next game boots.
+    Scene::ResetForTest();
     LaunchHooks::ResetForTest();
     WindowRequests::ResetForTest();
     LocalSave::ResetForTest();

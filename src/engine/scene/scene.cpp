@@ -9,7 +9,16 @@ Scene& Scene::Current() {
 }
 
 void Scene::DestroyAll() {
-    roots_.clear();
+    // A component's destructor may reach a scene singleton and so create a new object: every
+    // object is marked first, and what the teardown itself creates goes in the next round.
+    while (!roots_.empty()) {
+        std::vector<std::unique_ptr<GameObject>> dying = std::move(roots_);
+        roots_.clear();
+        for (const auto& root : dying) {
+            MarkDestroyed(*root);
+        }
+        dying.clear();
+    }
     updateList_.clear();
     pendingDestroy_ = false;
 }
@@ -86,18 +95,22 @@ void Scene::FlushDestroyed() {
     while (!stack.empty()) {
         GameObject* object = stack.back();
         stack.pop_back();
-        std::erase_if(object->children_, [](const std::unique_ptr<GameObject>& child) { return child->destroyed_; });
+        std::erase_if(object->children_,
+                      [](const std::unique_ptr<GameObject>& child) { return child->destroyed_; });
         for (const auto& child : object->children_) {
             stack.push_back(child.get());
         }
     }
 }
 
-void Scene::AdoptRoot(std::unique_ptr<GameObject> object) { roots_.push_back(std::move(object)); }
+void Scene::AdoptRoot(std::unique_ptr<GameObject> object) {
+    roots_.push_back(std::move(object));
+}
 
 std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject* object) {
-    auto found = std::find_if(roots_.begin(), roots_.end(),
-                              [object](const std::unique_ptr<GameObject>& root) { return root.get() == object; });
+    auto found =
+        std::find_if(roots_.begin(), roots_.end(),
+                     [object](const std::unique_ptr<GameObject>& root) { return root.get() == object; });
     if (found == roots_.end()) {
         return nullptr;
     }
