@@ -6,7 +6,6 @@
 #include "automation/economy_commands.hpp"
 #include "automation/invariants.hpp"
 #include "automation/hud_state.hpp"
-#include "automation/hud_state.hpp"
 #include "automation/progression_a_commands.hpp"
 #include "automation/progression_b_commands.hpp"
 #include "automation/scene_commands.hpp"
@@ -40,7 +39,6 @@
 #include "refdata/ref_data_mgr.hpp"
 #include "scene/scene_hooks.hpp"
 #include "scene/scene_windows.hpp"
-#include "ui/localization.hpp"
 #include "ui/localization.hpp"
 #include "ui/progression_windows.hpp"
 #include "ui/service_window_ctrl.hpp"
@@ -118,8 +116,6 @@ void RegisterAllCommands(CommandRegistry& commands, StateDump& state) {
     RegisterUiCommands(commands);
     RegisterAdsCommands(commands, state);
     RegisterProgressionBCommands(commands, state);
-    RegisterHudStateFields(state);
-    RegisterHudCommands(commands);
     RegisterSceneCommands(commands, state);
     RegisterHudStateFields(state);
     RegisterHudCommands(commands);
