@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -35,10 +38,16 @@ std::string FixedText(double value, int decimals) {
     if (value <= 0.0) {
         return zero;
     }
-    const std::string scientific = fmt::format("{:.{}e}", value, SIGNIFICANT_DIGITS - 1);
-    std::string digits = scientific.substr(0, 1) + scientific.substr(2, SIGNIFICANT_DIGITS - 1);
-    const size_t exponentAt = scientific.find('e') + 1;
-    int exponent = std::stoi(scientific.substr(exponentAt + (scientific[exponentAt] == '+' ? 1 : 0)));
+    // Formatted on the stack: the money texts of the HUD are rewritten on every payout.
+    char buffer[32];
+    const auto written = fmt::format_to_n(buffer, sizeof(buffer), "{:.{}e}", value, SIGNIFICANT_DIGITS - 1);
+    const std::string_view scientific(buffer, std::min(written.size, sizeof(buffer)));
+    std::string digits(scientific.substr(0, 1));
+    digits.append(scientific.substr(2, SIGNIFICANT_DIGITS - 1));
+    size_t exponentAt = scientific.find('e') + 1;
+    exponentAt += scientific[exponentAt] == '+' ? 1 : 0;
+    int exponent = 0;
+    std::from_chars(scientific.data() + exponentAt, scientific.data() + scientific.size(), exponent);
     int integerDigits = exponent + 1;
     const int keep = integerDigits + decimals;
     if (keep < SIGNIFICANT_DIGITS) {
