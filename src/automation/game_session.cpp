@@ -33,9 +33,9 @@
 #include "platform/sqlite_store.hpp"
 #include "platform/system_clock.hpp"
 #include "progression/settings_mgr.hpp"
+#include "refdata/local_asset_mgr.hpp"
 #include "scene/camera_view_mgr.hpp"
 #include "scene/scene_overlay_pass.hpp"
-#include "refdata/local_asset_mgr.hpp"
 #include "ui/sound_mgr.hpp"
 #include "ui/ui_passes.hpp"
 
@@ -100,6 +100,13 @@ struct DesktopServices {
     DesktopRatingPrompt ratingPrompt;
     Store& store;
 };
+
+// A haptic pulse moves the drawn camera off its place for a moment; the offset is in reference
+// pixels, and the camera shows twice its orthographic size over the 1920 of the height.
+void ShakeCamera(OrthoCamera& camera, DesktopHaptics::Offset offset) {
+    const float unitsPerPixel = 2.0f * camera.orthographicSize / 1920.0f;
+    camera.position += glm::vec3(offset.x * unitsPerPixel, offset.y * unitsPerPixel, 0.0f);
+}
 
 std::optional<std::filesystem::path> FindSound(std::string_view name) {
     const std::shared_ptr<const AudioClip> clip = LocalAssetMgr::Instance().Load_Music(name);
@@ -326,10 +333,11 @@ int RunGame(const LaunchOptions& options) {
     CameraViewMgr::SetInput(&backend->GetInput());
     WorldDrawPass worldPass;
     SceneOverlayPass overlayPass;
-    loop.AddDrawPass([&worldPass, &overlayPass](Renderer& renderer) {
+    loop.AddDrawPass([&worldPass, &overlayPass, &desktopServices](Renderer& renderer) {
         CameraViewMgr& cameras = CameraViewMgr::Instance();
         cameras.MainCamera().SetViewport(renderer.ViewportPixels());
         worldPass.Camera() = cameras.DrawCamera();
+        ShakeCamera(worldPass.Camera(), desktopServices.haptics.ShakeOffset());
         worldPass.Draw(renderer, Scene::Current());
         overlayPass.Draw(renderer, Scene::Current(), worldPass.Camera());
     });
