@@ -14,7 +14,7 @@
 namespace pawtel {
 namespace {
 
-struct RectSpec {
+struct RectLayout {
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
     glm::vec2 pivot{0.5f};
@@ -38,14 +38,14 @@ class UiControlsTest : public ::testing::Test {
         object->AddComponent<Canvas>()->layer = layer;
         return object;
     }
-    static GameObject* MakeRect(GameObject* parent, const std::string& name, const RectSpec& spec) {
+    static GameObject* MakeRect(GameObject* parent, const std::string& name, const RectLayout& layout) {
         GameObject* object = parent->CreateChild(name);
         auto* rect = object->AddComponent<RectTransform>();
-        rect->anchorMin = spec.anchorMin;
-        rect->anchorMax = spec.anchorMax;
-        rect->pivot = spec.pivot;
-        rect->anchoredPosition = spec.position;
-        rect->sizeDelta = spec.size;
+        rect->anchorMin = layout.anchorMin;
+        rect->anchorMax = layout.anchorMax;
+        rect->pivot = layout.pivot;
+        rect->anchoredPosition = layout.position;
+        rect->sizeDelta = layout.size;
         return object;
     }
     static UiRect RectOf(const GameObject& object) { return UiLayout::SpaceOf(object)->CanvasRect(); }
@@ -56,7 +56,7 @@ class UiControlsTest : public ::testing::Test {
 TEST_F(UiControlsTest, RectsFollowAnchorsPivotAndSizeInsideTheParent) {
     struct Case {
         const char* what;
-        RectSpec spec;
+        RectLayout layout;
         glm::vec2 min;
         glm::vec2 size;
     };
@@ -79,7 +79,7 @@ TEST_F(UiControlsTest, RectsFollowAnchorsPivotAndSizeInsideTheParent) {
     };
     GameObject* canvas = MakeCanvas(CanvasLayer::Normal);
     for (const Case& c : cases) {
-        const UiRect rect = RectOf(*MakeRect(canvas, c.what, c.spec));
+        const UiRect rect = RectOf(*MakeRect(canvas, c.what, c.layout));
         EXPECT_FLOAT_EQ(rect.min.x, c.min.x) << c.what;
         EXPECT_FLOAT_EQ(rect.min.y, c.min.y) << c.what;
         EXPECT_FLOAT_EQ(rect.size.x, c.size.x) << c.what;
