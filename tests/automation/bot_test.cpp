@@ -79,8 +79,9 @@ TEST(GreedyBot, PlaysAnHourWritesItsReportAndContinuesTheSave) {
 
 TEST(GreedyBot, SameSeedSameGame) {
     const fs::path root = testing::FreshDirectory("bot-twice");
-    ASSERT_EQ(RunBot(root / "a", root / "ra", "0.5"), 0);
-    ASSERT_EQ(RunBot(root / "b", root / "rb", "0.5"), 0);
+    // A quarter hour opens several floors with dogs on screen; longer only adds Debug minutes.
+    ASSERT_EQ(RunBot(root / "a", root / "ra", "0.25"), 0);
+    ASSERT_EQ(RunBot(root / "b", root / "rb", "0.25"), 0);
     EXPECT_EQ(ReadFile(root / "ra" / "timeline.csv"), ReadFile(root / "rb" / "timeline.csv"));
     EXPECT_EQ(ReadFile(root / "ra" / "report.md"), ReadFile(root / "rb" / "report.md"));
 }
