@@ -65,7 +65,7 @@ void Billboard::Update() {
     if (parent == nullptr) {
         return;
     }
-    const glm::quat parentWorld = glm::quat_cast(parent->transform.WorldMatrix());
+    const glm::quat parentWorld = parent->transform.WorldRotation();
     gameObject()->transform.localRotation = glm::inverse(glm::normalize(parentWorld));
     if (!mirror || sprite_ == nullptr) {
         return;

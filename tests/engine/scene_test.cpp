@@ -50,6 +50,18 @@ TEST_F(SceneTest, WorldPositionFollowsParents) {
     EXPECT_FLOAT_EQ(child->transform.localPosition.x, -5.0f);
 }
 
+TEST_F(SceneTest, WorldRotationComposesTheChainLikeTheMatrices) {
+    GameObject* root = scene.Create("Root");
+    GameObject* child = root->CreateChild("Child");
+    root->transform.SetLocalEulerDegrees({0.0f, 0.0f, 90.0f});
+    root->transform.localScale = glm::vec3(2.0f);
+    child->transform.SetLocalEulerDegrees({0.0f, 30.0f, 45.0f});
+    const glm::quat fromMatrices =
+        glm::normalize(glm::quat_cast(glm::mat3(child->transform.WorldMatrix()) / 2.0f));
+    const glm::quat composed = child->transform.WorldRotation();
+    EXPECT_NEAR(std::abs(glm::dot(fromMatrices, composed)), 1.0f, 1e-5f);
+}
+
 TEST_F(SceneTest, UpdateOrderStartOnceAndInactiveObjectsSkipped) {
     std::vector<std::string> trace;
     GameObject* root = scene.Create("Root");

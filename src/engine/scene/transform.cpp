@@ -17,7 +17,14 @@ glm::mat4 Transform::WorldMatrix() const {
     return parent != nullptr ? parent->transform.WorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
-glm::vec3 Transform::WorldPosition() const { return glm::vec3(WorldMatrix()[3]); }
+glm::vec3 Transform::WorldPosition() const {
+    return glm::vec3(WorldMatrix()[3]);
+}
+
+glm::quat Transform::WorldRotation() const {
+    const GameObject* parent = owner_.Parent();
+    return parent != nullptr ? parent->transform.WorldRotation() * localRotation : localRotation;
+}
 
 void Transform::SetWorldPosition(const glm::vec3& position) {
     const GameObject* parent = owner_.Parent();
@@ -28,8 +35,12 @@ void Transform::SetWorldPosition(const glm::vec3& position) {
     localPosition = glm::vec3(glm::inverse(parent->transform.WorldMatrix()) * glm::vec4(position, 1.0f));
 }
 
-void Transform::SetLocalEulerDegrees(const glm::vec3& degrees) { localRotation = glm::quat(glm::radians(degrees)); }
+void Transform::SetLocalEulerDegrees(const glm::vec3& degrees) {
+    localRotation = glm::quat(glm::radians(degrees));
+}
 
-glm::vec3 Transform::LocalEulerDegrees() const { return glm::degrees(glm::eulerAngles(localRotation)); }
+glm::vec3 Transform::LocalEulerDegrees() const {
+    return glm::degrees(glm::eulerAngles(localRotation));
+}
 
 }  // namespace pawtel
