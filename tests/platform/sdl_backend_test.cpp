@@ -15,14 +15,7 @@
 #include "platform/sdl_gl/frame_timer.hpp"
 #include "platform/sdl_gl/png_writer.hpp"
 #include "platform/sdl_gl/window_presence.hpp"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
+#include "support/screenshot.hpp"
 
 namespace pawtel {
 namespace {
@@ -112,7 +105,7 @@ TEST(SdlWindowPresence, QuitEventRequestsQuit) {
 
 TEST(SdlFontFinder, TakesTheFirstReadableCandidate) {
     const std::filesystem::path dir =
-        std::filesystem::path(testing::TempDir()) / ("pawtel_font_finder_" + std::to_string(::getpid()));
+        std::filesystem::path(::testing::TempDir()) / ("pawtel_font_finder_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string present = (dir / "present.ttf").string();
     std::ofstream(present) << "font";
@@ -133,7 +126,7 @@ TEST(SdlPngWriter, FailsWithALogLineInsteadOfCrashing) {
     EXPECT_FALSE(WritePngRgb("/nonexistent-dir/shot.png", 2, 2, pixels, true));
     EXPECT_TRUE(sink.Contains("cannot write /nonexistent-dir/shot.png"));
     std::vector<uint8_t> tooShort(5, 0);
-    EXPECT_FALSE(WritePngRgb(testing::TempDir() + "short.png", 2, 2, tooShort, false));
+    EXPECT_FALSE(WritePngRgb(::testing::TempDir() + "short.png", 2, 2, tooShort, false));
     EXPECT_EQ(sink.Count("screenshot:"), 2u);
 }
 
@@ -173,48 +166,16 @@ TEST(SdlBackend, WithoutADisplayCreateFailsWithAMessage) {
     EXPECT_NE(error.find("no display"), std::string::npos) << error;
 }
 
-struct Rgb {
-    int r, g, b;
-};
-constexpr Rgb CREAM = {0xFF, 0xF4, 0xE0};
-constexpr Rgb NAVY = {0x1F, 0x2A, 0x44};
-constexpr Rgb WHITE = {0xFF, 0xFF, 0xFF};
+using testing::CREAM;
+using testing::NAVY;
+using testing::Screenshot;
+using testing::WHITE;
 
-class DecodedPng {
-  public:
-    explicit DecodedPng(const std::string& path)
-        : pixels_(stbi_load(path.c_str(), &width, &height, &channels, 3)) {}
-    ~DecodedPng() { stbi_image_free(pixels_); }
-    DecodedPng(const DecodedPng&) = delete;
-    DecodedPng& operator=(const DecodedPng&) = delete;
-
-    bool Loaded() const { return pixels_ != nullptr; }
-    bool Near(int x, int y, Rgb colour, int tolerance = 6) const {
-        const unsigned char* p = pixels_ + (static_cast<size_t>(y) * width + x) * 3;
-        return std::abs(p[0] - colour.r) <= tolerance && std::abs(p[1] - colour.g) <= tolerance &&
-               std::abs(p[2] - colour.b) <= tolerance;
-    }
-    // Pixels of `colour` inside the rectangle [x0, x1) x [y0, y1).
-    int Count(int x0, int y0, int x1, int y1, Rgb colour) const {
-        int count = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                count += Near(x, y, colour) ? 1 : 0;
-            }
-        }
-        return count;
-    }
-
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-
-  private:
-    unsigned char* pixels_;
-};
+// The loading caption is held to closer colours than the drawn scenes of the render tests.
+constexpr int CAPTION_TOLERANCE = 6;
 
 // Every test here needs a real window, so they skip where there is no display.
-class SdlBackendTest : public testing::Test {
+class SdlBackendTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (std::getenv("DISPLAY") == nullptr) {
@@ -226,13 +187,13 @@ class SdlBackendTest : public testing::Test {
     }
 
     // Presents one frame and returns the screenshot of it, decoded.
-    std::unique_ptr<DecodedPng> PresentAndCapture(std::string_view caption, const std::string& name) {
+    std::unique_ptr<Screenshot> PresentAndCapture(std::string_view caption, const std::string& name) {
         FrameEvents events;
         backend->PollEvents(events);
         backend->Present(FrameView{caption});
-        const std::string path = testing::TempDir() + std::to_string(::getpid()) + "_" + name;
+        const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_" + name;
         EXPECT_TRUE(backend->WriteScreenshot(path));
-        return std::make_unique<DecodedPng>(path);
+        return std::make_unique<Screenshot>(path, CAPTION_TOLERANCE);
     }
 
     RecordingLogSink sink;
@@ -242,23 +203,23 @@ class SdlBackendTest : public testing::Test {
 
 TEST_F(SdlBackendTest, ScreenshotShowsTheCaptionCentredOnCream) {
     EXPECT_FALSE(backend->IsHeadless());
-    EXPECT_FALSE(backend->WriteScreenshot(testing::TempDir() + "pawtel_sdl_nothing.png"));
+    EXPECT_FALSE(backend->WriteScreenshot(::testing::TempDir() + "pawtel_sdl_nothing.png"));
     EXPECT_TRUE(sink.Contains("no frame has been presented"));
     const double step = backend->NextFrameSeconds();
     EXPECT_GE(step, 0.0);
     EXPECT_LE(step, FrameTimer::MAX_STEP_SECONDS);
 
-    const std::unique_ptr<DecodedPng> image =
+    const std::unique_ptr<Screenshot> image =
         PresentAndCapture("Loading 加载", "pawtel_sdl_backend_caption.png");
     ASSERT_TRUE(image->Loaded());
     const SdlBackend::PixelSize drawable = backend->DrawableSize();
-    EXPECT_EQ(image->width, drawable.width);
-    EXPECT_EQ(image->height, drawable.height);
-    EXPECT_EQ(image->channels, 3);
+    EXPECT_EQ(image->Width(), drawable.width);
+    EXPECT_EQ(image->Height(), drawable.height);
+    EXPECT_EQ(image->Channels(), 3);
 
     // Corners are background; the middle band holds both the white fill and the navy outline.
-    const int w = image->width;
-    const int h = image->height;
+    const int w = image->Width();
+    const int h = image->Height();
     for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}}) {
         EXPECT_TRUE(image->Near(x, y, CREAM)) << "corner " << x << "," << y;
     }
@@ -290,14 +251,14 @@ TEST_F(SdlBackendTest, SteadyCaptionIsUploadedOnceAndALongOneFitsANarrowWindow) 
     ASSERT_EQ(backend->DrawableSize().width, NARROW_WIDTH) << "the window did not shrink";
 
     const std::string longCaption = "Welcome to the grand opening of the Pawtel 欢迎光临汪汪旅馆";
-    const std::unique_ptr<DecodedPng> image = PresentAndCapture(longCaption, "pawtel_sdl_backend_narrow.png");
+    const std::unique_ptr<Screenshot> image = PresentAndCapture(longCaption, "pawtel_sdl_backend_narrow.png");
     ASSERT_TRUE(image->Loaded());
     EXPECT_EQ(backend->Text().Uploads(), 2);
-    EXPECT_EQ(image->width, NARROW_WIDTH);
-    EXPECT_EQ(image->height, NARROW_HEIGHT);
+    EXPECT_EQ(image->Width(), NARROW_WIDTH);
+    EXPECT_EQ(image->Height(), NARROW_HEIGHT);
     // The caption is scaled to fit: the outer columns stay background, the middle does not.
-    const int w = image->width;
-    const int h = image->height;
+    const int w = image->Width();
+    const int h = image->Height();
     EXPECT_EQ(image->Count(0, 0, w / 40, h, CREAM), (w / 40) * h);
     EXPECT_EQ(image->Count(w - w / 40, 0, w, h, CREAM), (w / 40) * h);
     EXPECT_GT(image->Count(w / 4, h / 2 - h / 20, w - w / 4, h / 2 + h / 20, NAVY), 20);

@@ -12,15 +12,7 @@
 #include "platform/sdl_gl/sdl_backend.hpp"
 #include "platform/sdl_gl/sdl_input.hpp"
 #include "platform/sdl_gl/sprite_cache.hpp"
-
-// Static, so the other window tests can embed the same decoder.
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
+#include "support/screenshot.hpp"
 
 namespace pawtel {
 namespace {
@@ -108,48 +100,16 @@ TEST(SdlSpriteRaster, KeepsTheImageAspectAndFitsAPage) {
     }
 }
 
-struct Rgb {
-    int r, g, b;
-};
-constexpr Rgb CREAM = {0xFF, 0xF4, 0xE0};
+using testing::CREAM;
+using testing::NAVY;
+using testing::Rgb;
+using testing::Screenshot;
+using testing::WHITE;
+
 constexpr Rgb RED = {0xE0, 0x30, 0x30};
 constexpr Rgb BLUE = {0x30, 0x60, 0xE0};
 constexpr Rgb GREEN = {0x20, 0xA0, 0x40};
 constexpr Rgb MAGENTA = {0xFF, 0x00, 0xFF};
-constexpr Rgb WHITE = {0xFF, 0xFF, 0xFF};
-constexpr Rgb NAVY = {0x1F, 0x2A, 0x44};
-
-class Screenshot {
-  public:
-    explicit Screenshot(const std::string& path)
-        : pixels_(stbi_load(path.c_str(), &width, &height, &channels, 3)) {}
-    ~Screenshot() { stbi_image_free(pixels_); }
-    Screenshot(const Screenshot&) = delete;
-    Screenshot& operator=(const Screenshot&) = delete;
-
-    bool Loaded() const { return pixels_ != nullptr; }
-    bool Near(int x, int y, Rgb colour, int tolerance = 8) const {
-        const unsigned char* p = pixels_ + (static_cast<size_t>(y) * width + x) * 3;
-        return std::abs(p[0] - colour.r) <= tolerance && std::abs(p[1] - colour.g) <= tolerance &&
-               std::abs(p[2] - colour.b) <= tolerance;
-    }
-    int Count(int x0, int y0, int x1, int y1, Rgb colour) const {
-        int count = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                count += Near(x, y, colour) ? 1 : 0;
-            }
-        }
-        return count;
-    }
-
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-
-  private:
-    unsigned char* pixels_;
-};
 
 std::string SquareSvg(const char* fill) {
     return std::string(
@@ -158,15 +118,15 @@ std::string SquareSvg(const char* fill) {
 }
 
 // Every test here needs a real window, so they skip where there is no display.
-class SdlRenderTest : public testing::Test {
+class SdlRenderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (std::getenv("DISPLAY") == nullptr) {
             GTEST_SKIP() << "no DISPLAY; run under xvfb-run";
         }
         // One folder per test process: ctest runs the cases of this fixture side by side.
-        root =
-            std::filesystem::path(testing::TempDir()) / ("pawtel_render_root_" + std::to_string(::getpid()));
+        root = std::filesystem::path(::testing::TempDir()) /
+               ("pawtel_render_root_" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "Atlas" / "test");
         std::ofstream(root / "Atlas" / "test" / "red.svg") << SquareSvg("#E03030");
         std::ofstream(root / "Atlas" / "test" / "blue.svg") << SquareSvg("#3060E0");
@@ -256,7 +216,7 @@ class SdlRenderTest : public testing::Test {
     }
 
     std::unique_ptr<Screenshot> Capture(const std::string& name) {
-        const std::string path = testing::TempDir() + std::to_string(::getpid()) + "_" + name;
+        const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_" + name;
         EXPECT_TRUE(backend->WriteScreenshot(path));
         return std::make_unique<Screenshot>(path);
     }
