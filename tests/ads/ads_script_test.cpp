@@ -2,32 +2,14 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/game_process.hpp"
+#include "support/script_output.hpp"
 
 namespace pawtel {
 namespace {
-
-struct ScriptLines {
-    std::vector<std::string> answers;
-    std::vector<nlohmann::json> ads;
-};
-
-ScriptLines Parse(const std::string& out) {
-    ScriptLines lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.front() == '{') {
-            lines.ads.push_back(nlohmann::json::parse(line)["ads"]);
-        } else if (!line.empty()) {
-            lines.answers.push_back(line);
-        }
-    }
-    return lines;
-}
 
 std::vector<std::string> EventNames(const std::string& dataDir) {
     std::vector<std::string> names;
@@ -73,12 +55,12 @@ TEST(AdsScript, ARewardedAdvertisementUnderEachMode) {
         const std::string data = testing::FreshDirectory(std::string("ads-script-") + c.mode);
         const auto run = testing::RunHeadless("--data-dir " + data + " --ads " + c.mode, c.script);
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        const ScriptLines lines = Parse(run.out);
+        const testing::ScriptOutput lines = testing::ParseScriptOutput(run.out);
         EXPECT_EQ(lines.answers, c.answers);
-        ASSERT_FALSE(lines.ads.empty());
-        EXPECT_EQ(lines.ads.back()["rewardCount"], c.rewardCount);
-        EXPECT_EQ(lines.ads.back()["pending"], nullptr);
-        EXPECT_EQ(lines.ads.back()["playing"], false);
+        ASSERT_FALSE(lines.states.empty());
+        EXPECT_EQ(lines.states.back()["ads"]["rewardCount"], c.rewardCount);
+        EXPECT_EQ(lines.states.back()["ads"]["pending"], nullptr);
+        EXPECT_EQ(lines.states.back()["ads"]["playing"], false);
         EXPECT_EQ(EventNames(data), c.events);
     }
 }
@@ -88,20 +70,20 @@ TEST(AdsScript, TheCardCountsDownAndTheCountsSurviveARestart) {
     const auto first = testing::RunHeadless(
         "--data-dir " + data, "wait 3.5\nads show FreeUpgrade\nwait 2\nstate\nwait 3.5\nstate\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    const ScriptLines lines = Parse(first.out);
-    ASSERT_EQ(lines.ads.size(), 2u);
-    EXPECT_EQ(lines.ads[0]["mode"], "simulated");
-    EXPECT_EQ(lines.ads[0]["pending"], "FreeUpgrade");
-    EXPECT_EQ(lines.ads[0]["card"]["kind"], "rewarded");
-    EXPECT_NEAR(lines.ads[0]["card"]["secondsLeft"].get<double>(), 3.0, 0.05);
-    EXPECT_EQ(lines.ads[0]["card"]["closeAvailable"], false);
-    EXPECT_EQ(lines.ads[1]["card"]["closeAvailable"], true);
-    EXPECT_EQ(lines.ads[1]["rewardCount"], 1);
+    const testing::ScriptOutput lines = testing::ParseScriptOutput(first.out);
+    ASSERT_EQ(lines.states.size(), 2u);
+    EXPECT_EQ(lines.states[0]["ads"]["mode"], "simulated");
+    EXPECT_EQ(lines.states[0]["ads"]["pending"], "FreeUpgrade");
+    EXPECT_EQ(lines.states[0]["ads"]["card"]["kind"], "rewarded");
+    EXPECT_NEAR(lines.states[0]["ads"]["card"]["secondsLeft"].get<double>(), 3.0, 0.05);
+    EXPECT_EQ(lines.states[0]["ads"]["card"]["closeAvailable"], false);
+    EXPECT_EQ(lines.states[1]["ads"]["card"]["closeAvailable"], true);
+    EXPECT_EQ(lines.states[1]["ads"]["rewardCount"], 1);
 
     const auto second =
         testing::RunHeadless("--data-dir " + data + " --ads instant", "frames 1\nstate\nads bogus\n");
     EXPECT_EQ(second.exitCode, 2);
-    EXPECT_EQ(Parse(second.out).ads.at(0)["rewardCount"], 1);
+    EXPECT_EQ(testing::ParseScriptOutput(second.out).states.at(0)["ads"]["rewardCount"], 1);
     EXPECT_NE(second.err.find("usage: ads ready"), std::string::npos) << second.err;
 }
 

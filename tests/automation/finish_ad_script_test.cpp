@@ -2,11 +2,11 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/game_process.hpp"
+#include "support/script_output.hpp"
 
 namespace pawtel {
 namespace {
@@ -27,16 +27,12 @@ RunResult Play(const std::string& mode, const std::string& tail) {
     const auto run = testing::RunHeadless("--ads " + mode + " --data-dir " + data,
                                           std::string(OPEN_FOUR_FLOORS) + tail + "state\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
+    const testing::ScriptOutput output = testing::ParseScriptOutput(run.out);
     RunResult result;
-    std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.front() == '{') {
-            const auto state = nlohmann::json::parse(line);
-            result.floor4State = state["floors"][3]["state"];
-            result.diamonds = state["diamond"];
-        } else if (!line.empty()) {
-            result.answers.push_back(line);
-        }
+    result.answers = output.answers;
+    if (!output.states.empty()) {
+        result.floor4State = output.states.back()["floors"][3]["state"];
+        result.diamonds = output.states.back()["diamond"];
     }
     std::ifstream analytics(data + "/analytics.jsonl");
     for (std::string line; std::getline(analytics, line);) {

@@ -4,47 +4,20 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/game_process.hpp"
+#include "support/script_output.hpp"
 
 namespace pawtel {
 namespace {
 
 using Json = nlohmann::json;
+using testing::FindById;
 using testing::FreshDirectory;
+using testing::ParseScriptOutput;
 using testing::RunHeadless;
-
-// The lines a run printed, the `state` ones parsed.
-struct Printed {
-    std::vector<std::string> answers;
-    std::vector<Json> states;
-};
-
-Printed Parse(const std::string& out) {
-    Printed printed;
-    std::istringstream stream(out);
-    for (std::string line; std::getline(stream, line);) {
-        if (!line.empty() && line[0] == '{') {
-            printed.states.push_back(Json::parse(line));
-        } else {
-            printed.answers.push_back(line);
-        }
-    }
-    return printed;
-}
-
-const Json& Floor(const Json& state, int id) {
-    for (const Json& floor : state["floors"]) {
-        if (floor["id"] == id) {
-            return floor;
-        }
-    }
-    static const Json none;
-    return none;
-}
 
 // The first minutes of a new game played only through the controls on screen: open the free
 // first room, let it earn, collect, buy a level, open the second room, then every HUD button.
@@ -79,16 +52,16 @@ TEST(HudScript, TheFirstMinutesArePlayedByTappingTheHud) {
                                      "btnMisson/Label\n"
                                      "tap SettingWindow/Root/BG/btnClose\nframes 20\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const Printed printed = Parse(run.out);
+    const testing::ScriptOutput printed = ParseScriptOutput(run.out);
     ASSERT_EQ(printed.states.size(), 10u) << run.out;
 
     const Json& fresh = printed.states[0];
-    EXPECT_EQ(Floor(fresh, 1)["state"], "CanUnlock");
+    EXPECT_EQ(FindById(fresh["floors"], 1)["state"], "CanUnlock");
     EXPECT_EQ(fresh["hud"]["floorPanel"], 1);
     EXPECT_FALSE(fresh["hud"]["shown"]) << "no income yet: the top part and the shop stay hidden";
 
     const Json& opened = printed.states[1];
-    EXPECT_EQ(Floor(opened, 1)["state"], "Unlock");
+    EXPECT_EQ(FindById(opened["floors"], 1)["state"], "Unlock");
     EXPECT_EQ(opened["hud"]["floorPanel"], 2) << "the panel moves on to the next room";
 
     const Json& earned = printed.states[2];
@@ -103,15 +76,15 @@ TEST(HudScript, TheFirstMinutesArePlayedByTappingTheHud) {
     EXPECT_NE(collected["hud"]["cash"], "0");
 
     const Json& upgraded = printed.states[4];
-    EXPECT_EQ(Floor(upgraded, 1)["level"], 2);
+    EXPECT_EQ(FindById(upgraded["floors"], 1)["level"], 2);
     EXPECT_LT(upgraded["gold"].get<double>(), collected["gold"].get<double>());
     EXPECT_EQ(upgraded["windows"], Json::array({"MainWindow", "TopDataWindow", "RoomUpgradeWindow"}));
     EXPECT_EQ(printed.states[5]["windows"], Json::array({"MainWindow", "TopDataWindow"}))
         << "Escape closes it";
 
     const Json& second = printed.states[6];
-    EXPECT_NE(Floor(second, 2)["state"], "CanUnlock");
-    EXPECT_NE(Floor(second, 2)["state"], "Lock");
+    EXPECT_NE(FindById(second["floors"], 2)["state"], "CanUnlock");
+    EXPECT_NE(FindById(second["floors"], 2)["state"], "Lock");
     EXPECT_TRUE(second["hud"]["shown"]) << "a room opened while earning reveals the top part";
     EXPECT_EQ(second["windows"], Json::array({"MainWindow", "TopDataWindow", "NewFloorWindow"}));
 
@@ -155,7 +128,7 @@ TEST(HudScript, EveryHudButtonOpensItsWindowOrLogsThatItIsMissing) {
                             "\nframes 20\nstate\n"
                             "key escape\nframes 20\nstate\nquit\n");
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        const Printed printed = Parse(run.out);
+        const testing::ScriptOutput printed = ParseScriptOutput(run.out);
         ASSERT_EQ(printed.states.size(), 2u) << run.out;
         ASSERT_GE(printed.answers.size(), 3u) << run.out;
         EXPECT_EQ(printed.answers[1], "ok") << "the new-room window closes: " << run.out;

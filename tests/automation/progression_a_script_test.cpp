@@ -1,43 +1,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/game_process.hpp"
+#include "support/script_output.hpp"
 
 namespace pawtel {
 namespace {
 
 using Json = nlohmann::json;
-
-struct ScriptLines {
-    std::vector<std::string> answers;
-    std::vector<Json> states;
-};
-
-ScriptLines Parse(const std::string& out) {
-    ScriptLines lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.front() == '{') {
-            lines.states.push_back(Json::parse(line));
-        } else if (!line.empty()) {
-            lines.answers.push_back(line);
-        }
-    }
-    return lines;
-}
-
-Json Find(const Json& list, int id) {
-    for (const Json& item : list) {
-        if (item["id"] == id) {
-            return item;
-        }
-    }
-    return Json();
-}
+using testing::FindById;
+using testing::ParseScriptOutput;
+using testing::ScriptOutput;
 
 // What a restart must bring back of these systems.
 Json Kept(const Json& state) {
@@ -76,7 +52,7 @@ TEST(ProgressionAScript, HireLevelBuyClaimAndFindItAllAfterARestart) {
                                                         "state\n"
                                                         "quit\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    const ScriptLines run = Parse(first.out);
+    const ScriptOutput run = ParseScriptOutput(first.out);
     const std::vector<std::string> expected = {
         "ok",                                        // cheat diamond
         "ok",                                        // the first hire, free
@@ -105,20 +81,20 @@ TEST(ProgressionAScript, HireLevelBuyClaimAndFindItAllAfterARestart) {
     ASSERT_EQ(run.states.size(), 2u);
     const Json& before = run.states[0];
     const Json& after = run.states[1];
-    EXPECT_EQ(Find(before["ceos"], 1)["level"], 0);
-    EXPECT_EQ(Find(after["ceos"], 1), (Json{{"id", 1}, {"hired", true}, {"level", 3}}));
+    EXPECT_EQ(FindById(before["ceos"], 1)["level"], 0);
+    EXPECT_EQ(FindById(after["ceos"], 1), (Json{{"id", 1}, {"hired", true}, {"level", 3}}));
     EXPECT_EQ(after["diamond"], 100 - 0 - 20 - 10 - 12 - 10);
-    EXPECT_EQ(Find(after["upgrades"], 1)["level"], 1);
-    EXPECT_EQ(Find(after["upgrades"], 2)["level"], 1) << "the free level of the advertisement";
-    EXPECT_EQ(Find(after["upgrades"], 101)["level"], 1);
-    EXPECT_EQ(Find(after["achievements"], 1)["state"], "Complete");
+    EXPECT_EQ(FindById(after["upgrades"], 1)["level"], 1);
+    EXPECT_EQ(FindById(after["upgrades"], 2)["level"], 1) << "the free level of the advertisement";
+    EXPECT_EQ(FindById(after["upgrades"], 101)["level"], 1);
+    EXPECT_EQ(FindById(after["achievements"], 1)["state"], "Complete");
     // The first facility shown when floor 1 opens counts one step, the cheat ten more.
-    EXPECT_EQ(Find(after["achievements"], 2)["progress"], 11);
+    EXPECT_EQ(FindById(after["achievements"], 2)["progress"], 11);
     EXPECT_EQ(after["settings"], (Json{{"music", false}, {"vibration", true}}));
 
     const testing::GameRun second = testing::RunHeadless("--data-dir " + dataDir, "wait 1\nstate\n");
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    const ScriptLines restarted = Parse(second.out);
+    const ScriptOutput restarted = ParseScriptOutput(second.out);
     ASSERT_EQ(restarted.states.size(), 1u);
     EXPECT_EQ(Kept(restarted.states[0]).dump(), Kept(after).dump());
 }
@@ -137,7 +113,7 @@ TEST(ProgressionAScript, TheRatingPromptOpensAtLevelFifteenAndKeepsTheAnswer) {
                                                         "rate later\n"
                                                         "state\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    const ScriptLines run = Parse(first.out);
+    const ScriptOutput run = ParseScriptOutput(first.out);
     ASSERT_EQ(run.states.size(), 3u);
     EXPECT_EQ(run.states[0]["rating"]["asking"], false);
     EXPECT_EQ(run.states[1]["rating"]["asking"], true);
@@ -145,7 +121,7 @@ TEST(ProgressionAScript, TheRatingPromptOpensAtLevelFifteenAndKeepsTheAnswer) {
     EXPECT_EQ(run.answers.back(), "refused: the rating prompt is not showing");
 
     const testing::GameRun second = testing::RunHeadless("--data-dir " + dataDir, "wait 1\nstate\n");
-    EXPECT_EQ(Parse(second.out).states.at(0)["rating"]["answer"], "Later");
+    EXPECT_EQ(ParseScriptOutput(second.out).states.at(0)["rating"]["answer"], "Later");
 }
 
 }  // namespace

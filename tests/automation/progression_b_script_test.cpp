@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "support/game_process.hpp"
+#include "support/script_output.hpp"
 
 namespace pawtel {
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
+using testing::ParseScriptOutput;
+using testing::ScriptOutput;
 
 std::string ReadScript(const std::string& name) {
     std::ifstream file(fs::path(PAWTEL_SOURCE_RESOURCES) / ".." / "tests" / "scripts" / name);
@@ -22,29 +25,12 @@ std::string ReadScript(const std::string& name) {
     return text.str();
 }
 
-struct Lines {
-    std::vector<std::string> answers;
-    std::vector<Json> states;
-};
-
-Lines Split(const std::string& out) {
-    Lines lines;
-    std::istringstream stream(out);
-    for (std::string line; std::getline(stream, line);) {
-        if (!line.empty() && line.front() == '{') {
-            lines.states.push_back(Json::parse(line));
-        } else if (!line.empty()) {
-            lines.answers.push_back(line);
-        }
-    }
-    return lines;
-}
-
 // What a restart brings back: everything but the frame, the time (the restart runs a second to
 // load), the windows, the tips and the flying bonus on show, which are not saved (their timers
 // start again), and what the scene shows at the moment, which is rebuilt at start.
 Json Saved(Json state) {
-    for (const char* field : {"frame", "time", "gameState", "windows", "tip", "tips", "scene", "camera", "focus"}) {
+    for (const char* field :
+         {"frame", "time", "gameState", "windows", "tip", "tips", "scene", "camera", "focus"}) {
         state.erase(field);
     }
     state["hud"].erase("flying");
@@ -56,7 +42,7 @@ TEST(ProgressionBScriptTest, HalfAnHourOfMissionsSpinsTipsAndShopComesBackAfterA
     const std::string common = "--headless --seed 5 --ads instant --data-dir " + dataDir;
     const testing::GameRun first = testing::RunHeadless(common, ReadScript("progression_b_half_hour.txt"));
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    const Lines played = Split(first.out);
+    const ScriptOutput played = ParseScriptOutput(first.out);
     // The two cheats, the unlock, claim-mission, spin, tip, tip ok, both purchases and the collect succeed.
     ASSERT_EQ(played.answers, std::vector<std::string>(10, "ok"));
     ASSERT_EQ(played.states.size(), 2u);
@@ -78,7 +64,7 @@ TEST(ProgressionBScriptTest, HalfAnHourOfMissionsSpinsTipsAndShopComesBackAfterA
     const std::string clock = " --clock " + std::to_string(hour["time"].get<long long>());
     const testing::GameRun second = testing::RunHeadless(common + clock, "wait 1\nstate\nquit\n");
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    const Lines restored = Split(second.out);
+    const ScriptOutput restored = ParseScriptOutput(second.out);
     ASSERT_EQ(restored.states.size(), 1u);
     EXPECT_EQ(Saved(restored.states[0]).dump(), Saved(hour).dump());
     fs::remove_all(dataDir);

@@ -1,44 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "support/game_process.hpp"
+#include "support/script_output.hpp"
 
 namespace pawtel {
 namespace {
 
 using Json = nlohmann::json;
-
-struct Printed {
-    std::vector<std::string> answers;
-    std::vector<Json> states;
-};
-
-Printed Parse(const std::string& out) {
-    Printed printed;
-    std::istringstream stream(out);
-    for (std::string line; std::getline(stream, line);) {
-        if (!line.empty() && line[0] == '{') {
-            printed.states.push_back(Json::parse(line));
-        } else if (!line.empty()) {
-            printed.answers.push_back(line);
-        }
-    }
-    return printed;
-}
-
-const Json& ById(const Json& list, const char* key, int id) {
-    for (const Json& entry : list) {
-        if (entry[key] == id) {
-            return entry;
-        }
-    }
-    static const Json none;
-    return none;
-}
+using testing::FindById;
+using testing::ParseScriptOutput;
 
 bool HasWindow(const Json& state, const std::string& name) {
     for (const Json& window : state["windows"]) {
@@ -132,7 +105,7 @@ TEST(ProgressionWindowsScript, EveryWindowIsReachedFromTheHudAndPlaysItsMainActi
     const auto run = testing::RunHeadless(
         "--seed 5 --ads instant --data-dir " + testing::FreshDirectory("progression-windows"), SCRIPT);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const Printed printed = Parse(run.out);
+    const testing::ScriptOutput printed = ParseScriptOutput(run.out);
     ASSERT_EQ(printed.states.size(), 8u) << run.out;
     for (const std::string& answer : printed.answers) {
         if (answer != "ok") {
@@ -141,15 +114,15 @@ TEST(ProgressionWindowsScript, EveryWindowIsReachedFromTheHudAndPlaysItsMainActi
     }
 
     const Json& bought = printed.states[0];
-    EXPECT_EQ(ById(bought["upgrades"], "id", 1)["level"], 1) << run.out;
+    EXPECT_EQ(FindById(bought["upgrades"], 1)["level"], 1) << run.out;
     EXPECT_LT(bought["gold"].get<double>(), 1000000.0);
-    const Json& firstCeo = ById(bought["ceos"], "id", 1);
+    const Json& firstCeo = FindById(bought["ceos"], 1);
     EXPECT_EQ(firstCeo["level"], 3) << "hired free, then a level in each CEO window";
     EXPECT_EQ(bought["windows"], Json::array({"MainWindow", "TopDataWindow"}));
 
     const Json& claimed = printed.states[1];
     EXPECT_GT(claimed["diamond"].get<double>(), bought["diamond"].get<double>()) << "the claim pays diamonds";
-    EXPECT_NE(ById(claimed["missions"], "slot", 0)["id"], 1) << "slot 0 holds its next mission";
+    EXPECT_NE(FindById(claimed["missions"], 0, "slot")["id"], 1) << "slot 0 holds its next mission";
 
     const Json& shopped = printed.states[2];
     EXPECT_LT(shopped["diamond"].get<double>(), claimed["diamond"].get<double>());
@@ -188,7 +161,7 @@ TEST(ProgressionWindowsScript, TheAdvertisementCardCountsDownThenClosesOnItsButt
         "text AdCardWindow/Root/card/txtCountdown\ntap AdCardWindow/Root/card/btnClose\nstate\n"
         "wait 6\ntap AdCardWindow/Root/card/btnClose\nframes 10\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const Printed printed = Parse(run.out);
+    const testing::ScriptOutput printed = ParseScriptOutput(run.out);
     ASSERT_EQ(printed.states.size(), 2u) << run.out;
     ASSERT_EQ(printed.answers.size(), 7u) << run.out;
     EXPECT_EQ(printed.answers[4], "5") << "the countdown in whole seconds";

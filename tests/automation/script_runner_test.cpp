@@ -3,27 +3,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sstream>
-
 #include "platform/sqlite_store.hpp"
 #include "support/game_process.hpp"
+#include "support/script_output.hpp"
 
 namespace pawtel {
 namespace {
 
 using testing::FreshDirectory;
 using testing::RunHeadless;
-
-std::vector<nlohmann::json> StateLines(const std::string& out) {
-    std::vector<nlohmann::json> states;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.front() == '{') {
-            states.push_back(nlohmann::json::parse(line));
-        }
-    }
-    return states;
-}
 
 TEST(ScriptLine, SplitsWordsAndDropsComments) {
     EXPECT_EQ(SplitScriptLine("  wait   1.5  # half a second more"), (CommandArgs{"wait", "1.5"}));
@@ -36,7 +24,7 @@ TEST(HeadlessScript, BootsToMainAndReportsTimeFramesAndWindows) {
     const auto run = RunHeadless("--data-dir " + data + " --clock 1000",
                                  "state\nwait 1\nstate\nframes 30\nclock +3600\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto states = StateLines(run.out);
+    const auto states = testing::ParseScriptOutput(run.out).states;
     ASSERT_EQ(states.size(), 3u);
     EXPECT_EQ(states[0]["gameState"], "None");
     EXPECT_EQ(states[1]["gameState"], "Main");
@@ -51,7 +39,7 @@ TEST(HeadlessScript, LeavingSuspendsPlayButTheClockRuns) {
     const auto run = RunHeadless("--data-dir " + FreshDirectory("script-focus") + " --clock 0",
                                  "wait 1\nfocus out\nwait 2\nstate\nfocus in\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto states = StateLines(run.out);
+    const auto states = testing::ParseScriptOutput(run.out).states;
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[0]["time"], 3);
     EXPECT_EQ(states[0]["gameState"], "Main");

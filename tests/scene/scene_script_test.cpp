@@ -6,23 +6,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "support/game_process.hpp"
+#include "support/script_output.hpp"
 
 namespace pawtel {
 namespace {
-
-std::vector<nlohmann::json> StateLines(const std::string& out) {
-    std::vector<nlohmann::json> states;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.front() == '{') {
-            states.push_back(nlohmann::json::parse(line));
-        }
-    }
-    return states;
-}
 
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream file(path);
@@ -81,7 +70,7 @@ TEST(SceneScript, ThreeOpenFloorsOnScreenMatchTheModels) {
     ASSERT_EQ(opened.exitCode, 0) << opened.err;
     const testing::GameRun run = testing::RunScript(data + " --clock 1767225627", "wait 17\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto states = StateLines(run.out);
+    const auto states = testing::ParseScriptOutput(run.out).states;
     ASSERT_EQ(states.size(), 1u);
     ExpectSceneMatchesModels(states[0]);
 }
@@ -90,7 +79,7 @@ TEST(SceneScript, HeadlessRunsTheSameViews) {
     const testing::GameRun run =
         testing::RunHeadless("--data-dir " + testing::FreshDirectory("scene-headless"), THREE_FLOORS);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto states = StateLines(run.out);
+    const auto states = testing::ParseScriptOutput(run.out).states;
     ASSERT_EQ(states.size(), 1u);
     ExpectSceneMatchesModels(states[0]);
 }
@@ -110,7 +99,7 @@ state
 tapfloor 99
 )");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto states = StateLines(run.out);
+    const auto states = testing::ParseScriptOutput(run.out).states;
     ASSERT_EQ(states.size(), 2u);
     EXPECT_TRUE(states[0]["focus"].is_null());
     EXPECT_EQ(states[1]["focus"], 1);
@@ -132,7 +121,7 @@ TEST(SceneScript, CollectingReturnsEachPooledObjectOnce) {
     script += "frames 1\nstate\n";
     const testing::GameRun run = testing::RunHeadless("--data-dir " + data.string(), script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto states = StateLines(run.out);
+    const auto states = testing::ParseScriptOutput(run.out).states;
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[1]["scene"]["heap"], 0);
     const std::string log = ReadAll(data / "pawtel.log");
