@@ -1,76 +1,31 @@
 #include <benchmark/benchmark.h>
 
-#include <string_view>
-
 #include "alloc_counter.hpp"
 #include "core/local_save.hpp"
 #include "core/send.hpp"
-#include "core/singleton.hpp"
-#include "engine/scene/scene.hpp"
-#include "engine/services/clock.hpp"
-#include "engine/services/log.hpp"
-#include "engine/services/random.hpp"
-#include "engine/services/services.hpp"
-#include "engine/services/store.hpp"
+#include "headless_game.hpp"
 #include "model/currency_mgr.hpp"
 #include "model/factory_mgr.hpp"
-#include "model/offline_mgr.hpp"
 #include "progression/achievement_data.hpp"
 #include "progression/achievement_info.hpp"
 #include "progression/achievement_mgr.hpp"
-#include "progression/boost_mgr.hpp"
 #include "progression/ceo_info.hpp"
 #include "progression/ceo_mgr.hpp"
 #include "progression/upgrade_mgr.hpp"
-#include "refdata/local_asset_mgr.hpp"
-#include "refdata/ref_data_mgr.hpp"
 
 namespace pawtel {
 namespace {
 
-class SilentSink : public LogSink {
+// The whole game booted, with two CEOs hired and a store commit behind, so that every key the
+// loop writes already exists.
+class ProgressionAGame : public HeadlessGame {
   public:
-    void Write(LogLevel, std::string_view) override {}
-};
-
-// The shipped tables, a memory store and the managers in start-up order, with two CEOs hired
-// and a store commit behind, so that every key the loop writes already exists.
-struct ProgressionAGame {
-    ProgressionAGame() : scope(&sink) {
-        Services::SetStore(&store);
-        Services::SetClock(&clock);
-        Services::SetRandom(&random);
-        SingletonRegistry::ResetForTest();
-        Scene::ResetForTest();
-        LocalSave::ResetForTest();
-        LocalAssetMgr::SetRoot(PAWTEL_SOURCE_RESOURCES);
-        RefDataMgr::Instance().LoadAllNow();
-        CurrencyMgr::Instance().Init();
-        CEOMgr::Instance().Init();
-        UpgradeMgr::Instance().Init();
-        AchievementMgr::Instance().Init();
-        BoostMgr::Instance().Init();
-        OfflineMgr::Instance().Init();
-        FactoryMgr::Instance().Init();
+    ProgressionAGame() {
         CurrencyMgr::Instance().SetDiamond(100);
         CEOMgr::Instance().RandomHire(false);
         CEOMgr::Instance().RandomHire(false);
         LocalSave::Flush();
     }
-    ~ProgressionAGame() {
-        SingletonRegistry::ResetForTest();
-        Scene::ResetForTest();
-        RefDataMgr::ClearAll();
-        Services::SetStore(nullptr);
-        Services::SetClock(nullptr);
-        Services::SetRandom(nullptr);
-    }
-
-    SilentSink sink;
-    ScopedLogSink scope;
-    MemoryStore store;
-    ManualClock clock{1'000'000.0};
-    SeededRandom random{5};
 };
 
 void ReportAllocations(benchmark::State& state, int64_t allocations) {
