@@ -10,6 +10,7 @@
 #include "model/tool_mgr.hpp"
 #include "ui/localization.hpp"
 #include "ui/msg_tip_window.hpp"
+#include "ui/reward_ad_check.hpp"
 #include "ui/ui_find.hpp"
 
 namespace pawtel {
@@ -125,12 +126,10 @@ void FactoryUI::OnADClick() {
     if (floorInfo == nullptr) {
         return;
     }
-    AdManager& ads = AdManager::Instance();
-    if (!ads.IsRewardADReady()) {
-        MsgTipWindow::ShowTip(Tr("tip.ad_not_ready"));
+    if (!RewardAdReadyOrTip()) {
         return;
     }
-    ads.ShowRewardAD(AD_PLACEMENT, [this] { SuccessAD(); });
+    AdManager::Instance().ShowRewardAD(AD_PLACEMENT, [this] { SuccessAD(); });
 }
 
 void FactoryUI::SuccessAD() {

@@ -6,7 +6,7 @@
 #include "model/currency_mgr.hpp"
 #include "model/tool_mgr.hpp"
 #include "ui/localization.hpp"
-#include "ui/msg_tip_window.hpp"
+#include "ui/reward_ad_check.hpp"
 #include "ui/ui_effects.hpp"
 #include "ui/ui_find.hpp"
 #include "ui/window_mgr.hpp"
@@ -95,13 +95,11 @@ void FlyRewardWindow::OnOpen() {
 }
 
 void FlyRewardWindow::OnADClick() {
-    AdManager& ads = AdManager::Instance();
-    if (!ads.IsRewardADReady()) {
-        MsgTipWindow::ShowTip(Tr("tip.ad_not_ready"));
+    if (!RewardAdReadyOrTip()) {
         return;
     }
     const uint32_t ticket = offer.Current();
-    ads.ShowRewardAD(AD_PLACEMENT, [this, ticket] { Grant(ticket); });
+    AdManager::Instance().ShowRewardAD(AD_PLACEMENT, [this, ticket] { Grant(ticket); });
 }
 
 void FlyRewardWindow::Grant(uint32_t ticket) {

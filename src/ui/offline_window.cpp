@@ -7,6 +7,7 @@
 #include "model/tool_mgr.hpp"
 #include "ui/localization.hpp"
 #include "ui/msg_tip_window.hpp"
+#include "ui/reward_ad_check.hpp"
 #include "ui/ui_find.hpp"
 #include "ui/window_mgr.hpp"
 
@@ -62,13 +63,11 @@ void OfflineWindow::RefreshTexts() {
 }
 
 void OfflineWindow::OnADClick() {
-    AdManager& ads = AdManager::Instance();
-    if (!ads.IsRewardADReady()) {
-        MsgTipWindow::ShowTip(Tr("tip.ad_not_ready"));
+    if (!RewardAdReadyOrTip()) {
         return;
     }
     const uint32_t ticket = offer.Current();
-    ads.ShowRewardAD(AD_PLACEMENT, [this, ticket] {
+    AdManager::Instance().ShowRewardAD(AD_PLACEMENT, [this, ticket] {
         if (Collect(ticket, AD_MUL)) {
             CloseWindow();
         }

@@ -6,7 +6,7 @@
 #include "engine/ui/image.hpp"
 #include "model/floor_info.hpp"
 #include "ui/localization.hpp"
-#include "ui/msg_tip_window.hpp"
+#include "ui/reward_ad_check.hpp"
 #include "ui/ui_find.hpp"
 
 namespace pawtel {
@@ -61,12 +61,10 @@ void ResetFloorWindow::OnResetClick() {
     if (floorInfo == nullptr) {
         return;
     }
-    AdManager& ads = AdManager::Instance();
-    if (!ads.IsRewardADReady()) {
-        MsgTipWindow::ShowTip(Tr("tip.ad_not_ready"));
+    if (!RewardAdReadyOrTip()) {
         return;
     }
-    ads.ShowRewardAD(AD_PLACEMENT, [this] { SuccessAD(); });
+    AdManager::Instance().ShowRewardAD(AD_PLACEMENT, [this] { SuccessAD(); });
 }
 
 void ResetFloorWindow::SuccessAD() {

@@ -6,6 +6,7 @@
 #include "progression/spin_info.hpp"
 #include "progression/spin_mgr.hpp"
 #include "refdata/ref_spin.hpp"
+#include "ui/reward_ad_check.hpp"
 #include "ui/window_controls.hpp"
 
 namespace pawtel {
@@ -62,16 +63,14 @@ void SpinWindow::OnSpinClick() {
     if (IsTurning() || spin.IsWaitingAd()) {
         return;
     }
-    AdManager& ads = AdManager::Instance();
-    if (!ads.IsRewardADReady()) {
-        MsgTipWindow::ShowTip(Tr("tip.ad_not_ready"));
+    if (!RewardAdReadyOrTip()) {
         return;
     }
     uint32_t ticket = 0;
     if (!spin.RequestSpin(ticket)) {
         return;
     }
-    const bool asked = ads.ShowRewardAD(
+    const bool asked = AdManager::Instance().ShowRewardAD(
         AD_PLACEMENT, [ticket] { SpinMgr::Instance().SuccessAD(ticket); },
         [ticket] { SpinMgr::Instance().FailedAD(ticket); });
     if (!asked) {

@@ -1,4 +1,5 @@
 #include "ui/tip_gift_window.hpp"
+#include "ui/reward_ad_check.hpp"
 
 #include "ads/ad_manager.hpp"
 #include "core/send.hpp"
@@ -72,16 +73,14 @@ void TipGiftWindow::OnOKClick() {
 }
 
 void TipGiftWindow::OnADClick() {
-    AdManager& ads = AdManager::Instance();
-    if (!ads.IsRewardADReady()) {
-        MsgTipWindow::ShowTip(Tr("tip.ad_not_ready"));
+    if (!RewardAdReadyOrTip()) {
         return;
     }
     uint32_t ticket = 0;
     if (!TipMgr::Instance().RequestTipAd(ticket)) {
         return;
     }
-    const bool asked = ads.ShowRewardAD(
+    const bool asked = AdManager::Instance().ShowRewardAD(
         AD_PLACEMENT,
         [this, ticket] {
             if (TipMgr::Instance().GrantTipAd(ticket) > 0.0) {

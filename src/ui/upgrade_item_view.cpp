@@ -4,7 +4,7 @@
 #include "model/tool_mgr.hpp"
 #include "progression/upgrade_info.hpp"
 #include "refdata/ref_upgrade.hpp"
-#include "ui/msg_tip_window.hpp"
+#include "ui/reward_ad_check.hpp"
 #include "ui/window_controls.hpp"
 
 namespace pawtel {
@@ -73,9 +73,7 @@ void UpgradeItemView::OnFreeClick() {
     if (upgradeInfo == nullptr) {
         return;
     }
-    AdManager& ads = AdManager::Instance();
-    if (!ads.IsRewardADReady()) {
-        MsgTipWindow::ShowTip(Tr("tip.ad_not_ready"));
+    if (!RewardAdReadyOrTip()) {
         return;
     }
     const uint32_t ticket = upgradeInfo->OfferFreeUpgrade();
@@ -83,7 +81,8 @@ void UpgradeItemView::OnFreeClick() {
         return;
     }
     UpgradeInfo* info = upgradeInfo;
-    ads.ShowRewardAD(FREE_UPGRADE_PLACEMENT, [info, ticket] { info->TakeFreeUpgrade(ticket); });
+    AdManager::Instance().ShowRewardAD(FREE_UPGRADE_PLACEMENT,
+                                       [info, ticket] { info->TakeFreeUpgrade(ticket); });
 }
 
 }  // namespace pawtel
