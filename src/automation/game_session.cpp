@@ -71,11 +71,9 @@ struct DesktopServices {
           committingStore(savedStore, analytics),
           adService(AdModeFromName(options.ads).value_or(AdMode::Simulated)),
           haptics(VibrationSwitchOn, !options.headless),
-          ratingPrompt(RateAnswerFromName(LocalSave::GetString(DesktopRatingPrompt::ANSWER_KEY, "None"))
-                           .value_or(RateAnswer::None),
-                       [](RateAnswer answer) {
-                           LocalSave::SetString(DesktopRatingPrompt::ANSWER_KEY, RateAnswerName(answer));
-                       }),
+          ratingPrompt(
+              RateAnswerFromName(LocalSave::GetString(RATE_ANSWER_KEY, "None")).value_or(RateAnswer::None),
+              [](RateAnswer answer) { LocalSave::SetString(RATE_ANSWER_KEY, RateAnswerName(answer)); }),
           store(savedStore) {
         Services::SetStore(&committingStore);
         Services::SetAnalytics(&analytics);

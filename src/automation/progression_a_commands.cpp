@@ -232,7 +232,7 @@ void RegisterProgressionAStateFields(StateDump& state) {
     state.Add("rating", [](GameLoop&) {
         const RateMgr& rate = RateMgr::Instance();
         return Json{{"asking", rate.IsAsking()},
-                    {"answer", std::string(RateMgr::AnswerName(rate.StoredAnswer()))}};
+                    {"answer", std::string(RateAnswerName(rate.StoredAnswer()))}};
     });
 }
 

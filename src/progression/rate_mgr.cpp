@@ -1,45 +1,14 @@
 #include "progression/rate_mgr.hpp"
 
-#include <array>
-#include <utility>
-
 #include "core/local_save.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
 
 namespace pawtel {
-namespace {
-
-constexpr std::array<std::pair<RateAnswer, std::string_view>, 4> ANSWER_NAMES{{
-    {RateAnswer::None, "None"},
-    {RateAnswer::RateNow, "RateNow"},
-    {RateAnswer::Later, "Later"},
-    {RateAnswer::Never, "Never"},
-}};
-
-}  // namespace
-
-std::string_view RateMgr::AnswerName(RateAnswer answer) {
-    for (const auto& [value, name] : ANSWER_NAMES) {
-        if (value == answer) {
-            return name;
-        }
-    }
-    return "None";
-}
-
-std::optional<RateAnswer> RateMgr::AnswerFromName(std::string_view name) {
-    for (const auto& [value, answerName] : ANSWER_NAMES) {
-        if (answerName == name) {
-            return value;
-        }
-    }
-    return std::nullopt;
-}
 
 void RateMgr::Init() {
-    const std::string stored = LocalSave::GetString(RATE_ANSWER_KEY, AnswerName(RateAnswer::None));
-    const std::optional<RateAnswer> answer = AnswerFromName(stored);
+    const std::string stored = LocalSave::GetString(RATE_ANSWER_KEY, RateAnswerName(RateAnswer::None));
+    const std::optional<RateAnswer> answer = RateAnswerFromName(stored);
     if (!answer) {
         Log::ErrorF("RateMgr: stored answer \"{}\" is no answer; read as None", stored);
     }
@@ -54,7 +23,7 @@ void RateMgr::ShowRateWindow(int floorID, int lv) {
         return;
     }
     if (answer_ == RateAnswer::RateNow || answer_ == RateAnswer::Never) {
-        Log::InfoF("RateMgr: not asked again, the answer was {}", AnswerName(answer_));
+        Log::InfoF("RateMgr: not asked again, the answer was {}", RateAnswerName(answer_));
         return;
     }
     asking_ = true;
@@ -71,8 +40,8 @@ bool RateMgr::Answer(RateAnswer answer) {
     }
     asking_ = false;
     answer_ = answer;
-    LocalSave::SetString(RATE_ANSWER_KEY, AnswerName(answer));
-    Log::InfoF("RateMgr: answered {}", AnswerName(answer));
+    LocalSave::SetString(RATE_ANSWER_KEY, RateAnswerName(answer));
+    Log::InfoF("RateMgr: answered {}", RateAnswerName(answer));
     Services::GetRatingPrompt().Answer(answer);
     return true;
 }

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
-#include <string_view>
 
 #include "core/msg_scope.hpp"
 #include "core/singleton.hpp"
@@ -20,9 +18,6 @@ namespace pawtel {
 //   asking  | ignored                        | stores a -> idle
 class RateMgr : public Singleton<RateMgr> {
   public:
-    // The same key the desktop prompt has always written its answer under.
-    static constexpr std::string_view RATE_ANSWER_KEY = "RateAnswer";
-
     void Init();
     void ClearMsg() { msgScope_.Clear(); }
 
@@ -35,10 +30,6 @@ class RateMgr : public Singleton<RateMgr> {
     // The player's button; false when no question is open or the answer is None.
     bool Answer(RateAnswer answer);
     RateAnswer StoredAnswer() const { return answer_; }
-
-    // The stored names of the answers ("None", "RateNow", "Later", "Never").
-    static std::string_view AnswerName(RateAnswer answer);
-    static std::optional<RateAnswer> AnswerFromName(std::string_view name);
 
   private:
     const std::map<int, int> floorLvDic_{{1, 15}};

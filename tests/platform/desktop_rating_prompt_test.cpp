@@ -33,7 +33,6 @@ TEST(DesktopRatingPrompt, TheAnswerIsStoredAndOnlyLaterAsksAgain) {
         EXPECT_EQ(saved, std::vector<RateAnswer>{c.answer});
         prompt.ShowRate();
         EXPECT_EQ(prompt.IsShowing(), c.showsAgain);
-        EXPECT_EQ(RateAnswerFromName(RateAnswerName(c.answer)), c.answer);
     }
 }
 

@@ -83,7 +83,7 @@ TEST_F(RateMgrTest, TheAnswerIsKeptAndOnlyLaterAsksAgain) {
         RateMgr::Instance().ShowRateWindow(1, 15);
         ASSERT_TRUE(RateMgr::Instance().Answer(c.answer));
         EXPECT_EQ(prompt_.answers.back(), c.answer);
-        EXPECT_EQ(LocalSave::GetString(RateMgr::RATE_ANSWER_KEY, ""), c.stored);
+        EXPECT_EQ(LocalSave::GetString(RATE_ANSWER_KEY, ""), c.stored);
         RateMgr::Instance().Init();
         prompt_.shown = 0;
         RateMgr::Instance().ShowRateWindow(1, 15);

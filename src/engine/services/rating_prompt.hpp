@@ -1,9 +1,8 @@
 #pragma once
 
-namespace pawtel {
+#include "engine/services/rate_answer.hpp"
 
-// The player's answer to the rating prompt. The numbers are not stored; the names are.
-enum class RateAnswer { None, RateNow, Later, Never };
+namespace pawtel {
 
 // The platform's rating request. A platform without a native one shows its own dialog: the
 // dialog window reads IsShowing and passes the button pressed to Answer.
