@@ -3,15 +3,12 @@
 #include "automation/game_wiring.hpp"
 #include "core/game_loop.hpp"
 #include "core/game_state_mgr.hpp"
-#include "core/launch_hooks.hpp"
 #include "core/local_save.hpp"
-#include "core/singleton.hpp"
-#include "core/window_requests.hpp"
-#include "engine/scene/scene.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "refdata/local_asset_mgr.hpp"
+#include "support/game_reset.hpp"
 
 namespace pawtel {
 namespace {
@@ -42,14 +39,7 @@ void BM_HeadlessBootToMain(benchmark::State& state) {
             ++frames;
         }
         state.PauseTiming();
-        Scene::ResetForTest();
-        SingletonRegistry::ResetForTest();
-        // Tearing the managers down can create scene singletons again (a destructor that stops its
-        // routine); they must not be there when the next game boots.
-        Scene::ResetForTest();
-        LaunchHooks::ResetForTest();
-        WindowRequests::ResetForTest();
-        LocalSave::ResetForTest();
+        testing::ResetGameForTest();
         Services::SetStore(nullptr);
         Services::SetClock(nullptr);
         state.ResumeTiming();

@@ -5,14 +5,11 @@
 #include "ads/ad_manager.hpp"
 #include "automation/game_wiring.hpp"
 #include "core/game_state_mgr.hpp"
-#include "core/launch_hooks.hpp"
 #include "core/local_save.hpp"
 #include "core/save_keys.hpp"
-#include "core/singleton.hpp"
-#include "core/window_requests.hpp"
-#include "engine/scene/scene.hpp"
 #include "engine/services/services.hpp"
 #include "refdata/local_asset_mgr.hpp"
+#include "support/game_reset.hpp"
 
 namespace pawtel {
 
@@ -33,14 +30,7 @@ HeadlessGame::HeadlessGame(const std::function<void()>& prepareSave) {
 }
 
 HeadlessGame::~HeadlessGame() {
-    Scene::ResetForTest();
-    SingletonRegistry::ResetForTest();
-    // Tearing the managers down can create scene singletons again (a destructor that stops its
-    // routine); they must not be there when the next game boots.
-    Scene::ResetForTest();
-    LaunchHooks::ResetForTest();
-    WindowRequests::ResetForTest();
-    LocalSave::ResetForTest();
+    testing::ResetGameForTest();
     Services::SetStore(nullptr);
     Services::SetClock(nullptr);
 }

@@ -13,10 +13,10 @@
 #include "core/local_save.hpp"
 #include "core/msg_scope.hpp"
 #include "core/window_requests.hpp"
-#include "engine/scene/scene.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
 #include "platform/headless/headless_backend.hpp"
+#include "support/game_reset.hpp"
 
 namespace pawtel {
 namespace {
@@ -64,11 +64,7 @@ class LaunchTest : public ::testing::Test {
         LaunchHooks::SetUpdate(UpdateStep::CameraViewMgr, [] { trace.push_back("CameraViewMgr.Update"); });
     }
     void TearDown() override {
-        LaunchHooks::ResetForTest();
-        WindowRequests::ResetForTest();
-        Scene::ResetForTest();
-        SingletonRegistry::ResetForTest();
-        LocalSave::ResetForTest();
+        testing::ResetGameForTest();
         Services::SetStore(nullptr);
         Services::SetClock(nullptr);
         Time::ResetForTest();
@@ -179,8 +175,7 @@ TEST(GameStateMgrTest, SwitchingToTheSameStateLogsAndStillReopensItsWindows) {
     states.SwitchState(static_cast<GameState>(7));
     EXPECT_TRUE(logSink.Contains("Undefined:7"));
     EXPECT_TRUE(WindowRequests::OpenWindows().empty());
-    WindowRequests::ResetForTest();
-    SingletonRegistry::ResetForTest();
+    testing::ResetGameForTest();
 }
 
 TEST(GameStateMgrTest, MainOpensBothWindowsBeforePlayStarts) {
@@ -188,9 +183,7 @@ TEST(GameStateMgrTest, MainOpensBothWindowsBeforePlayStarts) {
     LaunchHooks::SetPause([](bool) { windowsAtStart = WindowRequests::OpenWindows(); });
     GameStateMgr::Instance().SwitchState(GameState::Main);
     EXPECT_EQ(windowsAtStart, (std::vector<std::string>{"MainWindow", "TopDataWindow"}));
-    LaunchHooks::ResetForTest();
-    WindowRequests::ResetForTest();
-    SingletonRegistry::ResetForTest();
+    testing::ResetGameForTest();
 }
 
 struct LevelCase {
@@ -211,8 +204,7 @@ TEST(LevelMgrTest, LevelIsClampedAndRewrittenAtEveryStart) {
         EXPECT_TRUE(LocalSave::HasKey(LevelMgr::LEVEL));
         EXPECT_EQ(LocalSave::GetInt(LevelMgr::LEVEL, 0), levelCase.expected);
         EXPECT_EQ(LocalSave::GetInt(LevelMgr::LOG_LEVEL, 0), 1);
-        SingletonRegistry::ResetForTest();
-        LocalSave::ResetForTest();
+        testing::ResetGameForTest();
         Services::SetStore(nullptr);
     }
 }

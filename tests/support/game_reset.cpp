@@ -1,0 +1,22 @@
+#include "support/game_reset.hpp"
+
+#include "core/launch_hooks.hpp"
+#include "core/local_save.hpp"
+#include "core/singleton.hpp"
+#include "core/window_requests.hpp"
+#include "engine/scene/scene.hpp"
+
+namespace pawtel::testing {
+
+void ResetGameForTest() {
+    Scene::ResetForTest();
+    SingletonRegistry::ResetForTest();
+    // Tearing the managers down can create scene singletons again (a destructor that stops its
+    // routine); they must not be there when the next game boots.
+    Scene::ResetForTest();
+    LaunchHooks::ResetForTest();
+    WindowRequests::ResetForTest();
+    LocalSave::ResetForTest();
+}
+
+}  // namespace pawtel::testing
