@@ -3,10 +3,10 @@
 #include <charconv>
 
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/template_fields.hpp"
 #include "engine/services/log.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "engine/ui/ui_fields.hpp"
 
 namespace pawtel {
 
@@ -19,7 +19,7 @@ ScreenClass ClassifyScreen(glm::ivec2 pixels) {
 }
 
 void Adapt::Configure(const nlohmann::json& fields) {
-    const UiFields read(fields, TYPE_NAME, gameObject()->Name());
+    const TemplateFields read(fields, TYPE_NAME, gameObject()->Name());
     read.Read("ipadScale", ipadScale);
     read.Read("iphoneXScale", iphoneXScale);
     read.Read("baseScale", baseScale);
@@ -70,7 +70,7 @@ std::optional<int> SafeAdapt::ParseSdkVersion(std::string_view description) {
 }
 
 void SafeAdapt::Configure(const nlohmann::json& fields) {
-    const UiFields read(fields, TYPE_NAME, gameObject()->Name());
+    const TemplateFields read(fields, TYPE_NAME, gameObject()->Name());
     read.Read("AdaptMoveY", AdaptMoveY);
 }
 

@@ -3,14 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/template_fields.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/ui_fields.hpp"
 #include "ui/localization.hpp"
 
 namespace pawtel {
 
 void LocalizedText::Configure(const nlohmann::json& fields) {
-    UiFields(fields, TYPE_NAME, gameObject()->Name()).Read("key", key);
+    TemplateFields(fields, TYPE_NAME, gameObject()->Name()).Read("key", key);
     Apply();
 }
 

@@ -1,7 +1,7 @@
 #include "ui/window_info.hpp"
 
 #include "engine/scene/game_object.hpp"
-#include "engine/ui/ui_fields.hpp"
+#include "engine/scene/template_fields.hpp"
 
 namespace pawtel {
 
@@ -20,7 +20,7 @@ CanvasLayer LayerOf(WindowType type) {
 }
 
 void WindowInfo::Configure(const nlohmann::json& fields) {
-    const UiFields read(fields, TYPE_NAME, gameObject()->Name());
+    const TemplateFields read(fields, TYPE_NAME, gameObject()->Name());
     read.ReadEnum("windowType", windowType,
                   {{"Normal", WindowType::Normal},
                    {"Modal", WindowType::Modal},

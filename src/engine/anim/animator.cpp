@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/config_reader.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/template_fields.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
 
@@ -265,10 +265,10 @@ void Animator::ApplyCurve() const {
 
 void Animator::Configure(const nlohmann::json& fields) {
     const std::string owner = OwnerName();
-    const ConfigReader reader(fields, TYPE_NAME, owner);
+    const TemplateFields reader(fields, TYPE_NAME, owner);
     if (reader.Has("parameters") && fields["parameters"].is_array()) {
         for (const nlohmann::json& entry : fields["parameters"]) {
-            const ConfigReader item(entry, TYPE_NAME, owner);
+            const TemplateFields item(entry, TYPE_NAME, owner);
             std::string name;
             AnimatorParamType type = AnimatorParamType::Bool;
             float value = 0.0f;
@@ -287,7 +287,7 @@ void Animator::Configure(const nlohmann::json& fields) {
     }
     if (reader.Has("states") && fields["states"].is_array()) {
         for (const nlohmann::json& entry : fields["states"]) {
-            const ConfigReader item(entry, TYPE_NAME, owner);
+            const TemplateFields item(entry, TYPE_NAME, owner);
             std::string name;
             AnimatorClip clip;
             float stateSpeed = 1.0f;
@@ -304,7 +304,7 @@ void Animator::Configure(const nlohmann::json& fields) {
             }
             if (item.Has("curve") && entry["curve"].is_array()) {
                 for (const nlohmann::json& keyFields : entry["curve"]) {
-                    const ConfigReader keyReader(keyFields, TYPE_NAME, owner);
+                    const TemplateFields keyReader(keyFields, TYPE_NAME, owner);
                     TransformKey key;
                     keyReader.Read("time", key.time);
                     keyReader.Read("position", key.position);
@@ -321,7 +321,7 @@ void Animator::Configure(const nlohmann::json& fields) {
     }
     if (reader.Has("transitions") && fields["transitions"].is_array()) {
         for (const nlohmann::json& entry : fields["transitions"]) {
-            const ConfigReader item(entry, TYPE_NAME, owner);
+            const TemplateFields item(entry, TYPE_NAME, owner);
             std::string from = "*";
             std::string to;
             float exitTime = -1.0f;
@@ -331,7 +331,7 @@ void Animator::Configure(const nlohmann::json& fields) {
             std::vector<AnimatorCondition> conditions;
             if (item.Has("conditions") && entry["conditions"].is_array()) {
                 for (const nlohmann::json& conditionFields : entry["conditions"]) {
-                    const ConfigReader conditionReader(conditionFields, TYPE_NAME, owner);
+                    const TemplateFields conditionReader(conditionFields, TYPE_NAME, owner);
                     AnimatorCondition condition;
                     conditionReader.Read("param", condition.param);
                     conditionReader.ReadEnum("op", condition.op,

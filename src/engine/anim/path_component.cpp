@@ -4,15 +4,15 @@
 
 #include <cmath>
 
-#include "engine/anim/config_reader.hpp"
 #include "engine/anim/transform_rotation.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/template_fields.hpp"
 
 namespace pawtel {
 
 void PathComponent::Configure(const nlohmann::json& fields) {
     const std::string owner = gameObject() != nullptr ? gameObject()->Name() : std::string();
-    const ConfigReader reader(fields, TYPE_NAME, owner);
+    const TemplateFields reader(fields, TYPE_NAME, owner);
     reader.ReadEnum("end", endOfPath,
                     {{"Stop", EndOfPath::Stop}, {"Reverse", EndOfPath::Reverse}, {"Loop", EndOfPath::Loop}});
     reader.Read("closed", closed_);

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/config_reader.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/template_fields.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/renderer.hpp"
 #include "engine/services/services.hpp"
@@ -153,7 +153,7 @@ void ParticleEmitter::Draw(Renderer& renderer) const {
 
 void ParticleEmitter::Configure(const nlohmann::json& fields) {
     const std::string owner = gameObject() != nullptr ? gameObject()->Name() : std::string("?");
-    const ConfigReader reader(fields, TYPE_NAME, owner);
+    const TemplateFields reader(fields, TYPE_NAME, owner);
     int capacity = DEFAULT_CAPACITY;
     reader.Read("capacity", capacity);
     SetCapacity(capacity);

@@ -1,8 +1,8 @@
 #include "engine/ui/button.hpp"
 
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/template_fields.hpp"
 #include "engine/ui/canvas_group.hpp"
-#include "engine/ui/ui_fields.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace pawtel {
@@ -16,7 +16,7 @@ void Button::Start() {
 }
 
 void Button::Configure(const nlohmann::json& fields) {
-    const UiFields read(fields, TYPE_NAME, gameObject()->Name());
+    const TemplateFields read(fields, TYPE_NAME, gameObject()->Name());
     read.Read("interactable", interactable_);
     read.Read("normalColor", normalColor);
     read.Read("pressedColor", pressedColor);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/game_object.hpp"
-#include "engine/ui/ui_fields.hpp"
+#include "engine/scene/template_fields.hpp"
 
 namespace pawtel {
 namespace {
@@ -41,7 +41,7 @@ void Canvas::Awake() {
 }
 
 void Canvas::Configure(const nlohmann::json& fields) {
-    const UiFields read(fields, TYPE_NAME, gameObject()->Name());
+    const TemplateFields read(fields, TYPE_NAME, gameObject()->Name());
     read.ReadEnum("layer", layer,
                   {{"Normal", CanvasLayer::Normal},
                    {"Modal", CanvasLayer::Modal},

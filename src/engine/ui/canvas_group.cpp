@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/scene/game_object.hpp"
-#include "engine/ui/ui_fields.hpp"
+#include "engine/scene/template_fields.hpp"
 
 namespace pawtel {
 
 void CanvasGroup::Configure(const nlohmann::json& fields) {
-    const UiFields read(fields, TYPE_NAME, gameObject()->Name());
+    const TemplateFields read(fields, TYPE_NAME, gameObject()->Name());
     read.Read("alpha", alpha);
     read.Read("interactable", interactable);
     read.Read("blocksRaycasts", blocksRaycasts);

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/scene/game_object.hpp"
-#include "engine/ui/ui_fields.hpp"
+#include "engine/scene/template_fields.hpp"
 
 namespace pawtel {
 
 void Image::Configure(const nlohmann::json& fields) {
-    const UiFields read(fields, TYPE_NAME, gameObject()->Name());
+    const TemplateFields read(fields, TYPE_NAME, gameObject()->Name());
     read.Read("sprite", sprite);
     read.Read("color", color);
     read.ReadEnum("fillMethod", fillMethod,

@@ -1,13 +1,13 @@
 #include "engine/ui/rect_transform.hpp"
 
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/template_fields.hpp"
 #include "engine/ui/canvas.hpp"
-#include "engine/ui/ui_fields.hpp"
 
 namespace pawtel {
 
 void RectTransform::Configure(const nlohmann::json& fields) {
-    const UiFields read(fields, TYPE_NAME, gameObject()->Name());
+    const TemplateFields read(fields, TYPE_NAME, gameObject()->Name());
     read.Read("anchorMin", anchorMin);
     read.Read("anchorMax", anchorMax);
     read.Read("pivot", pivot);

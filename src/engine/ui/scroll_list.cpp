@@ -1,7 +1,7 @@
 #include "engine/ui/scroll_list.hpp"
 
 #include "engine/scene/game_object.hpp"
-#include "engine/ui/ui_fields.hpp"
+#include "engine/scene/template_fields.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace pawtel {
@@ -29,7 +29,7 @@ ScrollList::~ScrollList() {
 }
 
 void ScrollList::Configure(const nlohmann::json& fields) {
-    const UiFields read(fields, TYPE_NAME, gameObject()->Name());
+    const TemplateFields read(fields, TYPE_NAME, gameObject()->Name());
     read.Read("content", contentName);
     read.Read("horizontal", horizontal);
     read.Read("vertical", vertical);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/game_object.hpp"
-#include "engine/ui/ui_fields.hpp"
+#include "engine/scene/template_fields.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace pawtel {
@@ -43,7 +43,7 @@ bool IsFullWidth(char32_t code) {
 }  // namespace
 
 void Text::Configure(const nlohmann::json& fields) {
-    const UiFields read(fields, TYPE_NAME, gameObject()->Name());
+    const TemplateFields read(fields, TYPE_NAME, gameObject()->Name());
     read.Read("text", text);
     read.Read("fontSize", fontSize);
     read.Read("color", color);
