@@ -83,6 +83,7 @@ void GameLoop::Leave() {
         return;
     }
     left_ = true;
+    Services::GetAudio().Suspend();
     if (launch_ != nullptr) {
         launch_->OnApplicationFocus(false);
     }
@@ -96,6 +97,7 @@ void GameLoop::ComeBack() {
     if (launch_ != nullptr) {
         launch_->OnApplicationFocus(true);
     }
+    Services::GetAudio().Resume();
 }
 
 void GameLoop::Quit() {

@@ -29,7 +29,7 @@ class GameLoop {
     void Boot();
     // Runs one frame; false once the game has quit.
     bool RunFrame();
-    // The application is left (minimised) or comes back; play is suspended while left.
+    // The application is left (minimised) or comes back; play and sound are suspended while left.
     void Leave();
     void ComeBack();
     // Orderly quit: records the moment of leaving and saves.

@@ -48,7 +48,7 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::MusicPlaying() const {
-    return deviceOpen_ && Mix_PlayingMusic() != 0;
+    return deviceOpen_ && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
 }
 
 bool SdlAudio::EnsureDevice() {
@@ -128,6 +128,20 @@ void SdlAudio::StartMusic(std::string_view name, bool loop) {
 void SdlAudio::HaltMusic() {
     if (deviceOpen_) {
         Mix_HaltMusic();
+    }
+}
+
+void SdlAudio::PauseOutput() {
+    if (deviceOpen_) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    }
+}
+
+void SdlAudio::ResumeOutput() {
+    if (deviceOpen_) {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
     }
 }
 

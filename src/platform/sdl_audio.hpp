@@ -42,6 +42,8 @@ class SdlAudio : public Audio {
     void StartSound(std::string_view name) override;
     void StartMusic(std::string_view name, bool loop) override;
     void HaltMusic() override;
+    void PauseOutput() override;
+    void ResumeOutput() override;
 
   private:
     struct ChunkFree {

@@ -142,6 +142,24 @@ TEST_F(LaunchTest, LeavingPausesAndSavesOnceComingBackOnlyResumesQuitPausesBefor
     EXPECT_FALSE(loop.RunFrame());
 }
 
+TEST_F(LaunchTest, MinimisedTheMusicPausesAndComesBackOnlyWithItsSwitchOn) {
+    NullAudio audio;
+    Services::SetAudio(&audio);
+    loop.Boot();
+    RunFrames(10);
+    audio.PlayMusic("bgm", true);
+    for (const bool musicOn : {true, false}) {
+        SCOPED_TRACE(musicOn ? "music on" : "music off");
+        loop.Leave();
+        RunFrames(2);
+        EXPECT_FALSE(audio.MusicPlaying());
+        audio.SetMusicOn(musicOn);
+        loop.ComeBack();
+        EXPECT_EQ(audio.MusicPlaying(), musicOn);
+    }
+    Services::SetAudio(nullptr);
+}
+
 TEST_F(LaunchTest, SavingCommitsTheStoreAtOnce) {
     loop.Boot();
     RunFrames(10);

@@ -78,6 +78,17 @@ TEST_F(SdlAudioTest, TheMusicSwitchStopsTheTrackAndBringsTheSameOneBack) {
     EXPECT_FALSE(audio.MusicPlaying()) << "stopped: nothing to bring back";
 }
 
+TEST_F(SdlAudioTest, LeavingTheGamePausesTheTrackAndComingBackResumesIt) {
+    LocalAssetMgr::SetRoot(PAWTEL_SOURCE_RESOURCES);
+    SdlAudio audio(FromResources);
+    audio.PlayMusic(SoundMgr::MUSIC, true);
+    ASSERT_TRUE(audio.MusicPlaying());
+    audio.Suspend();
+    EXPECT_FALSE(audio.MusicPlaying());
+    audio.Resume();
+    EXPECT_TRUE(audio.MusicPlaying());
+}
+
 TEST_F(SdlAudioTest, AMissingOrUnreadableFileLogsOnceAndStaysSilent) {
     const fs::path root = fs::temp_directory_path() / ("pawtel-audio-" + std::to_string(::getpid()));
     fs::create_directories(root / "Sound");

@@ -5,6 +5,7 @@
 #include "core/singleton.hpp"
 #include "core/window_requests.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/services/services.hpp"
 
 namespace pawtel::testing {
 
@@ -17,6 +18,8 @@ void ResetGameForTest() {
     LaunchHooks::ResetForTest();
     WindowRequests::ResetForTest();
     LocalSave::ResetForTest();
+    // A game that ended while left would keep the audio silent for the next one.
+    Services::GetAudio().Resume();
 }
 
 }  // namespace pawtel::testing

@@ -3,7 +3,7 @@
 namespace pawtel {
 
 void Audio::PlaySound(std::string_view name) {
-    if (soundOn_) {
+    if (soundOn_ && !suspended_) {
         StartSound(name);
     }
 }
@@ -12,12 +12,13 @@ void Audio::PlayMusic(std::string_view name, bool loop) {
     music_ = name;
     loop_ = loop;
     if (musicOn_) {
-        StartMusic(music_, loop_);
+        StartRemembered();
     }
 }
 
 void Audio::StopMusic() {
     music_.clear();
+    startOnResume_ = false;
     HaltMusic();
 }
 
@@ -27,9 +28,42 @@ void Audio::SetMusicOn(bool on) {
     }
     musicOn_ = on;
     if (!on) {
+        startOnResume_ = false;
         HaltMusic();
     } else if (!music_.empty()) {
+        StartRemembered();
+    }
+}
+
+void Audio::StartRemembered() {
+    if (!suspended_) {
         StartMusic(music_, loop_);
+        return;
+    }
+    // The paused track is not the one to come back to.
+    HaltMusic();
+    startOnResume_ = true;
+}
+
+void Audio::Suspend() {
+    if (suspended_) {
+        return;
+    }
+    suspended_ = true;
+    PauseOutput();
+}
+
+void Audio::Resume() {
+    if (!suspended_) {
+        return;
+    }
+    suspended_ = false;
+    ResumeOutput();
+    if (startOnResume_) {
+        startOnResume_ = false;
+        if (musicOn_ && !music_.empty()) {
+            StartMusic(music_, loop_);
+        }
     }
 }
 
