@@ -91,10 +91,7 @@ void CEOPanelProxy::RefreshList() {
     }
     ceoCount = static_cast<int>(shown);
     // One row more than the icons: the CEO button itself.
-    UiColumn::SetHeight(*go, UiColumn::Stack(*go, ROW_SPACING));
-    if (go->Parent() != nullptr) {
-        UiColumn::Stack(*go->Parent(), ROW_SPACING);
-    }
+    UiColumn::Restack(*go, ROW_SPACING);
 }
 
 }  // namespace pawtel

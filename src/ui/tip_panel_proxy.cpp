@@ -91,10 +91,7 @@ void TipPanelProxy::RefreshHeight() {
         return;
     }
     activeCount = shown;
-    UiColumn::SetHeight(*go, UiColumn::Stack(*go, ROW_SPACING));
-    if (go->Parent() != nullptr) {
-        UiColumn::Stack(*go->Parent(), ROW_SPACING);
-    }
+    UiColumn::Restack(*go, ROW_SPACING);
 }
 
 }  // namespace pawtel

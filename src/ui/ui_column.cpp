@@ -24,4 +24,11 @@ void UiColumn::SetHeight(GameObject& object, float height) {
     }
 }
 
+void UiColumn::Restack(GameObject& column, float spacing) {
+    SetHeight(column, Stack(column, spacing));
+    if (column.Parent() != nullptr) {
+        Stack(*column.Parent(), spacing);
+    }
+}
+
 }  // namespace pawtel

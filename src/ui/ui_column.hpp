@@ -13,6 +13,9 @@ class UiColumn {
     static float Stack(GameObject& parent, float spacing);
     // Sets the height of the object's rectangle.
     static void SetHeight(GameObject& object, float height);
+    // Stacks the column's entries, fits its height to them and stacks the column's parent again,
+    // so that what sits below the column follows its new height.
+    static void Restack(GameObject& column, float spacing);
 };
 
 }  // namespace pawtel
