@@ -35,23 +35,8 @@ GlyphCache::GlyphCache(TextureAtlas& atlas) : atlas_(atlas) {
     }
 }
 
-GlyphCache::~GlyphCache() {
-    Close();
-}
-
-void GlyphCache::Close() {
-    if (outline_ != nullptr) {
-        TTF_CloseFont(outline_);
-        outline_ = nullptr;
-    }
-    if (fill_ != nullptr) {
-        TTF_CloseFont(fill_);
-        fill_ = nullptr;
-    }
-}
-
 void GlyphCache::OpenFont(const std::string& path) {
-    Close();
+    fonts_.Close();
     glyphs_.clear();
     lineHeights_.fill(0.0f);
     currentSize_ = 0;
@@ -60,11 +45,9 @@ void GlyphCache::OpenFont(const std::string& path) {
         Log::Error("text: no font found (install fonts-wqy-microhei); text is not drawn");
         return;
     }
-    fill_ = TTF_OpenFont(path.c_str(), BUCKET_PIXELS.front());
-    outline_ = fill_ != nullptr ? TTF_OpenFont(path.c_str(), BUCKET_PIXELS.front()) : nullptr;
-    if (outline_ == nullptr) {
-        Log::ErrorF("text: cannot open font {}: {}; text is not drawn", path, TTF_GetError());
-        Close();
+    std::string error;
+    if (!fonts_.Open(path, BUCKET_PIXELS.front(), error)) {
+        Log::ErrorF("text: cannot open font {}: {}; text is not drawn", path, error);
         return;
     }
     currentSize_ = BUCKET_PIXELS.front();
@@ -82,9 +65,7 @@ void GlyphCache::UseSize(int bucket) {
     if (pixels == currentSize_) {
         return;
     }
-    if (TTF_SetFontSize(fill_, pixels) != 0 || TTF_SetFontSize(outline_, pixels) != 0) {
-        Log::ErrorF("text: cannot size the font to {} px: {}", pixels, TTF_GetError());
-    }
+    fonts_.SetSize(pixels);
     currentSize_ = pixels;
     // Resizing resets the stroke.
     currentOutline_ = -1;
@@ -96,7 +77,7 @@ float GlyphCache::LineHeight(int bucket) {
         const float pixels = static_cast<float>(BUCKET_PIXELS[static_cast<size_t>(bucket)]);
         if (HasFont()) {
             UseSize(bucket);
-            height = static_cast<float>(std::max(TTF_FontLineSkip(fill_), 1));
+            height = static_cast<float>(std::max(TTF_FontLineSkip(fonts_.Fill()), 1));
         } else {
             height = pixels * FALLBACK_LINE_HEIGHT;
         }
@@ -115,7 +96,7 @@ GlyphCache::Glyph& GlyphCache::Entry(char32_t codepoint, int bucket, int outline
     if (HasFont()) {
         UseSize(bucket);
         int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-        if (TTF_GlyphMetrics32(fill_, codepoint, &minX, &maxX, &minY, &maxY, &advance) == 0) {
+        if (TTF_GlyphMetrics32(fonts_.Fill(), codepoint, &minX, &maxX, &minY, &maxY, &advance) == 0) {
             glyph.advance = static_cast<float>(advance);
         }
     }
@@ -141,11 +122,11 @@ void GlyphCache::Rasterise(char32_t codepoint, int bucket, int outlinePixels, Gl
         return;
     }
     UseSize(bucket);
-    TTF_Font* font = fill_;
+    TTF_Font* font = fonts_.Fill();
     if (outlinePixels > 0) {
-        font = outline_;
+        font = fonts_.Outline();
         if (currentOutline_ != outlinePixels) {
-            TTF_SetFontOutline(outline_, outlinePixels);
+            TTF_SetFontOutline(font, outlinePixels);
             currentOutline_ = outlinePixels;
         }
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/text_layout.hpp"
+#include "platform/sdl_gl/font_pair.hpp"
 #include "platform/sdl_gl/texture_atlas.hpp"
 
 namespace pawtel {
@@ -33,14 +34,13 @@ class GlyphCache {
     };
 
     explicit GlyphCache(TextureAtlas& atlas);
-    ~GlyphCache();
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
 
     // An empty path means no font was found. Without a font, text is measured with rough
     // metrics and not drawn; the reason is logged once here.
     void OpenFont(const std::string& path);
-    bool HasFont() const { return fill_ != nullptr; }
+    bool HasFont() const { return fonts_.IsOpen(); }
 
     // The smallest bucket at least this large (the largest for anything above it).
     static int BucketFor(float pixelSize);
@@ -66,11 +66,9 @@ class GlyphCache {
     float LineHeight(int bucket);
     void UseSize(int bucket);
     void Rasterise(char32_t codepoint, int bucket, int outlinePixels, Glyph& glyph);
-    void Close();
 
     TextureAtlas& atlas_;
-    TTF_Font* fill_ = nullptr;
-    TTF_Font* outline_ = nullptr;
+    FontPair fonts_;
     int currentSize_ = 0;
     int currentOutline_ = -1;
     std::array<BucketMetrics, BUCKET_PIXELS.size()> metrics_;

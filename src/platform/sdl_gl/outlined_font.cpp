@@ -17,29 +17,9 @@ int OutlineWidth(int pixelSize) {
 
 }  // namespace
 
-OutlinedFont::~OutlinedFont() {
-    Close();
-}
-
-void OutlinedFont::Close() {
-    if (outline_ != nullptr) {
-        TTF_CloseFont(outline_);
-        outline_ = nullptr;
-    }
-    if (fill_ != nullptr) {
-        TTF_CloseFont(fill_);
-        fill_ = nullptr;
-    }
-}
-
 bool OutlinedFont::Open(const std::string& path, int pixelSize, std::string& error) {
-    Close();
     pixelSize = std::max(pixelSize, 1);
-    fill_ = TTF_OpenFont(path.c_str(), pixelSize);
-    outline_ = fill_ != nullptr ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
-    if (outline_ == nullptr) {
-        error = TTF_GetError();
-        Close();
+    if (!fonts_.Open(path, pixelSize, error)) {
         return false;
     }
     pixelSize_ = pixelSize;
@@ -57,10 +37,8 @@ void OutlinedFont::SetPixelSize(int pixelSize) {
 }
 
 void OutlinedFont::ApplySize() {
-    if (TTF_SetFontSize(fill_, pixelSize_) != 0 || TTF_SetFontSize(outline_, pixelSize_) != 0) {
-        Log::ErrorF("text: cannot size the font to {} px: {}", pixelSize_, TTF_GetError());
-    }
-    TTF_SetFontOutline(outline_, OutlineWidth(pixelSize_));
+    fonts_.SetSize(pixelSize_);
+    TTF_SetFontOutline(fonts_.Outline(), OutlineWidth(pixelSize_));
 }
 
 SurfacePtr OutlinedFont::Render(std::string_view text) const {
@@ -68,8 +46,8 @@ SurfacePtr OutlinedFont::Render(std::string_view text) const {
         return nullptr;
     }
     const std::string terminated(text);
-    SurfacePtr stroke(TTF_RenderUTF8_Blended(outline_, terminated.c_str(), OUTLINE_COLOUR));
-    SurfacePtr fill(TTF_RenderUTF8_Blended(fill_, terminated.c_str(), FILL_COLOUR));
+    SurfacePtr stroke(TTF_RenderUTF8_Blended(fonts_.Outline(), terminated.c_str(), OUTLINE_COLOUR));
+    SurfacePtr fill(TTF_RenderUTF8_Blended(fonts_.Fill(), terminated.c_str(), FILL_COLOUR));
     if (stroke == nullptr || fill == nullptr) {
         Log::ErrorF("text: cannot render \"{}\": {}", text, TTF_GetError());
         return nullptr;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sdl_gl/font_pair.hpp"
+
 namespace pawtel {
 
 struct SurfaceDeleter {
@@ -19,14 +21,13 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 class OutlinedFont {
   public:
     OutlinedFont() = default;
-    ~OutlinedFont();
     OutlinedFont(const OutlinedFont&) = delete;
     OutlinedFont& operator=(const OutlinedFont&) = delete;
 
     // Replaces any open face. False (with SDL_ttf's reason in `error`) when the file is not a
     // usable font; the object is then closed.
     bool Open(const std::string& path, int pixelSize, std::string& error);
-    bool IsOpen() const { return fill_ != nullptr; }
+    bool IsOpen() const { return fonts_.IsOpen(); }
     int PixelSize() const { return pixelSize_; }
     void SetPixelSize(int pixelSize);
 
@@ -36,10 +37,8 @@ class OutlinedFont {
 
   private:
     void ApplySize();
-    void Close();
 
-    TTF_Font* fill_ = nullptr;
-    TTF_Font* outline_ = nullptr;
+    FontPair fonts_;
     int pixelSize_ = 0;
 };
 
