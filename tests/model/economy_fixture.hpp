@@ -118,6 +118,13 @@ class EconomyTest : public ::testing::Test {
         FactoryMgr::Instance().Init();
     }
 
+    // A new game with money to spare and its first floor bought.
+    void StartWithFirstFloor() {
+        StartGame();
+        Wallet().SetGold(1e9);
+        Floor(1).TryUnlock(false, false);
+    }
+
     // An orderly quit: the leave is recorded, SaveGame published, the store committed.
     void Quit() {
         OfflineMgr::Instance().OnPause(true);

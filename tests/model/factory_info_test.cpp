@@ -14,9 +14,7 @@ class FactoryInfoTest : public EconomyTest {
   protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        StartGame();
-        Wallet().SetGold(1e9);
-        Floor(1).TryUnlock(false, false);
+        StartWithFirstFloor();
         LocalSave::Flush();
     }
 };

@@ -9,9 +9,7 @@ class OfflineMgrTest : public EconomyTest {
   protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        StartGame();
-        Wallet().SetGold(1e9);
-        Floor(1).TryUnlock(false, false);
+        StartWithFirstFloor();
         OfflineMgr::Instance().OnPause(false);
     }
 
