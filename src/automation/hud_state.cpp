@@ -74,10 +74,13 @@ FloorInfo* FloorById(std::string_view text) {
 }
 
 CommandResult PressKey(ScriptContext&, const CommandArgs& args) {
-    static const std::pair<std::string_view, Key> KEYS[] = {
-        {"escape", Key::Escape}, {"space", Key::Space}, {"left", Key::Left}, {"right", Key::Right}};
+    static const std::pair<std::string_view, Key> KEYS[] = {{"escape", Key::Escape},
+                                                            {"space", Key::Space},
+                                                            {"left", Key::Left},
+                                                            {"right", Key::Right},
+                                                            {"s", Key::S}};
     if (args.size() != 1) {
-        return CommandResult::Error("usage: key escape|space|left|right");
+        return CommandResult::Error("usage: key escape|space|left|right|s");
     }
     for (const auto& [name, key] : KEYS) {
         if (args[0] == name) {
@@ -150,7 +153,7 @@ void RegisterHudStateFields(StateDump& state) {
 }
 
 void RegisterHudCommands(CommandRegistry& commands) {
-    commands.Add("key", "key escape|space|left|right", PressKey);
+    commands.Add("key", "key escape|space|left|right|s", PressKey);
     commands.Add("room", "room FLOOR", OpenRoom);
     commands.Add("window", "window NAME [FLOOR]", OpenNamedWindow);
 }

@@ -1,5 +1,6 @@
 #include "automation/saves_commands.hpp"
 
+#include <filesystem>
 #include <string>
 
 #include "ads/ad_manager.hpp"
@@ -8,6 +9,10 @@
 #include "automation/state_dump.hpp"
 #include "model/number_notation.hpp"
 #include "progression/play_stats.hpp"
+#include "ui/setting_window.hpp"
+#include "ui/stats_window.hpp"
+#include "ui/ui_find.hpp"
+#include "ui/window_mgr.hpp"
 
 namespace pawtel {
 namespace {
@@ -26,7 +31,7 @@ CommandResult SetNotation(ScriptContext&, const CommandArgs& args) {
     if (!notation) {
         return CommandResult::Error(std::string("usage: ") + NOTATION_FORM);
     }
-    NumberNotation::Instance().Set(*notation);
+    SettingWindow::ApplyNotation(*notation);
     return CommandResult::Ok();
 }
 
@@ -56,6 +61,49 @@ Json StatsState(GameLoop&) {
                 {"incomeSamples", std::move(samples)}};
 }
 
+std::string TextOf(const Text* text) {
+    return text != nullptr ? text->text : std::string();
+}
+
+// What the open statistics window shows: its figures by row, the chart's points, grid labels
+// (bottom first) and time labels; null while it is closed.
+Json StatsWindowState(GameLoop&) {
+    const StatsWindow* window =
+        WindowMgr::Instance().IsOpen(StatsWindow::TYPE_NAME) ? StatsWindow::Instance() : nullptr;
+    if (window == nullptr) {
+        return nullptr;
+    }
+    Json rows = Json::object();
+    for (size_t i = 0; i < StatsWindow::ROW_NAMES.size(); ++i) {
+        rows[std::string(StatsWindow::ROW_NAMES[i])] =
+            TextOf(window->Value(static_cast<StatsWindow::Row>(i)));
+    }
+    const IncomeChart& chart = window->chart;
+    Json ticks = Json::array();
+    for (int i = 0; i < chart.TickCount(); ++i) {
+        ticks.push_back(TextOf(chart.TickLabel(i)));
+    }
+    return Json{{"rows", std::move(rows)},
+                {"chart",
+                 {{"points", chart.PointCount()},
+                  {"ticks", std::move(ticks)},
+                  {"from", TextOf(chart.from)},
+                  {"to", TextOf(chart.to)},
+                  {"empty", IsShown(chart.empty)}}}};
+}
+
+// The player is shown the whole path: a data directory given relative to where the game started
+// means nothing in a file manager.
+SettingWindow::ExportOutcome ExportFromSettings() {
+    const SaveTransfer::Result result = SaveTransfer::ExportSave({});
+    if (!result.ok) {
+        return {false, result.message};
+    }
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::absolute(result.message, error);
+    return {true, error ? result.message : whole.string()};
+}
+
 }  // namespace
 
 void RegisterSavesCommands(CommandRegistry& commands, StateDump& state) {
@@ -65,6 +113,8 @@ void RegisterSavesCommands(CommandRegistry& commands, StateDump& state) {
         return Json(std::string(NumberNotation::Name(NumberNotation::Instance().Current())));
     });
     state.Add("stats", StatsState);
+    state.Add("statsWindow", StatsWindowState);
+    SettingWindow::SetExportHandler(ExportFromSettings);
 }
 
 }  // namespace pawtel

@@ -31,6 +31,7 @@ void PlayStats::Init() {
     while (incomeSamples_.size() > SAMPLE_COUNT) {
         incomeSamples_.pop_front();
     }
+    ++sampleRevision_;
     msgScope_.Clear();
     msgScope_.Register<&PlayStats::OnMissionValueAdd>(SendType::MissionValueAdd, this);
     msgScope_.Register<&PlayStats::OnUnlockFloorSuccess>(SendType::UnlockFloorSuccess, this);
@@ -87,6 +88,7 @@ void PlayStats::AddSample(double incomePerSecond) {
     if (incomeSamples_.size() > SAMPLE_COUNT) {
         incomeSamples_.pop_front();
     }
+    ++sampleRevision_;
     std::string text;
     for (double sample : incomeSamples_) {
         if (!text.empty()) {

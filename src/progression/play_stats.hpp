@@ -45,6 +45,9 @@ class PlayStats : public Singleton<PlayStats> {
     int AdsWatched() const;
     // Oldest first; at most SAMPLE_COUNT.
     const std::deque<double>& IncomeSamples() const { return incomeSamples_; }
+    // Grows at every change of the samples (a new one, a reload), so a chart of them is redrawn
+    // only when it must be.
+    uint64_t SampleRevision() const { return sampleRevision_; }
 
   private:
     void OnMissionValueAdd(const MsgArgs& args);
@@ -61,6 +64,7 @@ class PlayStats : public Singleton<PlayStats> {
     int floorsOpened_ = 0;
     int prestiges_ = 0;
     std::deque<double> incomeSamples_;
+    uint64_t sampleRevision_ = 0;
 };
 
 }  // namespace pawtel

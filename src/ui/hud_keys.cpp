@@ -7,6 +7,7 @@
 #include "ui/main_window.hpp"
 #include "ui/room_upgrade_window.hpp"
 #include "ui/setting_window.hpp"
+#include "ui/stats_window.hpp"
 #include "ui/window_mgr.hpp"
 
 namespace pawtel {
@@ -53,7 +54,7 @@ bool TapShown(Button* button) {
 }  // namespace
 
 void HudKeys::Apply(const Input& input) {
-    static constexpr std::array<Key, 4> KEYS{Key::Escape, Key::Space, Key::Left, Key::Right};
+    static constexpr std::array<Key, 5> KEYS{Key::Escape, Key::Space, Key::Left, Key::Right, Key::S};
     for (Key key : KEYS) {
         if (input.WasPressed(key)) {
             Press(key);
@@ -74,8 +75,15 @@ bool HudKeys::Press(Key key) {
         windows.OpenWindow<SettingWindow>();
         return windows.IsOpen(SettingWindow::TYPE_NAME);
     }
+    if (top != nullptr) {
+        return false;
+    }
+    if (key == Key::S) {
+        windows.OpenWindow<StatsWindow>();
+        return windows.IsOpen(StatsWindow::TYPE_NAME);
+    }
     MainWindow* hud = MainWindow::Instance();
-    if (top != nullptr || hud == nullptr || hud->bottomPanelProxy == nullptr) {
+    if (hud == nullptr || hud->bottomPanelProxy == nullptr) {
         return false;
     }
     const BottomPanelProxy& bottom = *hud->bottomPanelProxy;

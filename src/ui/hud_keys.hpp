@@ -12,6 +12,7 @@ namespace pawtel {
 //   Space    | collects (as the collect button)  | nothing
 //   Left     | previous factory (as its button)  | nothing
 //   Right    | next factory (as its button)      | nothing
+//   S        | opens the statistics              | nothing
 //
 // The currency bar, the message tip and the loading window never count as open windows here.
 class HudKeys {

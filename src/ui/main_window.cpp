@@ -16,6 +16,8 @@ void MainWindow::InitCtrl() {
     floorUnlockPanel = std::make_unique<FloorUnlockPanel>(window.Find("Root/FloorPanel"));
     btnSetting = FindControl<Button>(window, "Root/btnSetting");
     OnTap(btnSetting, [] { WindowMgr::Instance().OpenWindow("SettingWindow"); });
+    btnStats = FindControl<Button>(window, "Root/btnStats");
+    OnTap(btnStats, [] { WindowMgr::Instance().OpenWindow("StatsWindow"); });
     // The offline window must hear the time away, which comes before the request to open it.
     OfflineWindow::Instance();
 }

@@ -14,8 +14,8 @@ namespace pawtel {
 class Button;
 
 // The HUD over the factory while the player plays: the top part, the bottom panel, the flying
-// bonus, the next floor's unlock panel and the settings button. It owns no game state: it reads
-// the models, opens windows and publishes requests.
+// bonus, the next floor's unlock panel, and the settings and statistics buttons. It owns no game state: it
+// reads the models, opens windows and publishes requests.
 class MainWindow : public BaseWindowWrapper<MainWindow> {
   public:
     static constexpr std::string_view TYPE_NAME = "MainWindow";
@@ -36,6 +36,7 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
     std::unique_ptr<BottomPanelProxy> bottomPanelProxy;
     std::unique_ptr<FloorUnlockPanel> floorUnlockPanel;
     Button* btnSetting = nullptr;
+    Button* btnStats = nullptr;
 
   private:
     void OnFloorUnlock() { ShowBtn(); }

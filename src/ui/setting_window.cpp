@@ -1,7 +1,13 @@
 #include "ui/setting_window.hpp"
 
+#include <algorithm>
+
 #include "core/local_save.hpp"
+#include "core/send.hpp"
 #include "engine/ui/image.hpp"
+#include "model/currency_mgr.hpp"
+#include "model/factory_mgr.hpp"
+#include "model/tool_mgr.hpp"
 #include "progression/settings_mgr.hpp"
 #include "ui/localization.hpp"
 #include "ui/ui_find.hpp"
@@ -45,6 +51,15 @@ void SettingWindow::InitCtrl() {
     vibrate = FindToggle(window, "Vibrate");
     language = FindToggle(window, "Language");
     fullScreen = FindToggle(window, "FullScreen");
+    notation = FindToggle(window, "Notation");
+    notationSample = FindControl<Text>(window, "Root/BG/Notation/Sample");
+    btnExport = FindControl<Button>(window, "Root/BG/Export/btnExport");
+    txtExportResult = FindControl<Text>(window, "Root/BG/txtResult");
+}
+
+void SettingWindow::OnPreOpen() {
+    lastExport_.reset();
+    Refresh();
 }
 
 void SettingWindow::InitMsg() {
@@ -54,13 +69,15 @@ void SettingWindow::InitMsg() {
     OnTap(vibrate.button, [this] { OnVibrateClick(); });
     OnTap(language.button, [this] { OnLanguageClick(); });
     OnTap(fullScreen.button, [this] { OnFullScreenClick(); });
+    OnTap(notation.button, [this] { OnNotationClick(); });
+    OnTap(btnExport, [this] { OnExportClick(); });
     msgScope.Register<&SettingWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void SettingWindow::ClearMsg() {
     BaseWindow::ClearMsg();
-    for (Button* button :
-         {btnClose, music.button, sound.button, vibrate.button, language.button, fullScreen.button}) {
+    for (Button* button : {btnClose, music.button, sound.button, vibrate.button, language.button,
+                           fullScreen.button, notation.button, btnExport}) {
         ClearTap(button);
     }
 }
@@ -78,6 +95,20 @@ void SettingWindow::Refresh() {
     ShowSwitch(vibrate, settings.OpenVirate());
     ShowSwitch(fullScreen, FullScreenOn());
     SetText(language.state, Tr("setting.language_name"));
+    const Notation current = NumberNotation::Instance().Current();
+    SetText(notation.state, Tr("setting.notation_" + std::string(NumberNotation::Name(current))));
+    SetText(notationSample, ToolMgr::ACNum(NOTATION_SAMPLE, false, 3));
+    ShowExportOutcome();
+}
+
+void SettingWindow::ShowExportOutcome() {
+    if (!lastExport_) {
+        SetText(txtExportResult, "");
+        return;
+    }
+    SetText(txtExportResult,
+            Localization::Instance().Format(lastExport_->ok ? "setting.exported" : "setting.export_failed",
+                                            {lastExport_->message}));
 }
 
 void SettingWindow::OnMusicClick() {
@@ -111,6 +142,29 @@ void SettingWindow::OnFullScreenClick() {
         fullScreenHandler_(on);
     }
     Refresh();
+}
+
+void SettingWindow::ApplyNotation(Notation chosen) {
+    NumberNotation::Instance().Set(chosen);
+    // The views that write money rewrite it when it changes; the amounts stay (a change of 0),
+    // only their form is new.
+    Send::SendMsg(SendType::GoldChange, 0.0, CurrencyMgr::Instance().Gold());
+    Send::SendMsg(SendType::DiamondChange);
+    Send::SendMsg(SendType::FactoryCoinChange, FactoryMgr::Instance().CurFactoryID());
+}
+
+void SettingWindow::OnNotationClick() {
+    const auto at =
+        std::find(NOTATION_ORDER.begin(), NOTATION_ORDER.end(), NumberNotation::Instance().Current());
+    const size_t next = at == NOTATION_ORDER.end() ? 0 : static_cast<size_t>(at - NOTATION_ORDER.begin()) + 1;
+    ApplyNotation(NOTATION_ORDER[next % NOTATION_ORDER.size()]);
+    Refresh();
+}
+
+void SettingWindow::OnExportClick() {
+    lastExport_ =
+        exportHandler_ ? exportHandler_() : ExportOutcome{false, "saves are not available in this run"};
+    ShowExportOutcome();
 }
 
 }  // namespace pawtel

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "model/number_notation.hpp"
 #include "ui/base_window.hpp"
 
 namespace pawtel {
@@ -12,7 +16,8 @@ class Image;
 class Text;
 
 // The player's switches: music, sounds, vibration (a short screen shake on the desktop), the
-// language of every text, and full screen. Each switch is stored at once.
+// language of every text, full screen and how money is written. Each switch is stored at once.
+// "Export save" writes the whole save to a file and shows where it went, or why it did not.
 class SettingWindow : public BaseWindowWrapper<SettingWindow> {
   public:
     static constexpr std::string_view TYPE_NAME = "SettingWindow";
@@ -26,10 +31,16 @@ class SettingWindow : public BaseWindowWrapper<SettingWindow> {
         Image* icon = nullptr;
     };
 
+    // What an export did: the file written, or why nothing was.
+    struct ExportOutcome {
+        bool ok = false;
+        std::string message;
+    };
+
     void InitCtrl() override;
     void InitMsg() override;
     void ClearMsg() override;
-    void OnPreOpen() override { Refresh(); }
+    void OnPreOpen() override;
 
     void Refresh();
     void OnMusicClick();
@@ -37,6 +48,9 @@ class SettingWindow : public BaseWindowWrapper<SettingWindow> {
     void OnVibrateClick();
     void OnLanguageClick();
     void OnFullScreenClick();
+    // The next notation of NOTATION_ORDER.
+    void OnNotationClick();
+    void OnExportClick();
 
     static bool SoundOn();
     static bool FullScreenOn();
@@ -44,6 +58,17 @@ class SettingWindow : public BaseWindowWrapper<SettingWindow> {
     static void SetFullScreenHandler(std::function<void(bool)> handler) {
         fullScreenHandler_ = std::move(handler);
     }
+    // The save transfer lives above the interface; the game installs it here.
+    static void SetExportHandler(std::function<ExportOutcome()> handler) {
+        exportHandler_ = std::move(handler);
+    }
+    // Stores the notation and has every money text on show rewritten in it.
+    static void ApplyNotation(Notation notation);
+
+    static constexpr std::array<Notation, 4> NOTATION_ORDER = {Notation::Abbreviated, Notation::Scientific,
+                                                               Notation::Engineering, Notation::Long};
+    // The amount the notation row writes as its example.
+    static constexpr double NOTATION_SAMPLE = 12345678.0;
 
     Button* btnClose = nullptr;
     Toggle music;
@@ -51,11 +76,20 @@ class SettingWindow : public BaseWindowWrapper<SettingWindow> {
     Toggle vibrate;
     Toggle language;
     Toggle fullScreen;
+    Toggle notation;
+    Text* notationSample = nullptr;
+    Button* btnExport = nullptr;
+    Text* txtExportResult = nullptr;
 
   private:
     void OnLangChange() { Refresh(); }
+    void ShowExportOutcome();
+
+    // Kept so that a change of language rewrites it.
+    std::optional<ExportOutcome> lastExport_;
 
     static inline std::function<void(bool)> fullScreenHandler_;
+    static inline std::function<ExportOutcome()> exportHandler_;
 };
 
 }  // namespace pawtel

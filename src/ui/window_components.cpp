@@ -15,6 +15,7 @@
 #include "ui/reset_floor_window.hpp"
 #include "ui/room_upgrade_window.hpp"
 #include "ui/setting_window.hpp"
+#include "ui/stats_window.hpp"
 #include "ui/top_data_window.hpp"
 #include "ui/window_info.hpp"
 
@@ -43,6 +44,7 @@ void RegisterWindowComponents() {
     Add<FlyRewardWindow>(registry);
     Add<NewWorldWindow>(registry);
     Add<SettingWindow>(registry);
+    Add<StatsWindow>(registry);
     Add<LocalizedText>(registry);
     Add<CoinFly>(registry);
     Add<Adapt>(registry);

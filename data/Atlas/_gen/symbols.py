@@ -332,3 +332,27 @@ def crown(s, col="gold"):
     s.rect(10, 66, 76, 16, r=4, fill=P[col + "_dk"])
     for x in (30, 48, 66):
         s.circle(x, 74, 4, fill=P["red"])
+
+
+def chart(s):
+    """Rising bars under a line: the statistics."""
+    s.rect(12, 14, 72, 70, r=8, fill=P["cream"], stroke=P["wood_dk"], sw=SW)
+    for i, h in enumerate((16, 28, 40)):
+        x = 22 + i * 18
+        s.rect(x, 74 - h, 12, h, r=3, fill=P["btn_blue_lt"], stroke=P["btn_blue_dk"], sw=2.5)
+    s.path("M20,60 L38,46 L52,52 L76,26", stroke=P["cash_dk"], sw=5)
+    s.circle(76, 26, 5, fill=P["cash"], stroke=P["cash_dk"], sw=2.5)
+
+
+def digits(s):
+    """A card of digits: how numbers are written."""
+    s.rect(8, 22, 80, 52, r=10, fill=P["cream"], stroke=P["wood_dk"], sw=SW)
+    s.text("123", 48, 48, 30)
+
+
+def export_box(s):
+    """A box with an arrow out of it: the save file leaves the game."""
+    s.path("M14,46 L14,80 C14,84 16,86 20,86 L76,86 C80,86 82,84 82,80 L82,46",
+           stroke=P["wood_dk"], sw=6)
+    s.path("M48,66 L48,14 M30,32 L48,12 L66,32", stroke=P["btn_green_dk"], sw=8)
+    s.path("M48,66 L48,14 M30,32 L48,12 L66,32", stroke=P["btn_green_lt"], sw=3.5)

@@ -23,6 +23,9 @@ void ApplyKey(SDL_Keycode key, Input& input) {
         case SDLK_DOWN:
             input.KeyPressed(Key::Down);
             break;
+        case SDLK_s:
+            input.KeyPressed(Key::S);
+            break;
         // '+' shares its key with '=' on most layouts, so the unshifted key zooms as well.
         case SDLK_PLUS:
         case SDLK_EQUALS:
