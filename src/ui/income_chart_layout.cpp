@@ -29,7 +29,10 @@ IncomeChartLayout::IncomeChartLayout(const std::deque<double>& samples) : sample
     }
     if (highest > 0.0) {
         lowDecade_ = static_cast<int>(std::floor(std::log10(lowest)));
-        highDecade_ = std::max(lowDecade_ + 1, static_cast<int>(std::ceil(std::log10(highest))));
+        // Amounts past 10^308 would round the top up to a power of ten a double cannot hold.
+        highDecade_ = std::min(MAX_DECADE, static_cast<int>(std::ceil(std::log10(highest))));
+        lowDecade_ = std::min(lowDecade_, MAX_DECADE - 1);
+        highDecade_ = std::max(lowDecade_ + 1, highDecade_);
     }
     const int span = highDecade_ - lowDecade_;
     step_ = (span + MAX_TICKS - 2) / (MAX_TICKS - 1);

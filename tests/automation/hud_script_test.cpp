@@ -115,6 +115,7 @@ TEST(HudScript, EveryHudButtonOpensItsWindowOrLogsThatItIsMissing) {
         {"Bottom/btnUpgrade", "UpgradeWindow"},
         {"Bottom/btnShop", "ShopWindow"},
         {"btnSetting", "SettingWindow"},
+        {"btnStats", "StatsWindow"},
     };
     const Json base = Json::array({"MainWindow", "TopDataWindow"});
     for (const Case& c : cases) {
