@@ -48,6 +48,7 @@ Text* AddLabel(GameObject& parent, std::string name, float width) {
     label->fontSize = 26.0f;
     label->outlineWidth = 2.0f;
     label->align = TextAlign::Left;
+    label->vAlign = TextVAlign::Bottom;
     return label;
 }
 
