@@ -16,6 +16,17 @@ std::string DefaultResources() {
     return PAWTEL_SOURCE_RESOURCES;
 }
 
+CLI::Validator ValidWindowSize() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            return pawtel::WindowSize::Parse(text)
+                       ? std::string()
+                       : "expected WxH with sides from " + std::to_string(pawtel::WindowSize::MIN_SIDE) +
+                             " to " + std::to_string(pawtel::WindowSize::MAX_SIDE) + ", e.g. 1280x720";
+        },
+        "WxH");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,6 +47,11 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", options.screenshot, "write a PNG of the window after --frames frames");
     app.add_option("--frames", options.frames, "frames to run before the screenshot")
         ->check(CLI::NonNegativeNumber);
+    app.add_option_function<std::string>(
+           "--window-size",
+           [&options](const std::string& text) { options.windowSize = *pawtel::WindowSize::Parse(text); },
+           "the window's size in points, WxH (default 540x960; 1280x720 for landscape)")
+        ->check(ValidWindowSize());
     app.add_flag("--verbose", options.verbose, "also show information lines of the log on standard error");
     options.gameVersion = PAWTEL_VERSION;
     CLI::Option* exportSave =

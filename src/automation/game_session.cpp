@@ -202,7 +202,7 @@ std::unique_ptr<Backend> CreateBackend(const LaunchOptions& options) {
         return std::make_unique<HeadlessBackend>();
     }
     std::string error;
-    std::unique_ptr<Backend> window = SdlBackend::Create(error, options.resources);
+    std::unique_ptr<Backend> window = SdlBackend::Create(error, options.resources, options.windowSize);
     if (!window) {
         std::cerr << "pawtel: cannot open a window: " << error << "\n"
                   << "Run with --headless for a game without a window." << std::endl;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/window_size.hpp"
+
 namespace pawtel {
 
 // Everything the command line can ask for.
@@ -17,6 +19,8 @@ struct LaunchOptions {
     std::string script;
     std::string screenshot;
     int frames = 1;
+    // The window's size in screen points; headless runs lay out on the reference screen.
+    WindowSize windowSize;
     bool verbose = false;
     // --bot greedy: play `botHours` hours of game time and write the balance report to botReport.
     std::string bot;

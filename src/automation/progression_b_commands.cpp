@@ -24,7 +24,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* TIP_USAGE = "usage: tip [ok|ad|close]";
+constexpr const char* TIP_USAGE = "usage: tip [ok|ad|close] | tip open gift|chest|guide|news";
 
 CommandResult ClaimMission(ScriptContext&, const CommandArgs& args) {
     const auto slot = args.size() == 1 ? ParseScriptInteger(args[0]) : std::nullopt;
@@ -114,7 +114,36 @@ CommandResult TipAd() {
     return CommandResult::Ok();
 }
 
+// The first tip of the group's table that opens the window of that kind, so that every tip window
+// can be shown at once: it goes on show in the HUD column and is tapped there.
+CommandResult OpenTip(std::string_view kind) {
+    const std::optional<TipWindowKind> wanted = kind == "gift"    ? std::optional(TipWindowKind::TipGift)
+                                                : kind == "chest" ? std::optional(TipWindowKind::GoldItem)
+                                                : kind == "guide" ? std::optional(TipWindowKind::TipGuide)
+                                                : kind == "news"  ? std::optional(TipWindowKind::TipNews)
+                                                                  : std::nullopt;
+    if (!wanted) {
+        return CommandResult::Error(TIP_USAGE);
+    }
+    TipMgr& tips = TipMgr::Instance();
+    for (const TipGroup* group :
+         {static_cast<const TipGroup*>(&tips.tipGift), static_cast<const TipGroup*>(&tips.tipGuide),
+          static_cast<const TipGroup*>(&tips.tipNews)}) {
+        for (const std::unique_ptr<TipInfo>& tip : group->infoList()) {
+            if (TipMgr::WindowFor(*tip) == wanted) {
+                TipGroup::Show(tip.get());
+                tips.TapTip(tip.get(), FactoryMgr::Instance().CurFactoryID());
+                return CommandResult::Ok();
+            }
+        }
+    }
+    return CommandResult::Refused("no tip opens that window");
+}
+
 CommandResult Tip(ScriptContext&, const CommandArgs& args) {
+    if (args.size() == 2 && args[0] == "open") {
+        return OpenTip(args[1]);
+    }
     if (args.size() > 1) {
         return CommandResult::Error(TIP_USAGE);
     }
@@ -248,7 +277,7 @@ void RegisterProgressionBCommands(CommandRegistry& commands, StateDump& state) {
     commands.Add("claim-mission", "claim-mission SLOT", ClaimMission);
     commands.Add("shop", "shop ITEM_ID", Shop);
     commands.Add("spin", "spin", Spin);
-    commands.Add("tip", "tip [ok|ad|close]", Tip);
+    commands.Add("tip", "tip [ok|ad|close] | tip open gift|chest|guide|news", Tip);
     state.Add("missions", [](GameLoop&) { return MissionsJson(); });
     state.Add("shop", [](GameLoop&) { return ShopJson(); });
     state.Add("spin", [](GameLoop&) { return SpinJson(); });

@@ -3,10 +3,7 @@
 #include "progression/achievement_data.hpp"
 #include "progression/achievement_info.hpp"
 #include "progression/desc_text.hpp"
-#include "refdata/enum_traits.hpp"
 #include "refdata/ref_achievement.hpp"
-#include "refdata/ref_map.hpp"
-#include "refdata/ref_world.hpp"
 #include "ui/window_controls.hpp"
 
 namespace pawtel {
@@ -23,14 +20,8 @@ AchievementView::AchievementView(GameObject* row) : go(row) {
 }
 
 std::string AchievementView::RewardText(const AchievementData& data) {
-    FactoryType type = FactoryType::Dog;
-    const RefAchievement& record = data.refAchievement();
-    if (const RefWorld* world = RefWorld::GetRef(record.WorldID)) {
-        if (const RefMap* map = RefMap::GetRef(world->StartFactory)) {
-            type = map->FactoryType;
-        }
-    }
-    return Format(REWARD_FORMAT, {std::string(EnumName(type)), DescText::PlainNumber(record.Profit)});
+    return Localization::Instance().Format("achievement.reward",
+                                           {DescText::PlainNumber(data.refAchievement().Profit)});
 }
 
 void AchievementView::SetData(AchievementData* data, std::function<void(const std::string&)> onClaim) {

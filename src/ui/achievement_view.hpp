@@ -16,7 +16,6 @@ class Text;
 // progress, and the claim button while it is open.
 class AchievementView {
   public:
-    static constexpr std::string_view REWARD_FORMAT = "奖励: {0} 利润 X{1}";
 
     explicit AchievementView(GameObject* row);
 

@@ -35,7 +35,7 @@ void AdCardWindow::Update() {
 void AdCardWindow::Refresh() {
     const AdCard card = Services::GetAdService().Card();
     const bool rewarded = card.kind == AdKind::Rewarded;
-    SetText(txtTitle, rewarded ? "Rewarded advertisement" : "Advertisement");
+    SetText(txtTitle, Tr(rewarded ? "ad.rewarded_title" : "ad.title"));
     SetShown(txtReward, rewarded);
     const int seconds = static_cast<int>(std::ceil(std::max(0.0f, card.secondsLeft)));
     SetText(txtCountdown, card.closeAvailable ? std::string() : std::to_string(seconds));

@@ -74,7 +74,7 @@ void CEOUpgradeWindow::Refresh() {
     SetText(txtDesc, info.refCEO().Desc);
     SetText(txtSkill, info.GetSkillDesc());
     const bool canLevel = info.Lv() < CEOInfo::MAX_LV;
-    SetText(txtCost, canLevel ? ToolMgr::ACNum(info.GetCost(), false, 3) : std::string(MAX_TEXT));
+    SetText(txtCost, canLevel ? ToolMgr::ACNum(info.GetCost(), false, 3) : Tr("common.max"));
     SetShown(btnUpgrade, canLevel);
 }
 

@@ -16,7 +16,6 @@ class Text;
 class CEOUpgradeWindow : public BaseWindowWrapper<CEOUpgradeWindow> {
   public:
     static constexpr std::string_view TYPE_NAME = "CEOUpgradeWindow";
-    static constexpr std::string_view MAX_TEXT = "Max";
 
     // Shows that CEO. Opened by name alone it shows the CEO chosen last, else the first hired one.
     static void OpenWindow(CEOInfo* info);

@@ -21,7 +21,7 @@ CEOView::CEOView(GameObject* row) : go(row) {
 void CEOView::SetData(CEOInfo* info) {
     ceoInfo = info;
     SetSprite(imgIcon, "UI/" + info->GetCEOIcon());
-    SetText(txtLv, Format("Lv {0}", {std::to_string(info->Lv())}));
+    SetText(txtLv, Localization::Instance().Format("room.level", {std::to_string(info->Lv())}));
     SetText(txtTitle, info->GetName());
     SetText(txtDesc, info->GetSkillDesc());
     SetText(txtCost, ToolMgr::ACNum(info->GetCost(), false, 3));

@@ -42,7 +42,7 @@ void CEOWindow::RefreshList() {
     viewList.ShowCount(shown);
     SetShown(hireArea, ceos.HasCEOLock());
     const double cost = ceos.GetHireCost(0);
-    SetText(txtHireCost, cost < 1.0 ? std::string(FREE_TEXT) : ToolMgr::ACNum(cost, false, 3));
+    SetText(txtHireCost, cost < 1.0 ? Tr("floor.free") : ToolMgr::ACNum(cost, false, 3));
 }
 
 void CEOWindow::OnHireClick() {

@@ -16,7 +16,6 @@ class Text;
 class CEOWindow : public BaseWindowWrapper<CEOWindow> {
   public:
     static constexpr std::string_view TYPE_NAME = "CEOWindow";
-    static constexpr std::string_view FREE_TEXT = "免费";
     static constexpr float ROW_STEP = 230.0f;
 
     void InitCtrl() override;

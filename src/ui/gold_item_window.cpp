@@ -31,8 +31,8 @@ void GoldItemWindow::Refresh() {
         return;
     }
     if (RefMap::cacheMap.Find(opening.factoryID) != nullptr) {
-        SetText(txtTitle, TITLE);
-        SetText(txtDesc, DESC);
+        SetText(txtTitle, Tr("chest.title"));
+        SetText(txtDesc, Tr("chest.desc"));
         SetSprite(imgIcon, "UI/" + std::string(opening.tip->GetIconStr(false, opening.factoryID)));
     }
     SetText(txtCount, ToolMgr::ACNum(opening.reward, false, 3));

@@ -10,8 +10,6 @@ namespace pawtel {
 class GoldItemWindow : public TipInfoWindow<GoldItemWindow, TipWindowKind::GoldItem> {
   public:
     static constexpr std::string_view TYPE_NAME = "GoldItemWindow";
-    static constexpr std::string_view TITLE = "财宝箱!";
-    static constexpr std::string_view DESC = "太好了，我们有个宝箱。 卖了它你可以赚很多钱!";
     static constexpr int FLY_COIN_COUNT = 10;
 
     void InitCtrl() override;

@@ -35,7 +35,7 @@ void SpinView::SetData(SpinInfo* info, float segmentAngle) {
         case RewardType::Item:
             // One boost item: the template's coin would read as cash.
             SetSprite(imgIcon, "UI/energy");
-            SetText(txtCount, "Boost");
+            SetText(txtCount, Tr("spin.boost"));
             break;
     }
     ItemGO->SetActive(true);

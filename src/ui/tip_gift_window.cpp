@@ -54,7 +54,7 @@ void TipGiftWindow::Update() {
 
 void TipGiftWindow::Refresh() {
     const TipOpening& opening = Opening();
-    SetText(txtTitle, TITLE);
+    SetText(txtTitle, Tr("gift.title"));
     if (opening.tip == nullptr) {
         return;
     }

@@ -11,7 +11,6 @@ namespace pawtel {
 class TipGiftWindow : public TipInfoWindow<TipGiftWindow, TipWindowKind::TipGift> {
   public:
     static constexpr std::string_view TYPE_NAME = "TipGiftWindow";
-    static constexpr std::string_view TITLE = "随机礼物";
     static constexpr std::string_view AD_PLACEMENT = "TipGift";
     static constexpr float OK_DELAY_SECONDS = 2.0f;
     static constexpr int FLY_COIN_COUNT = 10;

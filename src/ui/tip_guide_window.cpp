@@ -40,7 +40,7 @@ void TipGuideWindow::Refresh() {
     }
     SetText(txtDesc, guide->refTipGuide->Desc);
     SetSprite(imgIcon, "UI/" + guide->refTipGuide->IconStr);
-    SetText(txtBtn, TargetWindow(guide->GuideType()).empty() ? "OK" : "GO");
+    SetText(txtBtn, Tr(TargetWindow(guide->GuideType()).empty() ? "common.ok" : "guide.go"));
 }
 
 void TipGuideWindow::OnOKClick() {

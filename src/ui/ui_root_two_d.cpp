@@ -35,12 +35,17 @@ void UIRootTwoD::Awake() {
 
 GameObject* UIRootTwoD::MakeLayer(std::string_view name, CanvasLayer layer) {
     GameObject* root = gameObject()->CreateChild(std::string(name));
-    root->AddComponent<Canvas>()->layer = layer;
+    Canvas* canvas = root->AddComponent<Canvas>();
+    canvas->layer = layer;
+    // The windows are laid out on a portrait screen: a landscape window keeps them whole.
+    canvas->screenMatch = Canvas::ScreenMatch::Expand;
     return root;
 }
 
 void UIRootTwoD::SetMatch() {
-    tipCanvas->GetComponent<Canvas>()->matchWidthOrHeight = TIPS_MATCH;
+    Canvas* tips = tipCanvas->GetComponent<Canvas>();
+    tips->screenMatch = Canvas::ScreenMatch::Blend;
+    tips->matchWidthOrHeight = TIPS_MATCH;
 }
 
 GameObject* UIRootTwoD::LayerRoot(WindowType winType) const {

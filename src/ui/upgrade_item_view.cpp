@@ -47,7 +47,7 @@ void UpgradeItemView::Refresh() {
     }
     const UpgradeInfo& info = *upgradeInfo;
     const bool isMax = info.GetLvProgress() >= 1.0f;
-    SetText(txtLv, Format("LV {0}", {std::to_string(info.Lv())}));
+    SetText(txtLv, Localization::Instance().Format("room.level", {std::to_string(info.Lv())}));
     SetShown(maxed, isMax);
     SetShown(btnUpgrade, !isMax);
     SetFill(imgFill, info.GetLvProgress());
@@ -59,7 +59,7 @@ void UpgradeItemView::Refresh() {
         info.refUpgrade().UpgradeType == UpgradeType::Common ? info.CanFreeUpgradeCount() : 0;
     SetShown(btnFree, freeCount > 0);
     if (freeCount > 0) {
-        SetText(txtFree, Format("等级+{0}", {std::to_string(freeCount)}));
+        SetText(txtFree, Localization::Instance().Format("upgrade.free_levels", {std::to_string(freeCount)}));
     }
 }
 

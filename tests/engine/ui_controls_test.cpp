@@ -124,6 +124,27 @@ TEST_F(UiControlsTest, TheCanvasScaleBlendsWidthAndHeightByTheMatchFactor) {
     }
 }
 
+TEST_F(UiControlsTest, AnExpandingCanvasKeepsTheWholeReferenceScreenOnAnyWindow) {
+    struct Case {
+        glm::ivec2 screen;
+        float scale;
+        glm::vec2 size;
+    };
+    const Case cases[] = {
+        {{540, 960}, 0.5f, {1080.0f, 1920.0f}},
+        {{1280, 720}, 0.375f, {3413.333f, 1920.0f}},
+        {{540, 1200}, 0.5f, {1080.0f, 2400.0f}},
+    };
+    Canvas* canvas = MakeCanvas(CanvasLayer::Normal)->GetComponent<Canvas>();
+    canvas->screenMatch = Canvas::ScreenMatch::Expand;
+    for (const Case& c : cases) {
+        UiScreen::SetSize(c.screen);
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-5f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(canvas->Size().x, c.size.x, 1e-2f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(canvas->Size().y, c.size.y, 1e-2f) << c.screen.x << "x" << c.screen.y;
+    }
+}
+
 TEST_F(UiControlsTest, ThePointerTestWalksTheCanvasesFromTheTopLayerDown) {
     GameObject* normal = MakeCanvas(CanvasLayer::Normal);
     GameObject* background = MakeRect(normal, "background", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});

@@ -49,6 +49,8 @@ void Canvas::Configure(const nlohmann::json& fields) {
                    {"System", CanvasLayer::System}});
     read.Read("sortOrder", sortOrder);
     read.Read("match", matchWidthOrHeight);
+    read.ReadEnum("screenMatch", screenMatch,
+                  {{"Blend", ScreenMatch::Blend}, {"Expand", ScreenMatch::Expand}});
     read.Read("referenceResolution", referenceResolution);
     matchWidthOrHeight = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     referenceResolution = glm::max(referenceResolution, glm::vec2(1.0f));
@@ -56,6 +58,9 @@ void Canvas::Configure(const nlohmann::json& fields) {
 
 float Canvas::ScaleFactor() const {
     const glm::vec2 screen(UiScreen::Size());
+    if (screenMatch == ScreenMatch::Expand) {
+        return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+    }
     const float logWidth = std::log2(screen.x / referenceResolution.x);
     const float logHeight = std::log2(screen.y / referenceResolution.y);
     return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);

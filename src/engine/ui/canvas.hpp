@@ -16,12 +16,16 @@ enum class CanvasLayer { Normal = 0, Modal = 1, Tips = 2, System = 3 };
 // 1080 x 1920 reference screen scaled to the window: the scale factor blends the width and the
 // height ratios by `matchWidthOrHeight` (0: fit the width, 1: fit the height), geometrically,
 // so a factor of 0.5 treats a too-wide and a too-tall window alike.
+// An expanding canvas instead keeps the whole reference screen on any window: it fits the width
+// of a window taller than the reference and the height of a wider one, so a portrait layout
+// stays whole in a landscape window and its edge-anchored controls move out to the wider edges.
 // Template fields: "layer" ("Normal", "Modal", "Tips", "System"), "sortOrder" (within a layer),
-// "match" (0..1), "referenceResolution" ([w, h]).
+// "match" (0..1), "screenMatch" ("Blend", "Expand"), "referenceResolution" ([w, h]).
 class Canvas : public Component {
   public:
     static constexpr std::string_view TYPE_NAME = "Canvas";
     static constexpr glm::vec2 REFERENCE_RESOLUTION{1080.0f, 1920.0f};
+    enum class ScreenMatch { Blend, Expand };
 
     ~Canvas() override;
     void Awake() override;
@@ -42,6 +46,7 @@ class Canvas : public Component {
     CanvasLayer layer = CanvasLayer::Normal;
     int sortOrder = 0;
     float matchWidthOrHeight = 0.5f;
+    ScreenMatch screenMatch = ScreenMatch::Blend;
     glm::vec2 referenceResolution = REFERENCE_RESOLUTION;
 
   private:

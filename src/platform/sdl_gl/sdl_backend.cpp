@@ -44,11 +44,11 @@ void RequestGlContext() {
 
 }  // namespace
 
-std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error,
-                                               const std::filesystem::path& resourceRoot) {
+std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error, const std::filesystem::path& resourceRoot,
+                                               WindowSize windowSize) {
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
     // A half-made backend is dropped here; its destructor releases whatever was made.
-    if (!backend->Init(error)) {
+    if (!backend->Init(error, windowSize)) {
         return nullptr;
     }
     backend->SetResourceRoot(resourceRoot);
@@ -79,7 +79,7 @@ SdlBackend::~SdlBackend() {
     }
 }
 
-bool SdlBackend::Init(std::string& error) {
+bool SdlBackend::Init(std::string& error, WindowSize windowSize) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on: ") + SDL_GetError();
         return false;
@@ -90,7 +90,7 @@ bool SdlBackend::Init(std::string& error) {
         error = "no display to open a window on (set DISPLAY, or run under xvfb-run, or use --headless)";
         return false;
     }
-    if (!OpenWindow(error)) {
+    if (!OpenWindow(error, windowSize)) {
         return false;
     }
     vsync_ = SDL_GL_SetSwapInterval(1) == 0;
@@ -120,11 +120,11 @@ bool SdlBackend::Init(std::string& error) {
     return true;
 }
 
-bool SdlBackend::OpenWindow(std::string& error) {
+bool SdlBackend::OpenWindow(std::string& error, WindowSize windowSize) {
     RequestGlContext();
-    window_ =
-        SDL_CreateWindow("Pawtel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WINDOW_WIDTH,
-                         WINDOW_HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow("Pawtel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowSize.width,
+                               windowSize.height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
         error = std::string("cannot create the window: ") + SDL_GetError();
         return false;

@@ -13,6 +13,7 @@
 #include "platform/sdl_gl/gl_batch_renderer.hpp"
 #include "platform/sdl_gl/gl_text_renderer.hpp"
 #include "platform/sdl_gl/window_presence.hpp"
+#include "platform/window_size.hpp"
 
 namespace pawtel {
 
@@ -21,8 +22,8 @@ namespace pawtel {
 // two presents; Present shows what they drew (and the caption, when there is one, over it).
 class SdlBackend : public Backend {
   public:
-    static constexpr int WINDOW_WIDTH = 540;
-    static constexpr int WINDOW_HEIGHT = 960;
+    static constexpr int WINDOW_WIDTH = WindowSize{}.width;
+    static constexpr int WINDOW_HEIGHT = WindowSize{}.height;
 
     struct PixelSize {
         int width = 0;
@@ -32,7 +33,8 @@ class SdlBackend : public Backend {
     // nullptr with the reason in `error` when there is no display or no GL 3.3 core context.
     // Sprites are looked up under `resourceRoot` (the folder holding Atlas/).
     static std::unique_ptr<SdlBackend> Create(std::string& error,
-                                              const std::filesystem::path& resourceRoot = "data");
+                                              const std::filesystem::path& resourceRoot = "data",
+                                              WindowSize windowSize = {});
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -54,8 +56,8 @@ class SdlBackend : public Backend {
 
   private:
     SdlBackend();
-    bool Init(std::string& error);
-    bool OpenWindow(std::string& error);
+    bool Init(std::string& error, WindowSize windowSize);
+    bool OpenWindow(std::string& error, WindowSize windowSize);
     void StartText();
     // Flushes this frame's draws, or (replay) draws the last flushed frame again.
     void DrawFrame(bool replay);
