@@ -32,6 +32,11 @@ void CatmullRomCurve::Build(std::span<const glm::vec3> points, bool closed, int 
     }
 }
 
+void CatmullRomCurve::Reserve(size_t points, int samplesPerSegment) {
+    points_.reserve(points);
+    lengths_.reserve(points * static_cast<size_t>(std::max(1, samplesPerSegment)) + 1);
+}
+
 size_t CatmullRomCurve::SegmentCount() const {
     if (points_.size() < 2) {
         return 0;

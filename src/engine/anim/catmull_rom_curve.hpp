@@ -19,6 +19,9 @@ class CatmullRomCurve {
     void Build(std::span<const glm::vec3> points, bool closed = false,
                int samplesPerSegment = DEFAULT_SAMPLES_PER_SEGMENT);
 
+    // Room for a curve through this many points, so that its first Build allocates nothing.
+    void Reserve(size_t points, int samplesPerSegment);
+
     size_t PointCount() const { return points_.size(); }
     float Length() const { return lengths_.empty() ? 0.0f : lengths_.back(); }
     // Clamped to 0..Length(); no points give the origin, one point gives that point.

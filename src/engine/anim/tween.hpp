@@ -42,6 +42,9 @@ struct TweenHandle {
 //   mgr.Move(box, target, 0.4f).SetEase(Ease::InSine).OnComplete([this] { Land(); });
 class Tween {
   public:
+    // Every pooled tween has room for a path of this many points (the start point included).
+    static constexpr size_t RESERVED_PATH_POINTS = 8;
+
     Tween& SetEase(Ease ease);
     Tween& SetDelay(float seconds);
     // loops: how many times it plays (INFINITE_LOOPS for ever); Yoyo plays every second loop

@@ -60,6 +60,10 @@ Tween& TweenMgr::Acquire(Tween::Kind kind, float duration) {
         pool_.push_back(std::make_unique<Tween>());
         pool_.back()->index_ = index;
         pool_.back()->mgr_ = this;
+        // A slot keeps its vectors when recycled, but the free list hands slots out in any order:
+        // room for a short path from the start means a path on any slot allocates nothing.
+        pool_.back()->waypoints_.reserve(Tween::RESERVED_PATH_POINTS);
+        pool_.back()->curve_.Reserve(Tween::RESERVED_PATH_POINTS, DEFAULT_PATH_RESOLUTION);
     }
     Tween& tween = *pool_[index];
     tween.inUse_ = true;
