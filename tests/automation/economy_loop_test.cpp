@@ -1,58 +1,16 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
-#include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
 #include <string>
 #include <vector>
+
+#include "support/game_process.hpp"
+#include "support/script_output.hpp"
 
 namespace pawtel {
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
-
-const fs::path SCRIPTS = fs::path(PAWTEL_SOURCE_RESOURCES) / ".." / "tests" / "scripts";
-
-struct GameRun {
-    std::vector<std::string> lines;
-    int status = -1;
-};
-
-GameRun RunGame(const fs::path& dataDir, const fs::path& script, const std::string& extra) {
-    const std::string command = std::string(PAWTEL_BINARY) + " --headless --data-dir " + dataDir.string() +
-                                " --script " + script.string() + " " + extra + " 2>/dev/null";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 1 << 16> buffer{};
-    std::string output;
-    size_t read = 0;
-    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        output.append(buffer.data(), read);
-    }
-    run.status = pclose(pipe);
-    std::istringstream stream(output);
-    for (std::string line; std::getline(stream, line);) {
-        run.lines.push_back(line);
-    }
-    return run;
-}
-
-std::vector<Json> States(const GameRun& run) {
-    std::vector<Json> states;
-    for (const std::string& line : run.lines) {
-        if (!line.empty() && line.front() == '{') {
-            states.push_back(Json::parse(line));
-        }
-    }
-    return states;
-}
 
 // What a restart must bring back: everything but the frame count, the windows on show and what
 // the scene shows at the moment (the porter's load, the camera), which is rebuilt at start.
@@ -64,18 +22,15 @@ Json Saved(Json state) {
 }
 
 TEST(EconomyLoopTest, EveryValueComesBackAfterAQuit) {
-    const fs::path dataDir =
-        fs::temp_directory_path() / ("pawtel-economy-loop-" + std::to_string(::getpid()));
-    fs::remove_all(dataDir);
-
-    const GameRun first = RunGame(dataDir, SCRIPTS / "economy_loop_first.txt", "");
-    ASSERT_EQ(first.status, 0);
-    for (const std::string& line : first.lines) {
-        if (line.front() != '{') {
-            EXPECT_TRUE(line == "ok" || line.rfind("refused: ", 0) == 0) << line;
-        }
+    const std::string data = "--data-dir " + testing::FreshDirectory("economy-loop");
+    const testing::GameRun first =
+        testing::RunHeadlessScriptFile(data, testing::TestScriptPath("economy_loop_first.txt"));
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const testing::ScriptOutput firstOutput = testing::ParseScriptOutput(first.out);
+    for (const std::string& answer : firstOutput.answers) {
+        EXPECT_TRUE(answer == "ok" || answer.rfind("refused: ", 0) == 0) << answer;
     }
-    const std::vector<Json> played = States(first);
+    const std::vector<Json>& played = firstOutput.states;
     ASSERT_EQ(played.size(), 3u);
 
     // The dogs earned, the collect reached the wallet, floors 2 and 3 opened at once.
@@ -97,13 +52,13 @@ TEST(EconomyLoopTest, EveryValueComesBackAfterAQuit) {
 
     // Coming back at the moment of the quit: no time away, so nothing may differ.
     const std::string clock = "--clock " + std::to_string(last["time"].get<long long>());
-    const GameRun second = RunGame(dataDir, SCRIPTS / "economy_loop_second.txt", clock);
-    ASSERT_EQ(second.status, 0);
-    const std::vector<Json> restored = States(second);
+    const testing::GameRun second = testing::RunHeadlessScriptFile(
+        data + " " + clock, testing::TestScriptPath("economy_loop_second.txt"));
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const std::vector<Json> restored = testing::ParseScriptOutput(second.out).states;
     ASSERT_EQ(restored.size(), 1u);
     EXPECT_EQ(restored[0]["gameState"], "Main");
     EXPECT_EQ(Saved(restored[0]).dump(), Saved(last).dump());
-    fs::remove_all(dataDir);
 }
 
 }  // namespace

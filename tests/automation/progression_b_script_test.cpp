@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,13 +15,6 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using testing::ParseScriptOutput;
 using testing::ScriptOutput;
-
-std::string ReadScript(const std::string& name) {
-    std::ifstream file(fs::path(PAWTEL_SOURCE_RESOURCES) / ".." / "tests" / "scripts" / name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // What a restart brings back: everything but the frame, the time (the restart runs a second to
 // load), the windows, the tips and the flying bonus on show, which are not saved (their timers
@@ -40,7 +31,8 @@ Json Saved(Json state) {
 TEST(ProgressionBScriptTest, HalfAnHourOfMissionsSpinsTipsAndShopComesBackAfterAQuit) {
     const std::string dataDir = testing::FreshDirectory("pawtel-progression-b");
     const std::string common = "--headless --seed 5 --ads instant --data-dir " + dataDir;
-    const testing::GameRun first = testing::RunHeadless(common, ReadScript("progression_b_half_hour.txt"));
+    const testing::GameRun first =
+        testing::RunHeadless(common, testing::ReadTestScript("progression_b_half_hour.txt"));
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const ScriptOutput played = ParseScriptOutput(first.out);
     // The two cheats, the unlock, claim-mission, spin, tip, tip ok, both purchases and the collect succeed.

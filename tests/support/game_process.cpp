@@ -29,13 +29,15 @@ std::string FreshDirectory(const std::string& name) {
     return directory.string();
 }
 
-GameRun RunScript(const std::string& arguments, const std::string& script) {
+namespace {
+
+// Runs the game binary with its standard input read from a file holding standardInput.
+GameRun RunGame(const std::string& arguments, const std::string& standardInput) {
     const std::filesystem::path work = FreshDirectory("process");
-    const std::filesystem::path scriptFile = work / "script.txt";
-    std::ofstream(scriptFile) << script;
-    const std::string command = std::string(PAWTEL_BINARY) + " --script - " + arguments + " < " +
-                                scriptFile.string() + " > " + (work / "out.txt").string() + " 2> " +
-                                (work / "err.txt").string();
+    const std::filesystem::path inputFile = work / "in.txt";
+    std::ofstream(inputFile) << standardInput;
+    const std::string command = std::string(PAWTEL_BINARY) + " " + arguments + " < " + inputFile.string() +
+                                " > " + (work / "out.txt").string() + " 2> " + (work / "err.txt").string();
     const int status = std::system(command.c_str());
     GameRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -45,8 +47,26 @@ GameRun RunScript(const std::string& arguments, const std::string& script) {
     return run;
 }
 
+}  // namespace
+
+GameRun RunScript(const std::string& arguments, const std::string& script) {
+    return RunGame("--script - " + arguments, script);
+}
+
 GameRun RunHeadless(const std::string& arguments, const std::string& script) {
     return RunScript("--headless " + arguments, script);
+}
+
+GameRun RunHeadlessScriptFile(const std::string& arguments, const std::string& scriptFile) {
+    return RunGame("--headless --script " + scriptFile + " " + arguments, "");
+}
+
+std::string TestScriptPath(const std::string& name) {
+    return (std::filesystem::path(PAWTEL_SOURCE_RESOURCES) / ".." / "tests" / "scripts" / name).string();
+}
+
+std::string ReadTestScript(const std::string& name) {
+    return ReadFile(TestScriptPath(name));
 }
 
 }  // namespace pawtel::testing

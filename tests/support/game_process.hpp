@@ -14,6 +14,11 @@ struct GameRun {
 // returns what it printed. Without --headless it opens its window on the current display.
 GameRun RunScript(const std::string& arguments, const std::string& script);
 GameRun RunHeadless(const std::string& arguments, const std::string& script);
+// Headless too, but the game opens the script file itself (--script FILE).
+GameRun RunHeadlessScriptFile(const std::string& arguments, const std::string& scriptFile);
+// A script kept with the tests, under tests/scripts: its path, and its text.
+std::string TestScriptPath(const std::string& name);
+std::string ReadTestScript(const std::string& name);
 
 // A fresh, empty directory under the system's temporary folder, of this process alone.
 std::string FreshDirectory(const std::string& name);
