@@ -158,36 +158,51 @@ void Line(std::string& svg, const std::vector<BalanceSample>& samples, const Axe
                        income ? INCOME_COLOUR : CASH_COLOUR, income ? 2.6 : 1.6, points);
 }
 
-void Milestones(std::string& svg, const BalanceReport& report, const Axes& axes) {
-    constexpr int LABEL_ROWS = 4;
-    constexpr double CHARACTER_WIDTH = 6.4;
+void MilestoneLines(std::string& svg, const BalanceReport& report, const Axes& axes) {
     const double base = TOP + PLOT_H;
-    // Where each label row is free again; a label that fits no row is left out, its line stays.
-    std::array<double, LABEL_ROWS> rowFreeFrom{};
     for (const BalanceMilestone& milestone : report.Milestones()) {
         if (milestone.seconds < 0.0) {
             continue;
         }
         const double x = axes.X(milestone.seconds);
-        if (!milestone.major) {
+        if (milestone.major) {
+            svg +=
+                fmt::format(R"(<line x1="{0:.1f}" y1="{1:.1f}" x2="{0:.1f}" y2="{2:.1f}" stroke="#7a4fb0" )"
+                            R"(stroke-width="1" stroke-dasharray="4 3"/>)"
+                            "\n",
+                            x, TOP, base);
+        } else {
             svg +=
                 fmt::format(R"(<line x1="{0:.1f}" y1="{1:.1f}" x2="{0:.1f}" y2="{2:.1f}" stroke="#5b6470" )"
                             R"(stroke-width="1.2"/>)"
                             "\n",
                             x, base, base - 8);
+        }
+    }
+}
+
+// Drawn after every line, each on a white halo, so no later mark strikes through a label.
+void MilestoneLabels(std::string& svg, const BalanceReport& report, const Axes& axes) {
+    constexpr int LABEL_ROWS = 5;
+    constexpr double CHARACTER_WIDTH = 6.6;
+    // Where each label row is free again; a label that fits no row is left out, its line stays.
+    std::array<double, LABEL_ROWS> rowFreeFrom{};
+    for (const BalanceMilestone& milestone : report.Milestones()) {
+        if (milestone.seconds < 0.0 || !milestone.major) {
             continue;
         }
-        svg += fmt::format(R"(<line x1="{0:.1f}" y1="{1:.1f}" x2="{0:.1f}" y2="{2:.1f}" stroke="#7a4fb0" )"
-                           R"(stroke-width="1" stroke-dasharray="4 3"/>)"
-                           "\n",
-                           x, TOP, base);
-        const double width = CHARACTER_WIDTH * static_cast<double>(milestone.text.size()) + 6.0;
+        const double x = axes.X(milestone.seconds);
+        const double width = CHARACTER_WIDTH * static_cast<double>(milestone.text.size()) + 8.0;
+        // A label near the right edge reads leftwards from its line instead of running off the plot.
+        const bool leftwards = x + width > LEFT + PLOT_W;
+        const double from = leftwards ? x - width : x;
         for (int row = 0; row < LABEL_ROWS; ++row) {
-            if (rowFreeFrom[row] <= x && x + width <= LEFT + PLOT_W + RIGHT) {
-                rowFreeFrom[row] = x + width;
-                svg += fmt::format(R"(<text x="{:.1f}" y="{:.1f}" class="mark">{}</text>)"
+            if (rowFreeFrom[row] <= from) {
+                rowFreeFrom[row] = from + width;
+                svg += fmt::format(R"(<text x="{:.1f}" y="{:.1f}" text-anchor="{}" class="mark">{}</text>)"
                                    "\n",
-                                   x + 3, TOP + 14 + 14 * row, Escape(milestone.text));
+                                   leftwards ? x - 3 : x + 3, TOP + 14 + 14 * row,
+                                   leftwards ? "end" : "start", Escape(milestone.text));
                 break;
             }
         }
@@ -220,7 +235,9 @@ std::string BalanceReportChart::Svg(const BalanceReport& report) {
     std::string svg = fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)"
         "\n<style>text{{font-family:'DejaVu Sans',Verdana,Arial,sans-serif;fill:#2b2f36}}"
-        ".tick{{font-size:13px;fill:#5b6470}}.mark{{font-size:11px;fill:#5a3a85}}.legend "
+        ".tick{{font-size:13px;fill:#5b6470}}.mark{{font-size:11px;fill:#5a3a85;paint-order:stroke;stroke:#"
+        "ffffff;stroke-width:3px;"
+        "stroke-linejoin:round}}.legend "
         "text{{font-size:13px}}"
         "</style>\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
         R"(<text x="{2:.0f}" y="34" font-size="20" font-weight="bold">{3}</text>)"
@@ -232,7 +249,8 @@ std::string BalanceReportChart::Svg(const BalanceReport& report) {
     Grid(svg, axes);
     Line(svg, samples, axes, false);
     Line(svg, samples, axes, true);
-    Milestones(svg, report, axes);
+    MilestoneLines(svg, report, axes);
+    MilestoneLabels(svg, report, axes);
     svg += fmt::format(
         R"(<rect x="{:.0f}" y="{:.0f}" width="{:.0f}" height="{:.0f}" fill="none" stroke="#9aa3ad"/>)"
         "\n",

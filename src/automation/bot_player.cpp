@@ -89,6 +89,13 @@ const FloorInfo* TopOpenFloor() {
     return top;
 }
 
+// "world 2 (Seaside Kennels) entered": the number a player sees, not the table's key.
+std::string WorldEnteredText(int worldIndex) {
+    const RefWorld* world = RefWorld::cacheMap.Find(worldIndex);
+    return world != nullptr ? fmt::format("world {} ({}) entered", world->WorldID, world->WorldName)
+                            : fmt::format("world {} entered", worldIndex);
+}
+
 double GrindOf(int floorId) {
     const RefFloor* record = RefFloor::cacheMap.Find(floorId);
     return record != nullptr && record->GrindRate > 0 ? record->GrindRate : 1.0;
@@ -538,8 +545,8 @@ void BotPlayer::NoteMilestone(const std::string& key, const std::string& text, b
 
 void BotPlayer::Observe() {
     const FactoryMgr& factories = FactoryMgr::Instance();
-    NoteMilestone(fmt::format("world {}", factories.CurWorldID()),
-                  fmt::format("world {} entered", factories.CurWorldID()), true);
+    NoteMilestone(fmt::format("world {}", factories.CurWorldID()), WorldEnteredText(factories.CurWorldID()),
+                  true);
     for (const auto& [id, factory] : factories.FactoryDic()) {
         if (!IsOpen(*factory)) {
             continue;

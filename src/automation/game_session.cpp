@@ -1,5 +1,6 @@
 #include "automation/game_session.hpp"
 
+#include <fmt/format.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -235,8 +236,8 @@ int RunBot(GameLoop& loop, const LaunchOptions& options) {
     bot.Play(options.botHours);
     loop.Quit();
     BalanceReport report = bot.Report();
-    report.SetTitle("Greedy bot: " + std::to_string(static_cast<long long>(options.botHours)) +
-                    " hours of game time, seed " + std::to_string(options.seed.value_or(1)));
+    report.SetTitle(fmt::format("Greedy bot: {:g} hours of game time, seed {}", options.botHours,
+                                options.seed.value_or(1)));
     std::string error;
     if (!report.Write(options.botReport, error)) {
         std::cerr << "pawtel: " << error << std::endl;
