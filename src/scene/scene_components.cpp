@@ -14,6 +14,7 @@ namespace pawtel {
 void WorldText::Configure(const nlohmann::json& fields) {
     text = fields.value("text", text);
     size = fields.value("size", size);
+    maxWidth = fields.value("maxWidth", maxWidth);
     if (fields.contains("color") && fields["color"].is_array() && fields["color"].size() == 4) {
         for (int i = 0; i < 4; ++i) {
             color[i] = fields["color"][static_cast<size_t>(i)].get<float>();

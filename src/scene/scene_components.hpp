@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/scene/component.hpp"
+#include "engine/ui/fitted_font_size.hpp"
 
 namespace pawtel {
 
@@ -14,7 +15,8 @@ class SpriteRenderer;
 
 // A line or two of outlined text in the world, drawn over the sprites by the scene overlay pass at
 // its object's projected position. Template fields: "text", "size" (letter height in world
-// units), "color" ([r, g, b, a]).
+// units), "color" ([r, g, b, a]), "maxWidth" (world units; a longer line shrinks to it, 0 lets
+// it run).
 class WorldText : public Component {
   public:
     static constexpr const char* TYPE_NAME = "WorldText";
@@ -23,6 +25,8 @@ class WorldText : public Component {
     std::string text;
     float size = 0.6f;
     glm::vec4 color{1.0f};
+    float maxWidth = 0.0f;
+    FittedFontSize fittedSize;
 };
 
 // The fill of a world progress bar: the sibling SpriteRenderer is shortened from the right.

@@ -22,7 +22,7 @@ void SceneOverlayPass::Visit(Renderer& renderer, GameObject& object, const Ortho
         if (!component->enabled) {
             continue;
         }
-        if (const auto* text = dynamic_cast<const WorldText*>(component.get())) {
+        if (auto* text = dynamic_cast<WorldText*>(component.get())) {
             if (text->text.empty()) {
                 continue;
             }
@@ -30,7 +30,13 @@ void SceneOverlayPass::Visit(Renderer& renderer, GameObject& object, const Ortho
             TextDraw draw;
             draw.text = text->text;
             draw.center = camera.WorldToScreen(object.transform.WorldPosition());
-            draw.pixelSize = text->size * scale * camera.PixelsPerUnit();
+            // Fitted before the object's scale, which animates, so the size is measured once a text.
+            const float pixelsPerUnit = camera.PixelsPerUnit();
+            const float unscaled =
+                text->maxWidth > 0.0f ? text->fittedSize.For(renderer, text->text, text->size * pixelsPerUnit,
+                                                             text->maxWidth * pixelsPerUnit)
+                                      : text->size * pixelsPerUnit;
+            draw.pixelSize = unscaled * scale;
             draw.size = {draw.pixelSize * 12.0f, draw.pixelSize * 3.0f};
             draw.color = text->color;
             draw.outlineColor.a = text->color.a;

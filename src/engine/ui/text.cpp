@@ -54,6 +54,7 @@ void Text::Configure(const nlohmann::json& fields) {
     read.ReadEnum("vAlign", vAlign,
                   {{"Top", TextVAlign::Top}, {"Middle", TextVAlign::Middle}, {"Bottom", TextVAlign::Bottom}});
     read.Read("wrap", wrap);
+    read.Read("fit", fit);
     read.Read("raycastTarget", raycastTarget);
 }
 
@@ -67,10 +68,12 @@ void Text::Draw(Renderer& renderer, const UiDrawState& state) const {
     draw.text = text;
     draw.center = state.ScreenCenter();
     draw.size = state.ScreenRect().size;
-    draw.pixelSize = fontSize * pixelScale;
     draw.color = tint;
     draw.outlineColor = outlineColor * glm::vec4(1.0f, 1.0f, 1.0f, state.alpha);
     draw.outlineWidth = outlineWidth * pixelScale;
+    draw.pixelSize =
+        fit ? fitted_.For(renderer, text, fontSize * pixelScale, draw.size.x - 2.0f * draw.outlineWidth)
+            : fontSize * pixelScale;
     draw.align = align;
     draw.vAlign = vAlign;
     draw.wrap = wrap;

@@ -3,13 +3,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ui/fitted_font_size.hpp"
 #include "engine/ui/ui_graphic.hpp"
 
 namespace pawtel {
 
 // A line or a block of text laid out in its rectangle. Template fields: "text", "fontSize"
 // (reference units), "color", "outlineColor", "outlineWidth", "align" ("Left", "Center",
-// "Right"), "vAlign" ("Top", "Middle", "Bottom"), "wrap", "raycastTarget" (default false).
+// "Right"), "vAlign" ("Top", "Middle", "Bottom"), "wrap", "fit", "raycastTarget" (default false).
+// A fitting text is one line that shrinks (never grows) to the width of its rectangle: an amount
+// written out in words must not spill over its box. The fitted size is measured again only when
+// the text, its size or its rectangle change.
 class Text : public UiGraphic {
   public:
     static constexpr std::string_view TYPE_NAME = "Text";
@@ -31,6 +35,10 @@ class Text : public UiGraphic {
     TextAlign align = TextAlign::Center;
     TextVAlign vAlign = TextVAlign::Middle;
     bool wrap = false;
+    bool fit = false;
+
+  private:
+    mutable FittedFontSize fitted_;
 };
 
 }  // namespace pawtel
