@@ -224,22 +224,30 @@ void DogItemView::SetCutDownPos(float y) {
     }
 }
 
+// A dog shows one earnings text at a time: a payout while the last one still floats starts that
+// one again with the new amount instead of stacking another over it.
 void DogItemView::ShowEarn(double gain) {
-    GameObject* text = ObjectPool::Instance().Get("Particle", "coinCount", false);
-    if (text == nullptr) {
+    FxEarnProxy* proxy = earnProxyList.empty() ? TakeEarnText() : earnProxyList.back();
+    if (proxy == nullptr) {
         return;
     }
     const float height = (area != nullptr ? area->DogUIPos : AreaBase::DEFAULT_DOG_UI_POS) + 0.5f;
-    text->transform.SetWorldPosition(ItemGO->transform.WorldPosition() +
-                                     glm::vec3(0.0f, height * UI_HEIGHT_SCALE, -1.0f));
+    proxy->gameObject()->transform.SetWorldPosition(ItemGO->transform.WorldPosition() +
+                                                    glm::vec3(0.0f, height * UI_HEIGHT_SCALE, -1.0f));
+    proxy->SetData(gain, this);
+}
+
+FxEarnProxy* DogItemView::TakeEarnText() {
+    GameObject* text = ObjectPool::Instance().Get("Particle", "coinCount", false);
+    if (text == nullptr) {
+        return nullptr;
+    }
     FxEarnProxy* proxy = text->GetComponent<FxEarnProxy>();
     if (proxy == nullptr) {
         proxy = text->AddComponent<FxEarnProxy>();
     }
-    proxy->SetData(gain, this);
-    if (std::find(earnProxyList.begin(), earnProxyList.end(), proxy) == earnProxyList.end()) {
-        earnProxyList.push_back(proxy);
-    }
+    earnProxyList.push_back(proxy);
+    return proxy;
 }
 
 void DogItemView::RemoveEarnProxy(FxEarnProxy* proxy) {

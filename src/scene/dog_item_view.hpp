@@ -83,6 +83,8 @@ class DogItemView {
 
   private:
     void EnsureCutDown();
+    // An earnings text from the pool, listed as this dog's.
+    FxEarnProxy* TakeEarnText();
     glm::vec3 SeatPosition() const;
     bool released_ = false;
 };

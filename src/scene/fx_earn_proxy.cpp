@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "core/co_delegator.hpp"
+#include <array>
+#include <string_view>
+
 #include "engine/anim/animator.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/services/services.hpp"
 #include "model/tool_mgr.hpp"
 #include "progression/boost_mgr.hpp"
 #include "refdata/object_pool.hpp"
@@ -12,14 +15,6 @@
 #include "scene/scene_components.hpp"
 
 namespace pawtel {
-namespace {
-
-Routine ClearAfter(FxEarnProxy* proxy, float seconds) {
-    co_await WaitSeconds{seconds};
-    proxy->ClearData();
-}
-
-}  // namespace
 
 void FxEarnProxy::Awake() {
     GameObject* text = gameObject()->Find("Text (TMP)");
@@ -29,25 +24,41 @@ void FxEarnProxy::Awake() {
     }
 }
 
+void FxEarnProxy::Update() {
+    if (State != ItemState::InUse) {
+        return;
+    }
+    secondsLeft_ -= Time::DeltaTime();
+    if (secondsLeft_ <= 0.0f) {
+        ClearData();
+    }
+}
+
+// Written into a fixed buffer and assigned, so the text's storage is reused from one payout to
+// the next.
+void FxEarnProxy::WriteText(double gain) {
+    std::array<char, 96> buffer{};
+    const size_t room = buffer.size() - 1;
+    auto written = fmt::format_to_n(buffer.data(), room, "+{}", ToolMgr::ACNumToRound(gain, 3));
+    const float mul = BoostMgr::Instance().GetTotalMul();
+    if (mul > 1.0f && written.size < room) {
+        written = fmt::format_to_n(written.out, room - written.size, "\nx{}", mul);
+    }
+    txtEarn->text.assign(buffer.data(), static_cast<size_t>(written.out - buffer.data()));
+}
+
 void FxEarnProxy::SetData(double gain, DogItemView* dog) {
     DogView = dog;
     State = ItemState::InUse;
+    secondsLeft_ = SHOW_SECONDS;
     if (animEarn != nullptr && !animEarn->CurrentState().empty()) {
         animEarn->Play(animEarn->CurrentState());
     }
     if (txtEarn != nullptr) {
-        txtEarn->text = "+" + ToolMgr::ACNumToRound(gain, 3);
-        const float mul = BoostMgr::Instance().GetTotalMul();
-        if (mul > 1.0f) {
-            txtEarn->text += fmt::format("\nx{}", mul);
-        }
+        WriteText(gain);
     }
     gameObject()->transform.SetLocalEulerDegrees({0.0f, -45.0f, 0.0f});
     gameObject()->SetActive(true);
-    if (timer_ != 0) {
-        CoDelegator::Instance().StopRoutine(timer_);
-    }
-    timer_ = CoDelegator::Instance().StartRoutine(ClearAfter(this, SHOW_SECONDS));
 }
 
 void FxEarnProxy::ClearData() {
@@ -55,10 +66,6 @@ void FxEarnProxy::ClearData() {
         return;
     }
     State = ItemState::None;
-    if (timer_ != 0) {
-        CoDelegator::Instance().StopRoutine(timer_);
-        timer_ = 0;
-    }
     DogItemView* dog = DogView;
     DogView = nullptr;
     ObjectPool::Instance().Recycle(gameObject(), true);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/routines/routine.hpp"
 #include "engine/scene/component.hpp"
 #include "model/model_enums.hpp"
 
@@ -11,12 +10,15 @@ class DogItemView;
 class WorldText;
 
 // The floating "+amount" over a dog after a payout; goes back to the pool after two seconds.
-// Released once: a text that its dog already released is not returned again when its timer
-// would have fired, and the timer is cancelled on release.
+// Its countdown is its own per-frame step rather than a routine: a text that its dog already
+// released has nothing left to fire, so it cannot be returned twice or clear the text of the dog
+// that took it from the pool next. A payout while the text still floats starts it again with the
+// new amount, so a dog shows one text at a time and the pool holds at most one per dog.
 class FxEarnProxy : public Component {
   public:
     static constexpr float SHOW_SECONDS = 2.0f;
     void Awake() override;
+    void Update() override;
     void SetData(double gain, DogItemView* dog);
     void ClearData();
 
@@ -26,7 +28,9 @@ class FxEarnProxy : public Component {
     DogItemView* DogView = nullptr;
 
   private:
-    RoutineId timer_ = 0;
+    void WriteText(double gain);
+
+    float secondsLeft_ = 0.0f;
 };
 
 }  // namespace pawtel

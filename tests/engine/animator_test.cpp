@@ -97,6 +97,21 @@ TEST_F(AnimatorTest, TriggersAreUsedUpByTheirTransitionOrReset) {
     EXPECT_EQ(animator->CurrentState(), "Idle");
 }
 
+// Transitions are looked up through an index built on the first Advance; one added afterwards,
+// testing a parameter added after it, must still fire, and in the order transitions were added.
+TEST_F(AnimatorTest, TransitionsAddedAfterTheFirstAdvanceStillFire) {
+    animator->Advance(0.1f);
+    animator->AddTransition("Idle", "Run", {{"Wag", ConditionOp::If, 0.0f}});
+    animator->AddTransition("Idle", "Sit", {{"Wag", ConditionOp::If, 0.0f}});
+    animator->AddParameter("Wag", AnimatorParamType::Trigger);
+    animator->SetTrigger("Wag");
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->CurrentState(), "Run");
+    animator->Play("Idle");
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->CurrentState(), "Idle") << "the trigger was used up";
+}
+
 TEST_F(AnimatorTest, UnknownNamesLogOnceAndChangeNothing) {
     RecordingLogSink log;
     ScopedLogSink scoped(&log);

@@ -62,6 +62,53 @@ TEST_F(SceneTest, WorldRotationComposesTheChainLikeTheMatrices) {
     EXPECT_NEAR(std::abs(glm::dot(fromMatrices, composed)), 1.0f, 1e-5f);
 }
 
+// The world values are cached; each way a chain can change after a read must show in the next.
+struct CacheCase {
+    const char* change;
+    void (*apply)(GameObject& grandparent, GameObject& parent, GameObject& other);
+    glm::vec3 expected;
+};
+
+TEST_F(SceneTest, CachedWorldPositionFollowsEveryChangeUpTheChain) {
+    const CacheCase cases[] = {
+        {"nothing", [](GameObject&, GameObject&, GameObject&) {}, {11, 1, 0}},
+        {"a grandparent's field written in place",
+         [](GameObject& top, GameObject&, GameObject&) { top.transform.localPosition.x = 20.0f; },
+         {21, 1, 0}},
+        {"a parent's rotation",
+         [](GameObject&, GameObject& parent, GameObject&) {
+             parent.transform.SetLocalEulerDegrees({0, 0, 90});
+         },
+         {9, 1, 0}},
+        {"a grandparent's scale",
+         [](GameObject& top, GameObject&, GameObject&) { top.transform.localScale = glm::vec3(2.0f); },
+         {12, 2, 0}},
+        {"a move under another parent",
+         [](GameObject&, GameObject& parent, GameObject& other) { parent.SetParent(&other); },
+         {-4, 1, 0}},
+        {"a move to the scene root",
+         [](GameObject&, GameObject& parent, GameObject&) { parent.SetParent(nullptr); },
+         {1, 1, 0}},
+    };
+    for (const CacheCase& c : cases) {
+        GameObject* top = scene.Create("Top");
+        GameObject* parent = top->CreateChild("Parent");
+        GameObject* child = parent->CreateChild("Child");
+        GameObject* other = scene.Create("Other");
+        top->transform.localPosition = {10.0f, 0.0f, 0.0f};
+        other->transform.localPosition = {-5.0f, 0.0f, 0.0f};
+        child->transform.localPosition = {1.0f, 1.0f, 0.0f};
+        ASSERT_EQ(child->transform.WorldPosition(), glm::vec3(11, 1, 0));
+        c.apply(*top, *parent, *other);
+        const glm::vec3 world = child->transform.WorldPosition();
+        EXPECT_NEAR(glm::distance(world, c.expected), 0.0f, 1e-5f) << c.change;
+        child->transform.SetWorldPosition({0.0f, 0.0f, 0.0f});
+        EXPECT_NEAR(glm::length(child->transform.WorldPosition()), 0.0f, 1e-5f)
+            << c.change << ", placed back";
+        Scene::ResetForTest();
+    }
+}
+
 TEST_F(SceneTest, UpdateOrderStartOnceAndInactiveObjectsSkipped) {
     std::vector<std::string> trace;
     GameObject* root = scene.Create("Root");

@@ -47,6 +47,7 @@ void Animator::ReportOnce(std::string_view name, std::string_view problem) const
 }
 
 void Animator::AddParameter(std::string name, AnimatorParamType type, float defaultValue) {
+    indexed_ = false;
     params_.push_back({std::move(name), type, type == AnimatorParamType::Float ? defaultValue : 0.0f});
     if (type == AnimatorParamType::Bool) {
         params_.back().value = defaultValue != 0.0f ? 1.0f : 0.0f;
@@ -54,6 +55,7 @@ void Animator::AddParameter(std::string name, AnimatorParamType type, float defa
 }
 
 void Animator::AddState(std::string name, AnimatorClip clip, float stateSpeed) {
+    indexed_ = false;
     states_.push_back({std::move(name), std::move(clip), std::isfinite(stateSpeed) ? stateSpeed : 1.0f});
     if (current_ < 0) {
         Enter(0);
@@ -69,7 +71,31 @@ void Animator::AddTransition(std::string_view from, std::string_view to,
         return;
     }
     transitions_.push_back(
-        {fromIndex, toIndex, std::move(conditions), std::isfinite(exitTime) ? exitTime : -1.0f});
+        {fromIndex, toIndex, std::move(conditions), std::isfinite(exitTime) ? exitTime : -1.0f, {}});
+    indexed_ = false;
+}
+
+void Animator::BuildIndex() {
+    for (Transition& transition : transitions_) {
+        transition.params.clear();
+        for (const AnimatorCondition& condition : transition.conditions) {
+            const auto found = std::find_if(params_.begin(), params_.end(), [&](const Param& param) {
+                return param.name == condition.param;
+            });
+            transition.params.push_back(found == params_.end() ? -1
+                                                               : static_cast<int>(found - params_.begin()));
+        }
+    }
+    leaving_.assign(states_.size(), {});
+    for (size_t t = 0; t < transitions_.size(); ++t) {
+        for (size_t state = 0; state < states_.size(); ++state) {
+            const int from = transitions_[t].from;
+            if (from == ANY_STATE || from == static_cast<int>(state)) {
+                leaving_[state].push_back(static_cast<int>(t));
+            }
+        }
+    }
+    indexed_ = true;
 }
 
 int Animator::FindParam(std::string_view name, AnimatorParamType type) const {
@@ -151,26 +177,26 @@ bool Animator::Holds(const Transition& transition) const {
     if (transition.exitTime >= 0.0f && NormalizedTime() < transition.exitTime) {
         return false;
     }
-    for (const AnimatorCondition& condition : transition.conditions) {
-        const auto found = std::find_if(params_.begin(), params_.end(),
-                                        [&](const Param& param) { return param.name == condition.param; });
-        if (found == params_.end()) {
+    for (size_t i = 0; i < transition.conditions.size(); ++i) {
+        const AnimatorCondition& condition = transition.conditions[i];
+        if (transition.params[i] < 0) {
             ReportOnce(condition.param, "a transition tests no parameter");
             return false;
         }
+        const float value = params_[transition.params[i]].value;
         bool holds = false;
         switch (condition.op) {
             case ConditionOp::If:
-                holds = found->value != 0.0f;
+                holds = value != 0.0f;
                 break;
             case ConditionOp::IfNot:
-                holds = found->value == 0.0f;
+                holds = value == 0.0f;
                 break;
             case ConditionOp::Greater:
-                holds = found->value > condition.threshold;
+                holds = value > condition.threshold;
                 break;
             case ConditionOp::Less:
-                holds = found->value < condition.threshold;
+                holds = value < condition.threshold;
                 break;
         }
         if (!holds) {
@@ -193,13 +219,15 @@ void Animator::Advance(float seconds) {
     }
     // The state being left still shows where its clock got to (a jump lands before it ends).
     ApplyCurve();
-    for (const Transition& transition : transitions_) {
-        if ((transition.from == current_ || transition.from == ANY_STATE) && Holds(transition)) {
-            for (const AnimatorCondition& condition : transition.conditions) {
-                for (Param& param : params_) {
-                    if (param.name == condition.param && param.type == AnimatorParamType::Trigger) {
-                        param.value = 0.0f;
-                    }
+    if (!indexed_) {
+        BuildIndex();
+    }
+    for (const int index : leaving_[current_]) {
+        const Transition& transition = transitions_[index];
+        if (Holds(transition)) {
+            for (const int param : transition.params) {
+                if (params_[param].type == AnimatorParamType::Trigger) {
+                    params_[param].value = 0.0f;
                 }
             }
             Enter(transition.to);

@@ -107,12 +107,19 @@ class Animator : public Component {
         int to;
         std::vector<AnimatorCondition> conditions;
         float exitTime;
+        // Index into params_ of each condition's parameter (-1: none by that name), filled by
+        // BuildIndex so that a frame compares numbers, not names.
+        std::vector<int> params;
     };
 
     // Index of the parameter, or -1 after reporting it.
     int FindParam(std::string_view name, AnimatorParamType type) const;
     int FindState(std::string_view name) const;
     bool Holds(const Transition& transition) const;
+    // Resolves the conditions' parameters and lists, per state, the transitions that can leave it
+    // in the order they were added. Rebuilt on the first Advance after a parameter, state or
+    // transition is added.
+    void BuildIndex();
     void Enter(int state);
     void ApplyCurve() const;
     void ReportOnce(std::string_view name, std::string_view problem) const;
@@ -121,6 +128,9 @@ class Animator : public Component {
     std::vector<Param> params_;
     std::vector<State> states_;
     std::vector<Transition> transitions_;
+    // Per state: indices into transitions_ of those from it or from any state.
+    std::vector<std::vector<int>> leaving_;
+    bool indexed_ = false;
     // Names already reported, so a bad name in a per-frame call logs once, not every frame.
     mutable std::vector<std::string> reported_;
     int current_ = -1;
