@@ -72,10 +72,12 @@ def sparkle(name, color, burst=24, play=False, size=0.5):
 
 # --- Slot layout -----------------------------------------------------------------------------------
 # Nine small facilities in two rows, or five larger ones in one row on the floors whose step comes
-# every six levels. Slot order alternates back and front so each new step fills the room evenly.
-ROW9 = [(-6.0, 0.9, 1.2), (-4.5, -0.1, -0.4), (-3.0, 0.9, 1.2), (-1.5, -0.1, -0.4), (0.0, 0.9, 1.2),
-        (1.5, -0.1, -0.4), (3.0, 0.9, 1.2), (4.5, -0.1, -0.4), (6.0, 0.9, 1.2)]
-ROW5 = [(-6.0, 0.0, 0.4), (-3.0, 0.0, 0.4), (0.0, 0.0, 0.4), (3.0, 0.0, 0.4), (6.0, 0.0, 0.4)]
+# every six levels. Slots fill from the middle outward, alternating back and front rows, so a new
+# room's first facility and its dog stand where the camera looks and each step widens the room
+# evenly.
+ROW9 = [(0.0, 0.9, 1.2), (-1.5, -0.1, -0.4), (1.5, -0.1, -0.4), (-3.0, 0.9, 1.2), (3.0, 0.9, 1.2),
+        (-4.5, -0.1, -0.4), (4.5, -0.1, -0.4), (-6.0, 0.9, 1.2), (6.0, 0.9, 1.2)]
+ROW5 = [(0.0, 0.0, 0.4), (-3.0, 0.0, 0.4), (3.0, 0.0, 0.4), (-6.0, 0.0, 0.4), (6.0, 0.0, 0.4)]
 
 
 def model(kind, n, big):
@@ -188,7 +190,8 @@ def factory_template(name, index, world):
         # A plain sky: the world's full-screen backdrop art, drawn this large, overflows the
         # texture pages at the zoomed-in sizes.
         node("backdrop", pos=(0, 20, 30), comps=[sprite("", 4000, 4000, [0.62, 0.85, 0.96, 1])]),
-        node("ground", pos=(0, -2.0, 4), comps=[sprite("", 3000, 220, [0.56, 0.82, 0.42, 1])]),
+        # Deep enough that the lowest camera position never looks past it into the sky.
+        node("ground", pos=(0, -px(600), 4), comps=[sprite("", 3000, 1200, [0.56, 0.82, 0.42, 1])]),
         node("roof", pos=(0, FLOOR_H * 10 + px(110) + 1.0, 1.0), comps=[sprite("rooms/roof", 960, 220, accent)]),
         node("entrance", pos=(-4.2, px(160), 1.0), comps=[sprite("rooms/entrance", 320, 320, accent)]),
         node("Stairs", children=stairs),

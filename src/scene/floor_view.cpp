@@ -208,7 +208,10 @@ void FloorView::RefreshSignText() {
     shownSeconds_ = seconds;
     switch (state) {
         case FloorState::CanUnlock:
-            signText_->text = ToolMgr::ACNum(floorInfo->GetUnlockCost(), false, 3);
+            // A room that costs nothing says so rather than showing a price of 0.
+            signText_->text = floorInfo->GetUnlockCost() > 0.0
+                                  ? ToolMgr::ACNum(floorInfo->GetUnlockCost(), false, 3)
+                                  : "FREE!";
             break;
         case FloorState::WaitCutDown:
             signText_->text = ToolMgr::GetTimeDesc(static_cast<float>(seconds), false);
