@@ -37,6 +37,7 @@
 #include "refdata/local_asset_mgr.hpp"
 #include "scene/camera_view_mgr.hpp"
 #include "scene/scene_overlay_pass.hpp"
+#include "ui/setting_window.hpp"
 #include "ui/sound_mgr.hpp"
 #include "ui/ui_passes.hpp"
 
@@ -211,6 +212,24 @@ std::unique_ptr<Backend> CreateBackend(const LaunchOptions& options) {
     return window;
 }
 
+// The window's full screen follows the settings switch and F11, and starts as the player left it;
+// a headless run has no window to switch.
+struct SessionFullScreen {
+    explicit SessionFullScreen(Backend& backend) {
+        auto* window = dynamic_cast<SdlBackend*>(&backend);
+        if (window == nullptr) {
+            return;
+        }
+        SettingWindow::SetFullScreenHandler([window](bool on) { return window->SetFullScreen(on); });
+        if (SettingWindow::FullScreenOn()) {
+            window->SetFullScreen(true);
+        }
+    }
+    ~SessionFullScreen() { SettingWindow::SetFullScreenHandler(nullptr); }
+    SessionFullScreen(const SessionFullScreen&) = delete;
+    SessionFullScreen& operator=(const SessionFullScreen&) = delete;
+};
+
 int RunScript(GameLoop& loop, const std::string& scriptPath) {
     CommandRegistry commands;
     StateDump state;
@@ -323,6 +342,7 @@ int RunGame(const LaunchOptions& options) {
     if (!backend) {
         return EXIT_START_FAILED;
     }
+    SessionFullScreen fullScreen(*backend);
     // After the window, so that the device closes before the window shuts SDL down.
     SessionAudio audio(options.headless);
     WireGame();

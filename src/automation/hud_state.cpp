@@ -23,6 +23,8 @@
 namespace pawtel {
 namespace {
 
+constexpr const char* KEY_FORM = "key escape|space|left|right|s|f11";
+
 using Json = nlohmann::ordered_json;
 
 std::string TextOf(const Text* text) {
@@ -74,13 +76,11 @@ FloorInfo* FloorById(std::string_view text) {
 }
 
 CommandResult PressKey(ScriptContext&, const CommandArgs& args) {
-    static const std::pair<std::string_view, Key> KEYS[] = {{"escape", Key::Escape},
-                                                            {"space", Key::Space},
-                                                            {"left", Key::Left},
-                                                            {"right", Key::Right},
-                                                            {"s", Key::S}};
+    static const std::pair<std::string_view, Key> KEYS[] = {
+        {"escape", Key::Escape}, {"space", Key::Space}, {"left", Key::Left},
+        {"right", Key::Right},   {"s", Key::S},         {"f11", Key::FullScreen}};
     if (args.size() != 1) {
-        return CommandResult::Error("usage: key escape|space|left|right|s");
+        return CommandResult::Error(std::string("usage: ") + KEY_FORM);
     }
     for (const auto& [name, key] : KEYS) {
         if (args[0] == name) {
@@ -153,7 +153,7 @@ void RegisterHudStateFields(StateDump& state) {
 }
 
 void RegisterHudCommands(CommandRegistry& commands) {
-    commands.Add("key", "key escape|space|left|right|s", PressKey);
+    commands.Add("key", KEY_FORM, PressKey);
     commands.Add("room", "room FLOOR", OpenRoom);
     commands.Add("window", "window NAME [FLOOR]", OpenNamedWindow);
 }

@@ -54,7 +54,8 @@ bool TapShown(Button* button) {
 }  // namespace
 
 void HudKeys::Apply(const Input& input) {
-    static constexpr std::array<Key, 5> KEYS{Key::Escape, Key::Space, Key::Left, Key::Right, Key::S};
+    static constexpr std::array<Key, 6> KEYS{Key::Escape, Key::Space, Key::Left,
+                                             Key::Right,  Key::S,     Key::FullScreen};
     for (Key key : KEYS) {
         if (input.WasPressed(key)) {
             Press(key);
@@ -63,6 +64,9 @@ void HudKeys::Apply(const Input& input) {
 }
 
 bool HudKeys::Press(Key key) {
+    if (key == Key::FullScreen) {
+        return SettingWindow::ToggleFullScreen();
+    }
     WindowMgr& windows = WindowMgr::Instance();
     if (!windows.IsOpen(MainWindow::TYPE_NAME)) {
         return false;

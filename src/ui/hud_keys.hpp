@@ -13,6 +13,7 @@ namespace pawtel {
 //   Left     | previous factory (as its button)  | nothing
 //   Right    | next factory (as its button)      | nothing
 //   S        | opens the statistics              | nothing
+//   F11      | full screen on or off (as the settings switch), whatever is open
 //
 // The currency bar, the message tip and the loading window never count as open windows here.
 class HudKeys {

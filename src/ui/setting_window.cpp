@@ -11,6 +11,7 @@
 #include "progression/settings_mgr.hpp"
 #include "ui/localization.hpp"
 #include "ui/ui_find.hpp"
+#include "ui/window_mgr.hpp"
 
 namespace pawtel {
 namespace {
@@ -136,12 +137,20 @@ void SettingWindow::OnLanguageClick() {
 }
 
 void SettingWindow::OnFullScreenClick() {
+    ToggleFullScreen();
+}
+
+bool SettingWindow::ToggleFullScreen() {
     const bool on = !FullScreenOn();
-    LocalSave::SetBool(FULL_SCREEN_KEY, on);
-    if (fullScreenHandler_) {
-        fullScreenHandler_(on);
+    if (fullScreenHandler_ && !fullScreenHandler_(on)) {
+        return false;
     }
-    Refresh();
+    LocalSave::SetBool(FULL_SCREEN_KEY, on);
+    // F11 may switch while the settings are on show.
+    if (SettingWindow* shown = Instance(); shown != nullptr && WindowMgr::Instance().IsOpen(TYPE_NAME)) {
+        shown->Refresh();
+    }
+    return true;
 }
 
 void SettingWindow::ApplyNotation(Notation chosen) {

@@ -54,8 +54,12 @@ class SettingWindow : public BaseWindowWrapper<SettingWindow> {
 
     static bool SoundOn();
     static bool FullScreenOn();
-    // The window front end switches full screen here; a run without a window installs none.
-    static void SetFullScreenHandler(std::function<void(bool)> handler) {
+    // The settings switch and F11: turns full screen over and stores the choice. When the window
+    // front end cannot switch, nothing is stored and false comes back.
+    static bool ToggleFullScreen();
+    // The window front end switches full screen here (true when it did); a run without a window
+    // installs none and only the choice is stored.
+    static void SetFullScreenHandler(std::function<bool(bool)> handler) {
         fullScreenHandler_ = std::move(handler);
     }
     // The save transfer lives above the interface; the game installs it here.
@@ -88,7 +92,7 @@ class SettingWindow : public BaseWindowWrapper<SettingWindow> {
     // Kept so that a change of language rewrites it.
     std::optional<ExportOutcome> lastExport_;
 
-    static inline std::function<void(bool)> fullScreenHandler_;
+    static inline std::function<bool(bool)> fullScreenHandler_;
     static inline std::function<ExportOutcome()> exportHandler_;
 };
 

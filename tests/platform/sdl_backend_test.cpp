@@ -264,6 +264,35 @@ TEST_F(SdlBackendTest, SteadyCaptionIsUploadedOnceAndALongOneFitsANarrowWindow) 
     EXPECT_GT(image->Count(w / 4, h / 2 - h / 20, w - w / 4, h / 2 + h / 20, NAVY), 20);
 }
 
+TEST_F(SdlBackendTest, FullScreenCoversTheDisplayAndGivesTheWindowItsSizeBack) {
+    SDL_DisplayMode desktop{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
+    struct Step {
+        bool on;
+        int width;
+        int height;
+    };
+    const Step steps[] = {
+        {true, desktop.w, desktop.h},
+        {true, desktop.w, desktop.h},  // asked twice, it stays
+        {false, SdlBackend::WINDOW_WIDTH, SdlBackend::WINDOW_HEIGHT},
+        {true, desktop.w, desktop.h},
+        {false, SdlBackend::WINDOW_WIDTH, SdlBackend::WINDOW_HEIGHT},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(backend->SetFullScreen(step.on));
+        EXPECT_EQ(backend->IsFullScreen(), step.on);
+        for (int tries = 0; tries < 100 && backend->DrawableSize().width != step.width; ++tries) {
+            FrameEvents events;
+            backend->PollEvents(events);
+            SDL_Delay(10);
+        }
+        EXPECT_EQ(backend->DrawableSize().width, step.width) << "full screen " << step.on;
+        EXPECT_EQ(backend->DrawableSize().height, step.height) << "full screen " << step.on;
+    }
+    EXPECT_EQ(sink.Count("window: cannot"), 0u);
+}
+
 TEST_F(SdlBackendTest, MissingFontIsLoggedOnceAndDrawsNothing) {
     struct Case {
         std::string path;

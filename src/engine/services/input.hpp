@@ -7,7 +7,7 @@
 
 namespace pawtel {
 
-enum class Key { Escape, Space, Left, Right, Up, Down, S, Count };
+enum class Key { Escape, Space, Left, Right, Up, Down, S, FullScreen, Count };
 
 // What the player did during one frame. The mouse is touch 0: down, held and up as a finger
 // would be, its position in screen pixels and in reference units (the 1080x1920 interface

@@ -177,6 +177,28 @@ void SdlBackend::PollEvents(FrameEvents& events) {
     }
 }
 
+bool SdlBackend::SetFullScreen(bool on) {
+    if (on == IsFullScreen()) {
+        return true;
+    }
+    if (on) {
+        SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    }
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::ErrorF("window: cannot {} full screen: {}", on ? "enter" : "leave", SDL_GetError());
+        return false;
+    }
+    // Without a window manager nobody gives the window its old size back, so it is asked for.
+    if (!on) {
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    }
+    return true;
+}
+
+bool SdlBackend::IsFullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
 SdlBackend::PixelSize SdlBackend::DrawableSize() const {
     PixelSize size;
     SDL_GL_GetDrawableSize(window_, &size.width, &size.height);

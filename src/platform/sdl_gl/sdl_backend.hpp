@@ -50,6 +50,11 @@ class SdlBackend : public Backend {
     // The framebuffer in pixels: larger than the window size on high-DPI screens.
     PixelSize DrawableSize() const;
     bool HasVsync() const { return vsync_; }
+    // Desktop full screen (the window covers its display at the display's own resolution) or the
+    // window as it was; false, with a log line, when the window cannot switch. The drawable size
+    // follows once the window system has answered, and every frame reads it anew.
+    bool SetFullScreen(bool on);
+    bool IsFullScreen() const;
     const GlTextRenderer& Text() const { return *text_; }
     void SetResourceRoot(const std::filesystem::path& root) { renderer_->SetResourceRoot(root); }
     const GlBatchRenderer& BatchRenderer() const { return *renderer_; }
@@ -74,6 +79,8 @@ class SdlBackend : public Backend {
     FrameTimer timer_;
     uint64_t lastSwapCount_ = 0;
     WindowPresence presence_;
+    // The size the window goes back to when it leaves full screen.
+    WindowSize windowed_;
     std::string caption_;
     bool presented_ = false;
     std::vector<uint8_t> screenshotPixels_;

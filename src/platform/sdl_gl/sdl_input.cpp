@@ -26,6 +26,9 @@ void ApplyKey(SDL_Keycode key, Input& input) {
         case SDLK_s:
             input.KeyPressed(Key::S);
             break;
+        case SDLK_F11:
+            input.KeyPressed(Key::FullScreen);
+            break;
         // '+' shares its key with '=' on most layouts, so the unshifted key zooms as well.
         case SDLK_PLUS:
         case SDLK_EQUALS:
