@@ -97,6 +97,21 @@ class Game:
             time.sleep(0.0005)
         return self._last_state
 
+    def step(self, *script_lines, timeout=60.0):
+        """Writes the lines and waits for the state line each `state` among them asks for; False
+        once the game is gone."""
+        expected = self.state_count() + sum(1 for line in script_lines if line == "state")
+        if not self.send(*script_lines):
+            return False
+        deadline = time.monotonic() + timeout
+        while self.state_count() < expected:
+            if self.proc.poll() is not None:
+                return False
+            if time.monotonic() > deadline:
+                raise TimeoutError("no state line within %.0f s" % timeout)
+            time.sleep(0.0005)
+        return True
+
     def state_count(self):
         return self._state_count
 
