@@ -14,11 +14,13 @@ struct ToolRun {
     std::string out;
 };
 
-// Runs one of tools/hardening/ on the game binary under test and returns what it printed.
-inline ToolRun RunHardeningTool(const std::string& tool, const std::string& arguments) {
-    const std::filesystem::path repo = std::filesystem::path(PAWTEL_SOURCE_RESOURCES).parent_path();
-    const std::string command = "python3 " + (repo / "tools" / "hardening" / tool).string() + " --binary " +
-                                PAWTEL_BINARY + " " + arguments + " 2>&1";
+inline std::filesystem::path RepoRoot() {
+    return std::filesystem::path(PAWTEL_SOURCE_RESOURCES).parent_path();
+}
+
+// Runs a Python script with its arguments and returns what it printed.
+inline ToolRun RunPython(const std::filesystem::path& script, const std::string& arguments) {
+    const std::string command = "python3 " + script.string() + " " + arguments + " 2>&1";
     ToolRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -31,6 +33,12 @@ inline ToolRun RunHardeningTool(const std::string& tool, const std::string& argu
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// Runs one of tools/hardening/ on the game binary under test.
+inline ToolRun RunHardeningTool(const std::string& tool, const std::string& arguments) {
+    return RunPython(RepoRoot() / "tools" / "hardening" / tool,
+                     std::string("--binary ") + PAWTEL_BINARY + " " + arguments);
 }
 
 inline bool HasPython() {

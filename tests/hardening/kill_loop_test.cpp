@@ -17,5 +17,16 @@ TEST(KillLoop, EveryRestartKeepsTheSaveWithinASecond) {
     EXPECT_NE(run.out.find("kills survived: 5 of 5"), std::string::npos) << run.out;
 }
 
+// The store is one commit: its fields are placed among the state lines together, so a coin of 0
+// shown after an earlier collect neither hides a stale coin nor counts as a long loss.
+TEST(KillLoop, StoreIsMatchedAsOneCommit) {
+    if (!testing::HasPython()) {
+        GTEST_SKIP() << "python3 with sqlite3 is needed to load the kill loop";
+    }
+    const testing::ToolRun run =
+        testing::RunPython(testing::RepoRoot() / "tests" / "hardening" / "kill_loop_match_test.py", "");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+}
+
 }  // namespace
 }  // namespace pawtel
