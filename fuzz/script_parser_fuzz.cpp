@@ -62,6 +62,9 @@ struct FuzzGame {
     ~FuzzGame() {
         pawtel::Scene::ResetForTest();
         pawtel::SingletonRegistry::ResetForTest();
+        // Tearing the managers down can create scene singletons again (a destructor that stops its
+        // routine); left in place, the game booted after a quit never reaches its main state.
+        pawtel::Scene::ResetForTest();
         pawtel::LaunchHooks::ResetForTest();
         pawtel::WindowRequests::ResetForTest();
         pawtel::LocalSave::ResetForTest();
