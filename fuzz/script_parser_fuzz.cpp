@@ -20,16 +20,13 @@
 #include "automation/state_dump.hpp"
 #include "core/game_loop.hpp"
 #include "core/game_state_mgr.hpp"
-#include "core/launch_hooks.hpp"
 #include "core/local_save.hpp"
-#include "core/singleton.hpp"
-#include "core/window_requests.hpp"
-#include "engine/scene/scene.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
 #include "engine/services/store.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "refdata/local_asset_mgr.hpp"
+#include "support/game_reset.hpp"
 
 namespace {
 
@@ -60,14 +57,9 @@ struct FuzzGame {
         }
     }
     ~FuzzGame() {
-        pawtel::Scene::ResetForTest();
-        pawtel::SingletonRegistry::ResetForTest();
-        // Tearing the managers down can create scene singletons again (a destructor that stops its
-        // routine); left in place, the game booted after a quit never reaches its main state.
-        pawtel::Scene::ResetForTest();
-        pawtel::LaunchHooks::ResetForTest();
-        pawtel::WindowRequests::ResetForTest();
-        pawtel::LocalSave::ResetForTest();
+        // Also the scene singletons the managers' teardown creates again: left in place, the game
+        // booted after a quit never reaches its main state.
+        pawtel::testing::ResetGameForTest();
         pawtel::Services::SetStore(nullptr);
         pawtel::Services::SetClock(nullptr);
     }
