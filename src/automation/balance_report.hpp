@@ -20,11 +20,14 @@ struct BalanceSample {
     bool away = false;
 };
 
+// Floors are minor marks; hotels get a labelled line; worlds and the first prestige are the
+// headlines a crowded chart labels first.
+enum class MilestoneRank { Floor, Hotel, Headline };
+
 struct BalanceMilestone {
     double seconds = 0.0;
     std::string text;
-    // Hotels, worlds and the first prestige; floors are minor.
-    bool major = false;
+    MilestoneRank rank = MilestoneRank::Floor;
 };
 
 // The pacing of one bot run: the minute-by-minute timeline, the milestones, the diamonds and the
@@ -34,8 +37,8 @@ class BalanceReport {
     void SetTitle(std::string title) { title_ = std::move(title); }
     void AddSample(const BalanceSample& sample) { samples_.push_back(sample); }
     // Seconds below 0 mark a milestone the save had already reached when the run began.
-    void AddMilestone(double seconds, std::string text, bool major) {
-        milestones_.push_back({seconds, std::move(text), major});
+    void AddMilestone(double seconds, std::string text, MilestoneRank rank) {
+        milestones_.push_back({seconds, std::move(text), rank});
     }
     void AddDiamonds(const std::string& source, double amount);
     void CountAdvertisement(const std::string& purpose) { ++advertisements_[purpose]; }

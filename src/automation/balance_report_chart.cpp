@@ -165,7 +165,7 @@ void MilestoneLines(std::string& svg, const BalanceReport& report, const Axes& a
             continue;
         }
         const double x = axes.X(milestone.seconds);
-        if (milestone.major) {
+        if (milestone.rank != MilestoneRank::Floor) {
             svg +=
                 fmt::format(R"(<line x1="{0:.1f}" y1="{1:.1f}" x2="{0:.1f}" y2="{2:.1f}" stroke="#7a4fb0" )"
                             R"(stroke-width="1" stroke-dasharray="4 3"/>)"
@@ -181,30 +181,51 @@ void MilestoneLines(std::string& svg, const BalanceReport& report, const Axes& a
     }
 }
 
-// Drawn after every line, each on a white halo, so no later mark strikes through a label.
-void MilestoneLabels(std::string& svg, const BalanceReport& report, const Axes& axes) {
-    constexpr int LABEL_ROWS = 5;
-    constexpr double CHARACTER_WIDTH = 6.6;
-    // Where each label row is free again; a label that fits no row is left out, its line stays.
-    std::array<double, LABEL_ROWS> rowFreeFrom{};
-    for (const BalanceMilestone& milestone : report.Milestones()) {
-        if (milestone.seconds < 0.0 || !milestone.major) {
-            continue;
+// A span of label text along one row.
+struct LabelSpan {
+    double from = 0.0;
+    double to = 0.0;
+};
+
+constexpr int LABEL_ROWS = 6;
+using LabelRows = std::array<std::vector<LabelSpan>, LABEL_ROWS>;
+
+// The first row where [from, to) overlaps no label already placed, or -1.
+int FreeRow(const LabelRows& rows, double from, double to) {
+    for (int row = 0; row < LABEL_ROWS; ++row) {
+        const auto& spans = rows[static_cast<size_t>(row)];
+        if (std::none_of(spans.begin(), spans.end(),
+                         [&](const LabelSpan& span) { return from < span.to && span.from < to; })) {
+            return row;
         }
-        const double x = axes.X(milestone.seconds);
-        const double width = CHARACTER_WIDTH * static_cast<double>(milestone.text.size()) + 8.0;
-        // A label near the right edge reads leftwards from its line instead of running off the plot.
-        const bool leftwards = x + width > LEFT + PLOT_W;
-        const double from = leftwards ? x - width : x;
-        for (int row = 0; row < LABEL_ROWS; ++row) {
-            if (rowFreeFrom[row] <= from) {
-                rowFreeFrom[row] = from + width;
-                svg += fmt::format(R"(<text x="{:.1f}" y="{:.1f}" text-anchor="{}" class="mark">{}</text>)"
-                                   "\n",
-                                   leftwards ? x - 3 : x + 3, TOP + 14 + 14 * row,
-                                   leftwards ? "end" : "start", Escape(milestone.text));
-                break;
+    }
+    return -1;
+}
+
+// Drawn after every line, each on a white halo, so no later mark strikes through a label. Worlds
+// and the first prestige are placed first: where the marks crowd, hotel labels give way to them.
+void MilestoneLabels(std::string& svg, const BalanceReport& report, const Axes& axes) {
+    constexpr double CHARACTER_WIDTH = 6.6;
+    LabelRows rows;
+    for (const MilestoneRank rank : {MilestoneRank::Headline, MilestoneRank::Hotel}) {
+        for (const BalanceMilestone& milestone : report.Milestones()) {
+            if (milestone.seconds < 0.0 || milestone.rank != rank) {
+                continue;
             }
+            const double x = axes.X(milestone.seconds);
+            const double width = CHARACTER_WIDTH * static_cast<double>(milestone.text.size()) + 8.0;
+            // A label near the right edge reads leftwards from its line instead of running off.
+            const bool leftwards = x + width > LEFT + PLOT_W;
+            const double from = leftwards ? x - width : x;
+            const int row = FreeRow(rows, from, from + width);
+            if (row < 0) {
+                continue;
+            }
+            rows[static_cast<size_t>(row)].push_back({from, from + width});
+            svg += fmt::format(R"(<text x="{:.1f}" y="{:.1f}" text-anchor="{}" class="mark">{}</text>)"
+                               "\n",
+                               leftwards ? x - 3 : x + 3, TOP + 14 + 14 * row, leftwards ? "end" : "start",
+                               Escape(milestone.text));
         }
     }
 }

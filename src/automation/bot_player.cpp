@@ -536,9 +536,9 @@ void BotPlayer::TripAway() {
     CollectAll();
 }
 
-void BotPlayer::NoteMilestone(const std::string& key, const std::string& text, bool major) {
+void BotPlayer::NoteMilestone(const std::string& key, const std::string& text, MilestoneRank rank) {
     if (reached_.insert(key).second) {
-        report_.AddMilestone(playing_ ? Elapsed() : -1.0, text, major);
+        report_.AddMilestone(playing_ ? Elapsed() : -1.0, text, rank);
         report_.MarkNews(playing_ ? Elapsed() : 0.0);
     }
 }
@@ -546,27 +546,29 @@ void BotPlayer::NoteMilestone(const std::string& key, const std::string& text, b
 void BotPlayer::Observe() {
     const FactoryMgr& factories = FactoryMgr::Instance();
     NoteMilestone(fmt::format("world {}", factories.CurWorldID()), WorldEnteredText(factories.CurWorldID()),
-                  true);
+                  MilestoneRank::Headline);
     for (const auto& [id, factory] : factories.FactoryDic()) {
         if (!IsOpen(*factory)) {
             continue;
         }
-        NoteMilestone(fmt::format("hotel {}", id), fmt::format("hotel {} opens", id), true);
+        NoteMilestone(fmt::format("hotel {}", id), fmt::format("hotel {} opens", id), MilestoneRank::Hotel);
         for (const auto& floor : factory->Floors()) {
             if (floor->Level() > 0) {
                 NoteMilestone(fmt::format("floor {}", floor->FloorID()),
-                              fmt::format("floor {} opens", floor->FloorID()), false);
+                              fmt::format("floor {} opens", floor->FloorID()), MilestoneRank::Floor);
             }
             if (floor->PrestigeLv() > 0) {
-                NoteMilestone("prestige", fmt::format("first prestige (floor {})", floor->FloorID()), true);
+                NoteMilestone("prestige", fmt::format("first prestige (floor {})", floor->FloorID()),
+                              MilestoneRank::Headline);
             }
         }
         if (factory->IsCompleted()) {
-            NoteMilestone(fmt::format("hotel {} complete", id), fmt::format("hotel {} complete", id), true);
+            NoteMilestone(fmt::format("hotel {} complete", id), fmt::format("hotel {} complete", id),
+                          MilestoneRank::Hotel);
         }
     }
     if (CEOMgr::Instance().HireCount() > 0) {
-        NoteMilestone("ceo", "first CEO hired", false);
+        NoteMilestone("ceo", "first CEO hired", MilestoneRank::Floor);
     }
     const double diamonds = CurrencyMgr::Instance().Diamond();
     report_.AddDiamonds("gifts and rewards while playing", diamonds - diamonds_);

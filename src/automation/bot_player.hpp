@@ -64,7 +64,7 @@ class BotPlayer {
     void TripAway();
 
     void Observe();
-    void NoteMilestone(const std::string& key, const std::string& text, bool major);
+    void NoteMilestone(const std::string& key, const std::string& text, MilestoneRank rank);
     void Sample(bool away);
     double WorldIncome() const;
     double WorldCoin() const;
