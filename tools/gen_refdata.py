@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Pawtel balance: writes the sixteen reference tables of data/refdata from the formulas below.
 
-    python3 tools/gen_refdata.py            rewrite data/refdata/*.txt and the pacing block of its README
+    python3 tools/gen_refdata.py            rewrite data/refdata/*.txt, the pacing block of its README and
+                                            the table texts of data/strings/en.txt
     python3 tools/gen_refdata.py --check    validate the files on disk; exit 0 when good, 1 otherwise
     python3 tools/gen_refdata.py --report   print the pacing simulation and the money bounds
 
@@ -19,6 +20,28 @@ OUT_DIR = ROOT / "data" / "refdata"
 README = OUT_DIR / "README.md"
 PACING_BEGIN = "<!-- pacing:begin (written by tools/gen_refdata.py) -->"
 PACING_END = "<!-- pacing:end -->"
+STRINGS_EN = ROOT / "data" / "strings" / "en.txt"
+STRINGS_BEGIN = "# table texts:begin (written by tools/gen_refdata.py)"
+STRINGS_END = "# table texts:end"
+
+# The table cells the windows show, as (table, id column, text column, key field): each is the
+# English entry "<table>.<id>.<field>" of the string table, written below from the table itself
+# so the two cannot drift. The Chinese entries are written by hand in zh.txt.
+SHOWN_TEXTS = [
+    ("upgrade", "Index", "Name", "name"),
+    ("upgrade", "Index", "Desc", "desc"),
+    ("mission", "MissionId", "Desc", "desc"),
+    ("achievement", "Index", "Desc", "desc"),
+    ("ceo", "Index", "Name", "name"),
+    ("ceo", "Index", "Desc", "desc"),
+    ("ceoskill", "Index", "Desc", "desc"),
+    ("shop", "ItemId", "Desc", "desc"),
+    ("tipnews", "Index", "Title", "title"),
+    ("tipnews", "Index", "Desc", "desc"),
+    ("tipguide", "Index", "Desc", "desc"),
+    ("tipgift", "Index", "Desc", "desc"),
+    ("world", "Index", "MapName", "name"),
+]
 
 # ---------------------------------------------------------------------------------------------
 # Game rules the tables feed (constants of the floor, upgrade, CEO and boost models).
@@ -1087,12 +1110,28 @@ def read_disk():
     return parsed
 
 
-def readme_with_pacing(text, block):
-    if PACING_BEGIN not in text or PACING_END not in text:
+def with_block(text, begin, end, block):
+    if begin not in text or end not in text:
         return None
-    head, rest = text.split(PACING_BEGIN, 1)
-    _, tail = rest.split(PACING_END, 1)
-    return head + PACING_BEGIN + "\n" + block + "\n" + PACING_END + tail
+    head, rest = text.split(begin, 1)
+    _, tail = rest.split(end, 1)
+    return head + begin + "\n" + block + "\n" + end + tail
+
+
+def readme_with_pacing(text, block):
+    return with_block(text, PACING_BEGIN, PACING_END, block)
+
+
+def shown_strings():
+    lines = []
+    for table, id_column, text_column, field in SHOWN_TEXTS:
+        _, rows = parse_table(render(table))
+        lines += [f"{table}.{row[id_column]}.{field}\t{row[text_column]}" for row in rows]
+    return "\n".join(lines)
+
+
+def strings_with_tables(text):
+    return with_block(text, STRINGS_BEGIN, STRINGS_END, shown_strings())
 
 
 def check():
@@ -1117,6 +1156,9 @@ def check():
         text = README.read_text(encoding="utf-8") if README.exists() else ""
         if readme_with_pacing(text, block) != text:
             errors.append("data/refdata/README.md pacing block is out of date; run tools/gen_refdata.py")
+        strings = STRINGS_EN.read_text(encoding="utf-8")
+        if strings_with_tables(strings) != strings:
+            errors.append("data/strings/en.txt table texts are out of date; run tools/gen_refdata.py")
     if errors:
         for e in errors:
             print("gen_refdata: " + e, file=sys.stderr)
@@ -1137,6 +1179,10 @@ def write():
         if updated is not None:
             with open(README, "w", encoding="utf-8", newline="\n") as fh:
                 fh.write(updated)
+    updated = strings_with_tables(STRINGS_EN.read_text(encoding="utf-8"))
+    if updated is not None:
+        with open(STRINGS_EN, "w", encoding="utf-8", newline="\n") as fh:
+            fh.write(updated)
     errors = []
     validate(read_disk(), errors)
     for e in errors:

@@ -100,7 +100,11 @@ void AchievementData::SaveData() {
 }
 
 std::string AchievementData::GetDesc() const {
-    return DescText::Fill(refAchievement_->Desc, std::to_string(condition_));
+    return GetDesc(refAchievement_->Desc);
+}
+
+std::string AchievementData::GetDesc(std::string_view format) const {
+    return DescText::Fill(format, std::to_string(condition_));
 }
 
 }  // namespace pawtel

@@ -50,8 +50,9 @@ class AchievementData {
     bool Complete();
     void Skip();
     void SaveData();
-    // Desc with {0} = the condition.
+    // Desc, or its translation, with {0} = the condition.
     std::string GetDesc() const;
+    std::string GetDesc(std::string_view format) const;
 
   private:
     static int ComputeCondition(const RefAchievement& record);

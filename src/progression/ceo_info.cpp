@@ -96,6 +96,10 @@ float CEOInfo::GetSkillAddition(const RefCEOSkill& skill) const {
 }
 
 std::string CEOInfo::GetSkillDesc() const {
+    return GetSkillDesc([](const RefCEOSkill& skill) { return std::string_view(skill.Desc); });
+}
+
+std::string CEOInfo::GetSkillDesc(const std::function<std::string_view(const RefCEOSkill&)>& formatOf) const {
     std::string lines;
     for (const RefCEOSkill* skill : skillList_) {
         float value = GetSkillAddition(*skill);
@@ -107,7 +111,7 @@ std::string CEOInfo::GetSkillDesc() const {
         if (!lines.empty()) {
             lines.push_back('\n');
         }
-        lines += DescText::Fill(skill->Desc, number);
+        lines += DescText::Fill(formatOf(*skill), number);
     }
     return lines;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,8 @@ class CEOInfo {
     float GetSkillAddition(const RefCEOSkill& skill) const;
     // One line per skill: its Desc with {0} = the value at this level ("+25", "-6.25").
     std::string GetSkillDesc() const;
+    // The same with each skill's format text chosen by formatOf (the player's language).
+    std::string GetSkillDesc(const std::function<std::string_view(const RefCEOSkill&)>& formatOf) const;
     const std::string& GetName() const;
     const std::string& GetCEOIcon() const;
 

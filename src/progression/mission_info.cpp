@@ -126,30 +126,43 @@ bool MissionInfo::CompleteMission() {
     return true;
 }
 
-std::string MissionInfo::GetDesc() const {
+std::string_view MissionInfo::GetDesc() const {
     if (missionData_ != nullptr) {
         return missionData_->refMission().Desc;
     }
     switch (missionType_) {
         case pawtel::MissionType::PlayTime:
-            return "效力 {0}m";
+            return "Play for {0} min";
         case pawtel::MissionType::Earn:
-            return "赚取 {0} 现金";
+            return "Earn {0} cash";
         case pawtel::MissionType::Spend:
-            return "花费 {0} 现金";
+            return "Spend {0} cash";
         default:
             return "";
     }
 }
 
-std::string MissionInfo::GetDescText() const {
+std::string_view MissionInfo::GeneratedDescKey(pawtel::MissionType type) {
+    switch (type) {
+        case pawtel::MissionType::PlayTime:
+            return "mission.play_time";
+        case pawtel::MissionType::Earn:
+            return "mission.earn";
+        case pawtel::MissionType::Spend:
+            return "mission.spend";
+        default:
+            return "";
+    }
+}
+
+std::string MissionInfo::GetDescText(std::string_view format) const {
     const std::string target = ToolMgr::ACNum(targetValue_, false, 3);
     if (missionData_ != nullptr && missionData_->refMission().FactorId != 0) {
         const std::array<std::string, 2> args{std::to_string(missionData_->refMission().FactorId), target};
-        return FormatDesc(GetDesc(), args);
+        return FormatDesc(format, args);
     }
     const std::array<std::string, 1> args{target};
-    return FormatDesc(GetDesc(), args);
+    return FormatDesc(format, args);
 }
 
 void MissionInfo::SetDataID(int id) {

@@ -33,11 +33,16 @@ class MissionInfo {
     // when the mission cannot be completed.
     bool CompleteMission();
 
-    // The description's format text: {0} and {1} as GetDescText fills them.
-    std::string GetDesc() const;
+    // The description's format text in English: {0} and {1} as GetDescText fills them. A
+    // scripted mission's is its record's text; a generated mission's has GeneratedDescKey.
+    std::string_view GetDesc() const;
+    // The string-table key of a generated mission's format text; empty for the other kinds.
+    static std::string_view GeneratedDescKey(pawtel::MissionType type);
     // The description as the mission window shows it: with a scripted mission of a factory
     // {0} = the factory and {1} = the target, otherwise {0} = the target.
-    std::string GetDescText() const;
+    std::string GetDescText() const { return GetDescText(GetDesc()); }
+    // The same with a format text of the player's language.
+    std::string GetDescText(std::string_view format) const;
 
     int MissionIndex() const { return missionIndex_; }
     MissionData* missionData() const { return missionData_; }

@@ -114,7 +114,11 @@ std::string UpgradeInfo::GetProfitStr(int lv) const {
 }
 
 std::string UpgradeInfo::GetDesc() const {
-    return DescText::Fill(refUpgrade_->Desc, GetProfitStr(1));
+    return GetDesc(refUpgrade_->Desc);
+}
+
+std::string UpgradeInfo::GetDesc(std::string_view format) const {
+    return DescText::Fill(format, GetProfitStr(1));
 }
 
 void UpgradeInfo::Upgrade(bool isFree) {

@@ -40,8 +40,9 @@ class UpgradeInfo {
     double GetCost() const;
     float GetProfit(int lv) const;
     std::string GetProfitStr(int lv) const;
-    // The item's description: Desc with {0} = GetProfitStr(1).
+    // The item's description: Desc, or its translation, with {0} = GetProfitStr(1).
     std::string GetDesc() const;
+    std::string GetDesc(std::string_view format) const;
 
     // Buys one level without checking anything (the callers have).
     void Upgrade(bool isFree);

@@ -4,6 +4,7 @@
 #include "progression/achievement_info.hpp"
 #include "progression/desc_text.hpp"
 #include "refdata/ref_achievement.hpp"
+#include "ui/table_texts.hpp"
 #include "ui/window_controls.hpp"
 
 namespace pawtel {
@@ -30,7 +31,7 @@ void AchievementView::SetData(AchievementData* data, std::function<void(const st
     if (shownIndex != data->Index()) {
         shownIndex = data->Index();
         SetText(txtReward, RewardText(*data));
-        SetText(txtDesc, data->GetDesc());
+        SetText(txtDesc, TableTexts::AchievementDesc(*data));
     }
     Refresh();
 }

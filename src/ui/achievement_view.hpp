@@ -16,12 +16,13 @@ class Text;
 // progress, and the claim button while it is open.
 class AchievementView {
   public:
-
     explicit AchievementView(GameObject* row);
 
     // onClaim runs after a claim, with the reward text for the window's panel.
     void SetData(AchievementData* data, std::function<void(const std::string&)> onClaim);
     void Refresh();
+    // The fixed texts are written again at the next SetData (the language changed).
+    void Relabel() { shownIndex = -1; }
     void OnClaimClick();
     // "奖励: {0} 利润 X{1}" for the record: the factory type of its world's first map and Profit.
     static std::string RewardText(const AchievementData& data);

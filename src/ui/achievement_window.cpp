@@ -30,6 +30,7 @@ void AchievementWindow::InitMsg() {
     OnTap(btnRewardOK, [this] { OnRewardOKClick(); });
     msgScope.Register<&AchievementWindow::OnAchievementChange>(SendType::AchievementCanComplete, this);
     msgScope.Register<&AchievementWindow::OnAchievementChange>(SendType::AchievementProfitChange, this);
+    msgScope.Register<&AchievementWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void AchievementWindow::ClearMsg() {
@@ -39,6 +40,13 @@ void AchievementWindow::ClearMsg() {
 }
 
 void AchievementWindow::OnAchievementChange() {
+    RefreshList();
+}
+
+void AchievementWindow::OnLangChange() {
+    for (size_t i = 0; i < viewList.Size(); ++i) {
+        viewList[i].Relabel();
+    }
     RefreshList();
 }
 

@@ -39,6 +39,7 @@ class AchievementWindow : public BaseWindowWrapper<AchievementWindow> {
 
   private:
     void OnAchievementChange();
+    void OnLangChange();
 
     bool scrollToTop_ = false;
 };

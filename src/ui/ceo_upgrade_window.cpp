@@ -4,6 +4,7 @@
 #include "progression/ceo_info.hpp"
 #include "progression/ceo_mgr.hpp"
 #include "refdata/ref_ceo.hpp"
+#include "ui/table_texts.hpp"
 #include "ui/window_controls.hpp"
 #include "ui/window_mgr.hpp"
 
@@ -55,6 +56,7 @@ void CEOUpgradeWindow::InitMsg() {
     OnTap(btnClose, [this] { CloseWindow(); });
     OnTap(btnUpgrade, [this] { OnUpgradeClick(); });
     msgScope.Register<&CEOUpgradeWindow::Refresh>(SendType::CEOUpgrade, this);
+    msgScope.Register<&CEOUpgradeWindow::Refresh>(SendType::LangChange, this);
 }
 
 void CEOUpgradeWindow::ClearMsg() {
@@ -69,10 +71,10 @@ void CEOUpgradeWindow::Refresh() {
         return;
     }
     const CEOInfo& info = *ceoInfo;
-    SetText(txtTitle, info.GetName());
+    SetText(txtTitle, TableTexts::CEOName(info.refCEO()));
     SetSprite(imgIcon, "UI/" + info.GetCEOIcon());
-    SetText(txtDesc, info.refCEO().Desc);
-    SetText(txtSkill, info.GetSkillDesc());
+    SetText(txtDesc, TableTexts::CEODesc(info.refCEO()));
+    SetText(txtSkill, TableTexts::CEOSkills(info));
     const bool canLevel = info.Lv() < CEOInfo::MAX_LV;
     SetText(txtCost, canLevel ? ToolMgr::ACNum(info.GetCost(), false, 3) : Tr("common.max"));
     SetShown(btnUpgrade, canLevel);

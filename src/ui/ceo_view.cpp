@@ -3,6 +3,7 @@
 #include "model/tool_mgr.hpp"
 #include "progression/ceo_info.hpp"
 #include "ui/ceo_upgrade_window.hpp"
+#include "ui/table_texts.hpp"
 #include "ui/window_controls.hpp"
 
 namespace pawtel {
@@ -22,8 +23,8 @@ void CEOView::SetData(CEOInfo* info) {
     ceoInfo = info;
     SetSprite(imgIcon, "UI/" + info->GetCEOIcon());
     SetText(txtLv, Localization::Instance().Format("room.level", {std::to_string(info->Lv())}));
-    SetText(txtTitle, info->GetName());
-    SetText(txtDesc, info->GetSkillDesc());
+    SetText(txtTitle, TableTexts::CEOName(info->refCEO()));
+    SetText(txtDesc, TableTexts::CEOSkills(*info));
     SetText(txtCost, ToolMgr::ACNum(info->GetCost(), false, 3));
     SetShown(btnUpgrade, info->Lv() > 0 && info->Lv() < CEOInfo::MAX_LV);
     SetShown(locked, info->Lv() <= 0);

@@ -10,6 +10,7 @@
 #include "progression/shop_item_info.hpp"
 #include "refdata/ref_boost.hpp"
 #include "refdata/ref_shop.hpp"
+#include "ui/table_texts.hpp"
 #include "ui/window_controls.hpp"
 
 namespace pawtel {
@@ -37,8 +38,8 @@ bool GroupItemView::Buy() {
         return false;
     }
     const ShopPurchase purchase = info->OnClick();
-    if (!purchase.tip.empty()) {
-        MsgTipWindow::ShowTip(purchase.tip);
+    if (const std::string tip = TableTexts::PurchaseTip(*info, purchase); !tip.empty()) {
+        MsgTipWindow::ShowTip(tip);
     }
     return purchase.bought;
 }
@@ -50,7 +51,7 @@ void TimeWarpView::SetData(ShopItemInfo* offer) {
 
 void TimeWarpView::Refresh() {
     const RefShop& record = info->refShop();
-    SetText(txtMul, record.Desc);
+    SetText(txtMul, TableTexts::ShopDesc(record));
     SetText(txtTitle,
             ToolMgr::ACNum(FactoryMgr::Instance().FactorysPerSecondIncome() * record.Value, false, 3));
     SetText(txtCost, std::to_string(record.Param));
@@ -73,7 +74,7 @@ void BoostView::SetData(ShopItemInfo* offer) {
     }
     const RefBoost& boost = boostInfo->Record();
     SetText(txtMul, "x" + DescText::PlainNumber(boost.Multiple));
-    SetText(txtTitle, offer->refShop().Desc);
+    SetText(txtTitle, TableTexts::ShopDesc(offer->refShop()));
     SetText(txtCost, std::to_string(offer->refShop().Param));
     SetSprite(imgIcon, "UI/boost_x" + DescText::PlainNumber(boost.Multiple));
 }

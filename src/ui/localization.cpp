@@ -1,5 +1,9 @@
 #include "ui/localization.hpp"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
 #include <fstream>
 
 #include "core/local_save.hpp"
@@ -90,6 +94,35 @@ const std::string& Localization::Get(std::string_view key) {
     }
     Log::ErrorF("string table {0} has no text {1}", language_, key);
     return missing_.emplace(std::string(key), std::string(key)).first->second;
+}
+
+std::string_view Localization::GetOr(std::string_view key, std::string_view fallback) {
+    Ensure();
+    const auto found = table_.find(key);
+    return found != table_.end() ? std::string_view(found->second) : fallback;
+}
+
+std::string_view Localization::TableTextKey(std::span<char> buffer, std::string_view table, int id,
+                                            std::string_view field) {
+    char* const end = buffer.data() + buffer.size();
+    char* out = buffer.data();
+    const auto append = [&](std::string_view part) {
+        const size_t count = std::min(part.size(), static_cast<size_t>(end - out));
+        std::memcpy(out, part.data(), count);
+        out += count;
+    };
+    append(table);
+    append(".");
+    out = std::to_chars(out, end, id).ptr;
+    append(".");
+    append(field);
+    return {buffer.data(), static_cast<size_t>(out - buffer.data())};
+}
+
+std::string_view Localization::TableText(std::string_view table, int id, std::string_view field,
+                                         std::string_view fallback) {
+    std::array<char, 64> buffer{};
+    return GetOr(TableTextKey(buffer, table, id, field), fallback);
 }
 
 std::string Localization::Format(std::string_view key, std::initializer_list<std::string_view> args) {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,16 @@ class Localization : public Singleton<Localization> {
     // The text with "{0}", "{1}" … filled in.
     std::string Format(std::string_view key, std::initializer_list<std::string_view> args);
     bool Has(std::string_view key) const { return table_.find(key) != table_.end(); }
+    // The text of the key, or the fallback (without an error) when the table has none.
+    std::string_view GetOr(std::string_view key, std::string_view fallback);
+    // The text of a reference-table cell shown to the player: the key "<table>.<id>.<field>"
+    // (upgrade.1.name), falling back to the cell's own text, which stays the table's truth for
+    // stored data and analytics.
+    std::string_view TableText(std::string_view table, int id, std::string_view field,
+                               std::string_view fallback);
+    // "<table>.<id>.<field>", written into the buffer so that a lookup allocates nothing.
+    static std::string_view TableTextKey(std::span<char> buffer, std::string_view table, int id,
+                                         std::string_view field);
 
     // key -> text of one table file; an unreadable file logs and yields an empty table.
     static std::map<std::string, std::string, std::less<>> LoadTable(std::string_view language);

@@ -4,6 +4,7 @@
 #include "engine/anim/tween_mgr.hpp"
 #include "model/tool_mgr.hpp"
 #include "progression/mission_info.hpp"
+#include "ui/table_texts.hpp"
 #include "ui/window_controls.hpp"
 
 namespace pawtel {
@@ -26,7 +27,7 @@ void MissionView::SetData(MissionInfo* info, bool slideIn) {
     if (!shown) {
         return;
     }
-    SetText(txtDesc, info->GetDescText());
+    SetText(txtDesc, TableTexts::MissionDesc(*info));
     SetText(txtReward, std::to_string(info->Reward()));
     const double target = info->TargetValue();
     SetFill(imgFill, target > 0.0 ? static_cast<float>(info->CurValue() / target) : 0.0f);

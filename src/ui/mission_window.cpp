@@ -24,6 +24,7 @@ void MissionWindow::InitMsg() {
     OnTap(btnClose, [this] { CloseWindow(); });
     msgScope.Register<&MissionWindow::OnMissionValueChange>(SendType::MissionValueChange, this);
     msgScope.Register<&MissionWindow::OnMissionComplete>(SendType::MissionComplete, this);
+    msgScope.Register<&MissionWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void MissionWindow::ClearMsg() {

@@ -32,6 +32,7 @@ class MissionWindow : public BaseWindowWrapper<MissionWindow> {
 
   private:
     void OnMissionValueChange();
+    void OnLangChange() { RefreshList(); }
 };
 
 }  // namespace pawtel

@@ -7,9 +7,24 @@
 #include "refdata/local_asset_mgr.hpp"
 #include "refdata/ref_world.hpp"
 #include "ui/localization.hpp"
+#include "ui/table_texts.hpp"
 #include "ui/ui_find.hpp"
 
 namespace pawtel {
+namespace {
+
+// The window's invitation is in capitals; letters outside ASCII (Chinese) are left as they are.
+std::string ShoutedName(const RefWorld& world) {
+    std::string name(TableTexts::WorldName(world));
+    for (char& letter : name) {
+        if (letter >= 'a' && letter <= 'z') {
+            letter = static_cast<char>(letter - 'a' + 'A');
+        }
+    }
+    return name;
+}
+
+}  // namespace
 
 NewWorldPoint::NewWorldPoint(GameObject* item) : ItemGO(item), imgYes(item->Find("yes")) {}
 
@@ -86,10 +101,9 @@ void NewWorldWindow::RefreshPoint() {
         pointList[i]->Clear();
     }
     const RefWorld* next = RefWorld::cacheMap.Find(factories.CurWorldID() + 1);
-    SetText(txtDesc, next != nullptr
-                         ? Localization::Instance().Format(
-                               "world.desc", {std::to_string(count), Tr("world." + next->WorldName)})
-                         : std::string(Tr("world.last")));
+    SetText(txtDesc, next != nullptr ? Localization::Instance().Format(
+                                           "world.desc", {std::to_string(count), ShoutedName(*next)})
+                                     : std::string(Tr("world.last")));
     SetShown(imgUnActive, !CanEnter());
 }
 

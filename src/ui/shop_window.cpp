@@ -31,6 +31,7 @@ void ShopWindow::OnOpen() {
 void ShopWindow::InitMsg() {
     OnTap(btnClose, [this] { CloseWindow(); });
     msgScope.Register<&ShopWindow::RefreshList>(SendType::UnLockItemSuccess, this);
+    msgScope.Register<&ShopWindow::RefreshList>(SendType::LangChange, this);
 }
 
 void ShopWindow::ClearMsg() {

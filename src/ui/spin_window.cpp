@@ -27,6 +27,7 @@ void SpinWindow::InitCtrl() {
 void SpinWindow::InitMsg() {
     OnTap(btnClose, [this] { OnCloseClick(); });
     OnTap(btnSpin, [this] { OnSpinClick(); });
+    msgScope.Register<&SpinWindow::RefreshList>(SendType::LangChange, this);
 }
 
 void SpinWindow::ClearMsg() {

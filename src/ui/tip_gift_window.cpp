@@ -8,6 +8,7 @@
 #include "progression/desc_text.hpp"
 #include "progression/tip_gift.hpp"
 #include "refdata/ref_tip_gift.hpp"
+#include "ui/table_texts.hpp"
 
 namespace pawtel {
 
@@ -60,7 +61,7 @@ void TipGiftWindow::Refresh() {
     }
     const auto& gift = static_cast<const TipGiftInfo&>(*opening.tip);
     SetSprite(imgIcon, "UI/" + std::string(gift.GetIconStr(true, 0)));
-    SetText(txtDesc, gift.refTipGift->Desc);
+    SetText(txtDesc, TableTexts::GiftDesc(*gift.refTipGift));
     SetText(txtRewardCount, ToolMgr::ACNum(opening.reward, false, 3));
     SetText(txtADReward, ToolMgr::ACNum(opening.reward * TipMgr::adMul, false, 3));
 }

@@ -2,6 +2,7 @@
 
 #include "progression/tip_guide.hpp"
 #include "refdata/ref_tip_guide.hpp"
+#include "ui/table_texts.hpp"
 
 namespace pawtel {
 namespace {
@@ -38,7 +39,7 @@ void TipGuideWindow::Refresh() {
     if (guide == nullptr) {
         return;
     }
-    SetText(txtDesc, guide->refTipGuide->Desc);
+    SetText(txtDesc, TableTexts::GuideDesc(*guide->refTipGuide));
     SetSprite(imgIcon, "UI/" + guide->refTipGuide->IconStr);
     SetText(txtBtn, Tr(TargetWindow(guide->GuideType()).empty() ? "common.ok" : "guide.go"));
 }

@@ -49,6 +49,7 @@ class TipInfoWindow : public BaseWindowWrapper<T> {
     void InitMsg() override {
         OnTap(btnClose, [this] { OnCloseClick(); });
         OnTap(btnOK, [this] { OnOKClick(); });
+        this->msgScope.template Register<&TipInfoWindow::OnLangChange>(SendType::LangChange, this);
     }
 
     void ClearMsg() override {
@@ -71,6 +72,11 @@ class TipInfoWindow : public BaseWindowWrapper<T> {
     }
 
     virtual void Refresh() = 0;
+    void OnLangChange() {
+        if (this->hasOpen) {
+            Refresh();
+        }
+    }
     virtual void OnOKClick() { this->CloseWindow(); }
     virtual void OnCloseClick() { this->CloseWindow(); }
 

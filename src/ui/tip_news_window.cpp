@@ -2,6 +2,7 @@
 
 #include "progression/tip_news.hpp"
 #include "refdata/ref_tip_news.hpp"
+#include "ui/table_texts.hpp"
 
 namespace pawtel {
 
@@ -17,8 +18,8 @@ void TipNewsWindow::Refresh() {
         return;
     }
     const RefTipNews& record = *static_cast<const TipNewsInfo*>(opening.tip)->refTipNews;
-    SetText(txtNewsTitle, record.Title);
-    SetText(txtNewsDesc, record.Desc);
+    SetText(txtNewsTitle, TableTexts::NewsTitle(record));
+    SetText(txtNewsDesc, TableTexts::NewsDesc(record));
 }
 
 }  // namespace pawtel

@@ -5,6 +5,7 @@
 #include "progression/upgrade_info.hpp"
 #include "refdata/ref_upgrade.hpp"
 #include "ui/reward_ad_check.hpp"
+#include "ui/table_texts.hpp"
 #include "ui/window_controls.hpp"
 
 namespace pawtel {
@@ -33,9 +34,9 @@ void UpgradeItemView::SetData(UpgradeInfo* info) {
     const RefUpgrade& record = info->refUpgrade();
     if (shownIndex != record.Index) {
         shownIndex = record.Index;
-        SetText(txtName, record.Name);
+        SetText(txtName, TableTexts::UpgradeName(record));
         SetSprite(imgIcon, "UI/" + record.Icon);
-        SetText(txtDesc, info->GetDesc());
+        SetText(txtDesc, TableTexts::UpgradeDesc(*info));
         SetSprite(imgCurrency, record.UpgradeType == UpgradeType::Epic ? "UI/diamond_11" : "UI/coin_02");
     }
     Refresh();

@@ -19,6 +19,8 @@ class UpgradeItemView {
 
     void SetData(UpgradeInfo* info);
     void Refresh();
+    // The fixed texts are written again at the next SetData (the language changed).
+    void Relabel() { shownIndex = -1; }
     void OnUpgradeClick();
     void OnFreeClick();
 

@@ -31,6 +31,7 @@ void UpgradeWindow::InitMsg() {
     msgScope.Register<&UpgradeWindow::OnGoldChange>(SendType::GoldChange, this);
     msgScope.Register<&UpgradeWindow::OnDiamondChange>(SendType::DiamondChange, this);
     msgScope.Register<&UpgradeWindow::OnResearchRefresh>(SendType::ResearchRefresh, this);
+    msgScope.Register<&UpgradeWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void UpgradeWindow::ClearMsg() {
@@ -68,6 +69,15 @@ void UpgradeWindow::RefreshList(UpgradeType type) {
 void UpgradeWindow::OnResearchRefresh() {
     RefreshList(UpgradeType::Common);
     RefreshList(UpgradeType::Epic);
+}
+
+void UpgradeWindow::OnLangChange() {
+    for (ItemList<UpgradeItemView>* list : {&commonList, &epicList}) {
+        for (size_t i = 0; i < list->Size(); ++i) {
+            (*list)[i].Relabel();
+        }
+    }
+    OnResearchRefresh();
 }
 
 // A money change refreshes the rows without moving the list: with automatic collection the cash

@@ -136,11 +136,13 @@ TEST_F(MissionMgrTest, DescriptionFillsItsPlaceholders) {
         "2\tReachFloorAny\tGlobal\t0\t5\tFloor {0} then {1}\tDiamond\t4\n");
     StartAll();
     EXPECT_EQ(Slot(0).GetDescText(), "Open floor 3 in hotel 2");
+    EXPECT_EQ(Slot(0).GetDescText("{0} 号酒店开放第 {1} 层"), "2 号酒店开放第 3 层")
+        << "a translation may put the arguments in another order";
     EXPECT_EQ(Slot(1).GetDescText(), "Floor 5 then ");
     EXPECT_TRUE(
         log_.Contains("mission description has more placeholders than arguments: Floor {0} then {1}"));
     Slot(2).SetData(MissionType::PlayTime, 6, 3);
-    EXPECT_EQ(Slot(2).GetDescText(), "效力 6m");
+    EXPECT_EQ(Slot(2).GetDescText(), "Play for 6 min");
 }
 
 TEST_F(MissionMgrTest, GeneratedTargetsFollowIncome) {

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
+#include <vector>
 
 #include "engine/ui/ui_system.hpp"
 #include "model/economy_fixture.hpp"
+#include "progression/mission_info.hpp"
 #include "refdata/local_asset_mgr.hpp"
 #include "refdata/object_pool.hpp"
 #include "ui/factory_ui.hpp"
@@ -15,6 +20,7 @@
 #include "ui/main_window.hpp"
 #include "ui/new_world_window.hpp"
 #include "ui/offline_window.hpp"
+#include "ui/table_texts.hpp"
 #include "ui/window_components.hpp"
 #include "ui/window_mgr.hpp"
 
@@ -62,6 +68,50 @@ TEST(FactoryUITexts, TheCountdownReadsInHoursMinutesAndSecondsAndThePriceFollows
     EXPECT_EQ(FactoryUI::SkipCost(10.0f, 0.5f), 30.0);
 }
 
+// The reference-table cells the windows show through TableTexts: table, id column, text column,
+// key field.
+struct ShownTableText {
+    std::string_view table;
+    std::string_view idColumn;
+    std::string_view textColumn;
+    std::string_view field;
+};
+constexpr ShownTableText SHOWN_TABLE_TEXTS[] = {
+    {"upgrade", "Index", "Name", "name"},     {"upgrade", "Index", "Desc", "desc"},
+    {"mission", "MissionId", "Desc", "desc"}, {"achievement", "Index", "Desc", "desc"},
+    {"ceo", "Index", "Name", "name"},         {"ceo", "Index", "Desc", "desc"},
+    {"ceoskill", "Index", "Desc", "desc"},    {"shop", "ItemId", "Desc", "desc"},
+    {"tipnews", "Index", "Title", "title"},   {"tipnews", "Index", "Desc", "desc"},
+    {"tipguide", "Index", "Desc", "desc"},    {"tipgift", "Index", "Desc", "desc"},
+    {"world", "Index", "MapName", "name"},
+};
+
+// Each record of a reference table as column -> cell (line 1 describes it, line 2 names columns).
+std::vector<std::map<std::string, std::string>> ReadRefTable(std::string_view table) {
+    std::ifstream file(std::string(PAWTEL_SOURCE_RESOURCES) + "/refdata/" + std::string(table) + ".txt");
+    const auto cells = [](const std::string& line) {
+        std::vector<std::string> out;
+        std::stringstream stream(line);
+        for (std::string cell; std::getline(stream, cell, '\t');) {
+            out.push_back(cell);
+        }
+        return out;
+    };
+    std::string line;
+    std::getline(file, line);
+    std::getline(file, line);
+    const std::vector<std::string> columns = cells(line);
+    std::vector<std::map<std::string, std::string>> records;
+    while (std::getline(file, line)) {
+        const std::vector<std::string> values = cells(line);
+        auto& record = records.emplace_back();
+        for (size_t i = 0; i < columns.size() && i < values.size(); ++i) {
+            record[columns[i]] = values[i];
+        }
+    }
+    return records;
+}
+
 TEST(StringTables, EnglishAndChineseHoldTheSameKeysAndEveryTemplateLabelIsInBoth) {
     const std::filesystem::path previous = LocalAssetMgr::Root();
     LocalAssetMgr::SetRoot(PAWTEL_SOURCE_RESOURCES);
@@ -74,6 +124,29 @@ TEST(StringTables, EnglishAndChineseHoldTheSameKeysAndEveryTemplateLabelIsInBoth
         EXPECT_TRUE(chinese.count(key) == 1 && !chinese.at(key).empty()) << "zh lacks " << key;
     }
     EXPECT_EQ(english.size(), chinese.size());
+    // Every table text a window shows, English equal to the cell and placeholders kept.
+    for (const ShownTableText& shown : SHOWN_TABLE_TEXTS) {
+        const auto records = ReadRefTable(shown.table);
+        EXPECT_FALSE(records.empty()) << shown.table;
+        for (const auto& record : records) {
+            std::array<char, 64> buffer{};
+            const std::string key(Localization::TableTextKey(
+                buffer, shown.table, std::stoi(record.at(std::string(shown.idColumn))), shown.field));
+            const std::string& cell = record.at(std::string(shown.textColumn));
+            ASSERT_EQ(english.count(key), 1u) << key;
+            EXPECT_EQ(english.at(key), cell) << key;
+            ASSERT_EQ(chinese.count(key), 1u) << key;
+            EXPECT_EQ(chinese.at(key).find("{0}") != std::string::npos, cell.find("{0}") != std::string::npos)
+                << key;
+            EXPECT_EQ(chinese.at(key).find("{1}") != std::string::npos, cell.find("{1}") != std::string::npos)
+                << key;
+        }
+    }
+    for (const MissionType generated : {MissionType::PlayTime, MissionType::Earn, MissionType::Spend}) {
+        const std::string key(MissionInfo::GeneratedDescKey(generated));
+        ASSERT_EQ(english.count(key), 1u) << key;
+        EXPECT_NE(chinese.at(key).find("{0}"), std::string::npos) << key;
+    }
     // Every LocalizedText key of every interface template.
     const std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
         if (node.is_object()) {
@@ -96,6 +169,20 @@ TEST(StringTables, EnglishAndChineseHoldTheSameKeysAndEveryTemplateLabelIsInBoth
             walk(nlohmann::json::parse(file));
         }
     }
+}
+
+TEST_F(HudTest, TableTextsFollowTheLanguageAndFallBackToTheTableCell) {
+    Localization& texts = Localization::Instance();
+    ASSERT_TRUE(texts.SetLanguage(Localization::CHINESE));
+    EXPECT_EQ(texts.TableText("upgrade", 1, "name", "Comfy Beds"), "舒适狗窝");
+    EXPECT_EQ(texts.TableText("upgrade", 999, "name", "Comfy Beds"), "Comfy Beds");
+    EXPECT_EQ(texts.TableText("upgrade", 1, "nickname", ""), "");
+    MissionInfo generated(2);
+    generated.SetData(MissionType::PlayTime, 6, 3);
+    EXPECT_EQ(TableTexts::MissionDesc(generated), "游玩 6 分钟");
+    ASSERT_TRUE(texts.SetLanguage(Localization::ENGLISH));
+    EXPECT_EQ(TableTexts::MissionDesc(generated), "Play for 6 min");
+    EXPECT_FALSE(texts.Has("upgrade.999.name")) << "a fallback is not remembered as a missing key";
 }
 
 TEST_F(HudTest, AFlyingBonusDueWithoutIncomeIsHiddenAtOnceSoTheNextOneComesOnTime) {
