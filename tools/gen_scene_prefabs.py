@@ -9,9 +9,12 @@ PREFAB = os.path.join(ROOT, "data", "Prefab")
 ATLAS = os.path.join(ROOT, "data", "Atlas")
 
 U = 5.5 / 300.0          # world units per reference pixel: a floor (300 px) is 5.5 units high
-FLOOR_H = 5.5
+FLOOR_H = 5.5            # two floors per camera pan step of 11
+ROOM_PX = 572            # a room's width in reference pixels (10.5 units): a whole room fits across
+                         # a portrait view at the focused zoom, with a little sky either side
+K = ROOM_PX / 880.0      # the rooms' contents, office, dogs and porter, shrunk evenly to that width
 PATH_SCALE = 2.75        # world units per path unit: floor 7 to floor 8 is 2 path units
-STAIRS_X = 9.6
+STAIRS_X = ROOM_PX * U / 2 + 80 * U   # the flight stands against the rooms' right wall
 
 KINDS = {"ARCADE ROOM": "arcade", "BATHROOM": "bathroom", "CIMEMA": "cinema", "CLINIC": "clinic",
          "DINING ROOM": "dining", "GYMNASIUM": "gym", "NAP ROOM": "nap", "PLAYGROUND": "playground",
@@ -81,6 +84,7 @@ ROW5 = [(0.0, 0.0, 0.4), (-3.0, 0.0, 0.4), (3.0, 0.0, 0.4), (-6.0, 0.0, 0.4), (6
 
 
 def model(kind, n, big):
+    """A facility slot; its layout is in the room's unshrunk frame, the "level" node shrinks it."""
     scale = 0.62 if big else 0.5
     variants = [node("v%d" % j, pos=(0, px(96) * scale, 0),
                      comps=[sprite("rooms/%s_facility_%d" % (kind, j), 240 * scale, 200 * scale)])
@@ -100,19 +104,19 @@ def floor_template(rec):
     big = fid % 10 == 0
     layout = ROW5 if big else ROW9
     slots = [node(model(kind, i + 1, big), pos=p) for i, p in enumerate(layout)]
-    props = [node("floor", pos=(0, -px(30), 0.5), comps=[sprite("rooms/%s_floor" % kind, 880, 60)])]
+    props = [node("floor", pos=(0, -px(30), 0.5), comps=[sprite("rooms/%s_floor" % kind, ROOM_PX, 60)])]
     if kind == "pool":
         props.append(node("Pool", pos=(0, -0.45, -0.6),
-                          comps=[sprite("", 760, 40, [0.31, 0.71, 1.0, 0.55])]))
+                          comps=[sprite("", 760 * K, 40, [0.31, 0.71, 1.0, 0.55])]))
     unlock = node("Unlock", children=[
-        node("wall", pos=(0, px(120), 2.0), comps=[sprite("rooms/%s_wall" % kind, 880, 240)]),
+        node("wall", pos=(0, px(120), 2.0), comps=[sprite("rooms/%s_wall" % kind, ROOM_PX, 240)]),
         node("prop", children=props),
-        node("level", children=slots),
-        node("upgradeSign", pos=(6.9, 3.6, -1.5), active=False,
-             comps=[sprite("ui/plus", 96, 96), {"type": "FloatProxy", "FloatMul": 0.2}]),
+        node("level", children=slots, scale=K),
+        node("upgradeSign", pos=(6.9 * K, 3.6, -1.5), active=False,
+             comps=[sprite("ui/plus", 96 * K, 96 * K), {"type": "FloatProxy", "FloatMul": 0.2}]),
     ])
     lock = node("Lock", children=[
-        node("shell", pos=(0, px(120), 0.3), comps=[sprite("rooms/locked_shell", 880, 300)]),
+        node("shell", pos=(0, px(120), 0.3), comps=[sprite("rooms/locked_shell", ROOM_PX, 300)]),
         node("unlockSign_3", pos=(0, 2.4, -1.0), children=[
             node("UnlockRoot", children=[
                 node("icon", pos=(0, 0.6, 0), comps=[sprite("icons/lock", 96, 96), {"type": "UnlockAnimProxy"}]),
@@ -150,7 +154,7 @@ def path_points():
             pts.append((STAIRS_X - depth, y))
             pts.append((STAIRS_X, y))
         arc += 2 * depth
-    pts.append((STAIRS_X - 6.0, FLOOR_H * 10))       # the top landing leads on into floor 10
+    pts.append((STAIRS_X - 6.0 * K, FLOOR_H * 10))       # the top landing leads on into floor 10
     # Extra points a hair beside each corner keep the curve tight to the straight runs.
     dense = []
     for i, p in enumerate(pts):
@@ -173,7 +177,7 @@ def path_points():
 def office():
     fx = [node("fx_%d" % j, pos=(-1.5 + 1.5 * j, 1.0, -0.5),
                children=[sparkle("burst", [0.3, 0.72, 0.42, 1], burst=30, size=0.5)]) for j in range(3)]
-    return node("Floor_0_office", pos=(2.6, 0.0, 0.0), children=[
+    return node("Floor_0_office", pos=(2.6 * K, 0.0, 0.0), scale=K, children=[
         node("building", pos=(0, px(140), 1.0), comps=[sprite("rooms/office", 320, 280)]),
         node("money"),
         node("FXRoot", children=fx),
@@ -192,8 +196,9 @@ def factory_template(name, index, world):
         node("backdrop", pos=(0, 20, 30), comps=[sprite("", 4000, 4000, [0.62, 0.85, 0.96, 1])]),
         # Deep enough that the lowest camera position never looks past it into the sky.
         node("ground", pos=(0, -px(600), 4), comps=[sprite("", 3000, 1200, [0.56, 0.82, 0.42, 1])]),
-        node("roof", pos=(0, FLOOR_H * 10 + px(110) + 1.0, 1.0), comps=[sprite("rooms/roof", 960, 220, accent)]),
-        node("entrance", pos=(-4.2, px(160), 1.0), comps=[sprite("rooms/entrance", 320, 320, accent)]),
+        node("roof", pos=(0, FLOOR_H * 10 + px(110) * K + 1.0, 1.0),
+             comps=[sprite("rooms/roof", 960 * K, 220 * K, accent)]),
+        node("entrance", pos=(-4.2 * K, px(160) * K, 1.0), comps=[sprite("rooms/entrance", 320 * K, 320 * K, accent)]),
         node("Stairs", children=stairs),
     ]
     write("Factory/" + name, node(name, children=deco + [
@@ -223,17 +228,17 @@ def animator(skin):
 
 def dog():
     skins = [node("skin_%d" % s, active=(s == 1), comps=[
-        sprite("dogs/dog_%d_walk_a" % s, 128 * 0.62, 112 * 0.62), animator(s),
+        sprite("dogs/dog_%d_walk_a" % s, 128 * 0.62 * K, 112 * 0.62 * K), animator(s),
         {"type": "Billboard", "mirror": True}]) for s in range(1, 10)]
     # The art's feet line is 8 px above its bottom edge.
     for sk in skins:
-        sk["position"] = [0, round(px(48) * 0.62, 4), 0]
+        sk["position"] = [0, round(px(48) * 0.62 * K, 4), 0]
     write("dog", node("dog", children=[node("dog", children=skins)]))
 
 
 def seller():
-    body = node("body", pos=(0, px(76) * 0.7, 0), comps=[
-        sprite("seller/walk_a", 120 * 0.7, 164 * 0.7),
+    body = node("body", pos=(0, px(76) * 0.7 * K, 0), comps=[
+        sprite("seller/walk_a", 120 * 0.7 * K, 164 * 0.7 * K),
         {"type": "Animator", "parameters": [{"name": "speed", "type": "Float", "default": 1},
                                             {"name": "Carrying", "type": "Bool"}],
          "states": [{"name": "Walk", "frames": ["seller/walk_a", "seller/walk_b"], "frameRate": 5},
@@ -245,18 +250,18 @@ def seller():
     write("seller 1", node("seller 1", children=[
         body,
         node("Armature", children=[node("mixamorig:Hips", children=[node("CarryRoot")])]),
-        node("CarryIndex", pos=(0, 1.9, -0.75)),
+        node("CarryIndex", pos=(0, 1.9 * K, -0.75)),
     ]))
 
 
 def small_things():
     write("money", node("money", children=[node("box", comps=[sprite("seller/box", 56, 42), {"type": "Billboard"}])]))
     write("PercentRoot", node("PercentRoot", children=[
-        node("frame", pos=(0, 0, 0.01), comps=[sprite("ui/bar_frame", 90, 14), {"type": "Billboard"}]),
-        node("percent", pos=(0, 0, -0.01), comps=[sprite("ui/bar_fill", 84, 9), {"type": "WorldFill"}]),
+        node("frame", pos=(0, 0, 0.01), comps=[sprite("ui/bar_frame", 90 * K, 14 * K), {"type": "Billboard"}]),
+        node("percent", pos=(0, 0, -0.01), comps=[sprite("ui/bar_fill", 84 * K, 9 * K), {"type": "WorldFill"}]),
     ]))
     write("Particle/coinCount", node("coinCount", children=[node("Text (TMP)", comps=[
-        {"type": "WorldText", "size": 0.62, "color": [1, 0.86, 0.3, 1]},
+        {"type": "WorldText", "size": 0.62 * K, "color": [1, 0.86, 0.3, 1]},
         {"type": "Animator", "states": [{"name": "Rise", "loop": False, "curve": [
             {"time": 0, "position": [0, 0, 0], "scale": [0.6, 0.6, 0.6]},
             {"time": 0.15, "position": [0, 0.25, 0], "scale": [1.15, 1.15, 1.15]},

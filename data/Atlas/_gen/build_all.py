@@ -68,8 +68,10 @@ def readme(files):
            "Buttons have a lip in the outline shade; the `_pressed` twin uses the `_pr` shade and sits 4 px lower.", "",
            "**Size and pivot.** A sprite's viewBox is its intended size in pixels at the 1080x1920 reference "
            "canvas (draw it 1:1). The pivot is the centre unless the table says otherwise. Building pieces share "
-           "one grid: a floor is 880 wide and 300 high (wall 880x240 on top of a floor strip 880x60), the roof is "
-           "960 wide, the stairs one 160x300 flight per floor. Dogs and the porter face right; their `_l` twins face left.", "",
+           "one grid: a floor is 572 wide and 300 high (wall 572x240 on top of a floor strip 572x60), the stairs one "
+           "160x300 flight per floor. The furniture, office, entrance, roof (960 wide), dogs and porter are drawn on "
+           "the wider 880 grid and shown at 0.65 of their size, so they keep their proportions in the narrower rooms. "
+           "Dogs and the porter face right; their `_l` twins face left.", "",
            "## Palette", "",
            "Each base colour has an outline shade `_dk` and a highlight `_lt`; the four button colours also have "
            "a pressed shade `_pr`. Room kinds each own one accent: arcade, bathroom, cinema, clinic, dining, gym, "

@@ -11,7 +11,9 @@ from pal import P, Svg, ATLAS, fmt, paw, star_pts  # noqa: E402
 import symbols as Y  # noqa: E402
 import roomsym as R  # noqa: E402
 
-WW, WH = 880, 240   # back wall
+WW, WH = 572, 240   # back wall: a whole room fits across a portrait view at the focused zoom
+DECO_W = 880        # the wall decorations are laid out on this wider frame and shrunk evenly to fit
+DECO_Y = 150        # ... about the top of the wainscot, so they keep standing on it
 FH = 60             # floor strip
 FW, FHH = 240, 200  # facility canvas
 SW = 3
@@ -43,7 +45,7 @@ def window(s, x, y, w, h):
 
 def wall(kind):
     s = Svg(WW, WH)
-    s.pivot = "bottom centre (440,240): the floor strip's top edge"
+    s.pivot = "bottom centre (%d,240): the floor strip's top edge" % (WW // 2)
     acc = kind
     s.rect(0, 0, WW, WH, fill=s.lin(P["cream"], P["cream_dk"] if False else P["sand"], 0, 0, 0, 1))
     # wallpaper motif in the room colour
@@ -59,10 +61,23 @@ def wall(kind):
     # wainscot
     s.rect(0, 150, WW, 90, fill=P[acc], opacity=0.9)
     s.rect(0, 150, WW, 10, fill=P[acc + "_dk"])
-    for i in range(11):
-        s.rect(16 + i * 80, 172, 56, 54, r=8, fill=P[acc + "_lt"], opacity=0.35)
+    panels = WW // 80
+    for i in range(panels):
+        s.rect((WW - panels * 80) / 2 + 12 + i * 80, 172, 56, 54, r=8, fill=P[acc + "_lt"], opacity=0.35)
     s.rect(0, 232, WW, 8, fill=P["wood_dk"])
-    # decorations
+    if kind in ("cinema", "nap"):
+        s.rect(0, 0, WW, 150, fill=P["navy" if kind == "cinema" else "nap"], opacity=0.25)
+    elif kind == "pool":
+        s.rect(0, 0, WW, 150, fill=s.lin(P["sky_lt"], P["sky"], 0, 0, 0, 1))
+    k = WW / DECO_W
+    s.add('<g transform="translate(0,%g) scale(%g) translate(0,%g)">' % (DECO_Y, k, -DECO_Y))
+    decorations(s, kind)
+    s.add("</g>")
+    s.save("rooms/%s_wall" % kind)
+
+
+def decorations(s, kind):
+    """The room's own wall pieces, on the DECO_W frame."""
     if kind == "arcade":
         for x, c in ((140, "coral"), (720, "gold")):
             s.rect(x - 70, 30, 140, 90, r=14, fill=P["arcade_dk"], stroke=P["navy"], sw=SW)
@@ -78,7 +93,6 @@ def wall(kind):
         for x in (120, 170, 220):
             s.rect(x - 12, 66, 24, 30, r=6, fill=P["bathroom"], stroke=P["bathroom_dk"], sw=2)
     elif kind == "cinema":
-        s.rect(0, 0, WW, 150, fill=P["navy"], opacity=0.25)
         s.rect(250, 16, 380, 120, r=10, fill=P["white"], stroke=P["slate_dk"], sw=4)
         s.rect(262, 28, 356, 96, r=6, fill=s.lin(P["sky_lt"], P["sky"], 0, 0, 0, 1))
         s.add('<g opacity="0.8">')
@@ -110,7 +124,6 @@ def wall(kind):
             s.rect(x, 102, w, 40, r=5, fill=P["gym"], stroke=P["gym_dk"], sw=2)
         s.text("100", 440, 80, 54, fill=P["gym"], outline=P["gym_dk"])
     elif kind == "nap":
-        s.rect(0, 0, WW, 150, fill=P["nap"], opacity=0.25)
         s.rect(330, 26, 220, 110, r=16, fill=P["honey"], stroke=P["honey_dk"], sw=SW)
         s.rect(342, 38, 196, 86, r=10, fill=s.lin(P["navy"], P["nap"], 0, 0, 0, 1))
         s.path("M470,50 C450,54 444,80 460,96 C474,108 496,104 504,94 C486,96 468,84 470,50 Z", fill=P["gold"])
@@ -133,14 +146,12 @@ def wall(kind):
             s.path("M%d,50 L%d,34" % (x - 18, x + 2), stroke=P["white"], sw=6)
         frame(s, 390, 40, 100, 90, kind, "salon")
     elif kind == "pool":
-        s.rect(0, 0, WW, 150, fill=s.lin(P["sky_lt"], P["sky"], 0, 0, 0, 1))
         s.circle(720, 60, 34, fill=P["gold"], stroke=P["gold_dk"], sw=SW)
         for x, y in ((160, 50), (420, 36)):
             s.ellipse(x, y, 60, 18, fill=P["white"])
             s.ellipse(x + 24, y - 10, 32, 16, fill=P["white"])
         s.path("M0,130 q30,-14 60,0 t60,0 t60,0 t60,0 t60,0 t60,0 t60,0 t60,0 t60,0 t60,0 t60,0 t60,0 t60,0 t60,0 t60,0 L880,150 L0,150 Z",
                fill=P["sea"])
-    s.save("rooms/%s_wall" % kind)
 
 
 FLOOR_KIND = dict(arcade="carpet", bathroom="tile", cinema="carpet", clinic="tile", dining="wood", gym="mat",
@@ -149,13 +160,13 @@ FLOOR_KIND = dict(arcade="carpet", bathroom="tile", cinema="carpet", clinic="til
 
 def floor(kind):
     s = Svg(WW, FH)
-    s.pivot = "top centre (440,0)"
+    s.pivot = "top centre (%d,0)" % (WW // 2)
     m = FLOOR_KIND[kind]
     if m == "wood":
         s.rect(0, 0, WW, FH, fill=P["honey"])
         for i in range(11):
             s.path("M%d,0 L%d,%d" % (i * 80 + 40 * (i % 2), i * 80 + 40 * (i % 2) - 12, FH), stroke=P["honey_dk"], sw=2)
-        s.path("M0,30 L880,30", stroke=P["honey_dk"], sw=2)
+        s.path("M0,30 L%d,30" % WW, stroke=P["honey_dk"], sw=2)
     elif m == "tile":
         s.rect(0, 0, WW, FH, fill=P["white"])
         for i in range(23):
@@ -164,8 +175,8 @@ def floor(kind):
                        fill=P[kind + "_lt"] if (i + j) % 2 else P["snow"])
     elif m == "carpet":
         s.rect(0, 0, WW, FH, fill=P[kind + "_dk"])
-        s.rect(40, 6, 800, 46, r=10, fill=P[kind], stroke=P["gold"], sw=3)
-        for i in range(20):
+        s.rect(40, 6, WW - 80, 46, r=10, fill=P[kind], stroke=P["gold"], sw=3)
+        for i in range((WW - 80) // 40):
             s.circle(60 + i * 40, 29, 4, fill=P[kind + "_lt"], opacity=0.6)
     elif m == "mat":
         s.rect(0, 0, WW, FH, fill=P["slate"])
@@ -448,29 +459,33 @@ def facility(kind, lv):
 
 # building parts ----------------------------------------------------------------
 def locked_shell():
-    s = Svg(880, 300)
-    s.pivot = "bottom centre (440,300)"
-    s.rect(0, 0, 880, 300, fill=P["slate"])
-    s.rect(0, 0, 880, 300, fill=P["navy"], opacity=0.25)
+    s = Svg(WW, 300)
+    s.pivot = "bottom centre (%d,300)" % (WW // 2)
+    s.rect(0, 0, WW, 300, fill=P["slate"])
+    s.rect(0, 0, WW, 300, fill=P["navy"], opacity=0.25)
     # tarp panels
-    for i in range(5):
-        x = 12 + i * 172
-        s.path("M%d,24 L%d,24 L%d,276 Q%d,262 %d,276 Z" % (x, x + 168, x + 164, x + 84, x + 4),
+    panels = WW // 172
+    left = (WW - panels * 172) / 2
+    for i in range(panels):
+        x = left + i * 172
+        s.path("M%g,24 L%g,24 L%g,276 Q%g,262 %g,276 Z" % (x, x + 168, x + 164, x + 84, x + 4),
                fill=P["sand"] if i % 2 else P["cream"], stroke=P["sand_dk"], sw=SW)
-        s.path("M%d,40 Q%d,150 %d,270" % (x + 60, x + 50, x + 64), stroke=P["sand_dk"], sw=2, opacity=0.5)
+        s.path("M%g,40 Q%g,150 %g,270" % (x + 60, x + 50, x + 64), stroke=P["sand_dk"], sw=2, opacity=0.5)
     # scaffolding
-    for x in (10, 300, 580, 870):
-        s.path("M%d,0 L%d,300" % (x, x), stroke=P["honey_dk"], sw=12)
-        s.path("M%d,0 L%d,300" % (x, x), stroke=P["honey"], sw=7)
+    poles = [10 + (WW - 20) * i / 2 for i in range(3)]
+    for x in poles:
+        s.path("M%g,0 L%g,300" % (x, x), stroke=P["honey_dk"], sw=12)
+        s.path("M%g,0 L%g,300" % (x, x), stroke=P["honey"], sw=7)
     for y in (20, 160, 290):
-        s.rect(0, y - 7, 880, 14, r=4, fill=P["honey"], stroke=P["honey_dk"], sw=SW)
-    for x0, x1 in ((10, 300), (300, 580), (580, 870)):
-        s.path("M%d,20 L%d,160 M%d,160 L%d,290" % (x0, x1, x1, x0), stroke=P["honey_dk"], sw=6)
+        s.rect(0, y - 7, WW, 14, r=4, fill=P["honey"], stroke=P["honey_dk"], sw=SW)
+    for x0, x1 in zip(poles, poles[1:]):
+        s.path("M%g,20 L%g,160 M%g,160 L%g,290" % (x0, x1, x1, x0), stroke=P["honey_dk"], sw=6)
     # hazard stripe sign with lock
-    s.rect(340, 84, 200, 72, r=14, fill=P["gold"], stroke=P["gold_dk"], sw=SW)
+    mid = WW / 2
+    s.rect(mid - 100, 84, 200, 72, r=14, fill=P["gold"], stroke=P["gold_dk"], sw=SW)
     for i in range(7):
-        s.path("M%d,150 L%d,90" % (350 + i * 28, 370 + i * 28), stroke=P["navy"], sw=8, opacity=0.85)
-    Y.at(s, Y.lock, 440, 120, 64)
+        s.path("M%g,150 L%g,90" % (mid - 90 + i * 28, mid - 70 + i * 28), stroke=P["navy"], sw=8, opacity=0.85)
+    Y.at(s, Y.lock, mid, 120, 64)
     s.save("rooms/locked_shell")
 
 
