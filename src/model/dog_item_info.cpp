@@ -1,6 +1,7 @@
 #include "model/dog_item_info.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/local_save.hpp"
 #include "core/save_keys.hpp"
@@ -95,9 +96,12 @@ void DogItemInfo::ToPoint() {
 void DogItemInfo::InPoint(float speedMul) {
     Progress += Time::DeltaTime() * speedMul;
     MaxProgress = floorInfo_->ProductTime();
-    // The floor keeps ProductTime above 0, so a cycle never pays on every frame.
+    // The floor keeps ProductTime above 0, so a cycle never pays on every frame. The part of the
+    // frame past the cycle's end counts towards the next cycle, so that on average a dog pays
+    // once per cycle exactly, as the floor's income says; whole cycles beyond it (a long hitch)
+    // are dropped rather than paid all at once.
     if (Progress >= MaxProgress) {
-        Progress = 0.0f;
+        Progress = std::fmod(Progress, MaxProgress);
         Gain = floorInfo_->AddCoin();
     }
 }

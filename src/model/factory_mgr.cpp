@@ -67,7 +67,7 @@ void FactoryMgr::Update() {
 }
 
 void FactoryMgr::UpdateInfo() {
-    const float speed = BoostOpen ? BoostMul : 1.0f;
+    const float speed = SpeedFactor();
     for (const auto& [id, factory] : factoryDic_) {
         if (IsInCurrentWorld(id)) {
             factory->Update(speed);

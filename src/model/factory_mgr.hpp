@@ -65,6 +65,9 @@ class FactoryMgr : public Singleton<FactoryMgr> {
     bool IsLastFloorCanUnlock() const;
     bool HasIncome() const { return factorysPerSecondIncome_ > 0.0; }
     int GetCollectTime() const;
+    // How much faster than normal every dog of the current world works: BoostMul while the speed
+    // boost runs, else 1.
+    float SpeedFactor() const { return BoostOpen ? BoostMul : 1.0f; }
     int GetBoostTime() const;
 
     // The collect button: the scene clears its money, the coin moves into the wallet.

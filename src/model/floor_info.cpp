@@ -31,8 +31,8 @@ float CeoFactor(CEOSkillType type) {
     return 1.0f + CEOMgr::Instance().GetTypeAddition(type);
 }
 
-float UpgradeFactor(ProfitType type) {
-    return 1.0f + UpgradeMgr::Instance().GetProfit(type);
+float UpgradeFactor(ProfitType type, int worldId) {
+    return 1.0f + UpgradeMgr::Instance().GetProfit(type, worldId);
 }
 
 }  // namespace
@@ -57,14 +57,16 @@ void FloorInfo::Init() {
 }
 
 void FloorInfo::RefreshProfit() {
-    conveyorSpeedMul_ = UpgradeFactor(ProfitType::ConveyorSpeed);
-    productPriceMul_ = UpgradeFactor(ProfitType::ProductPrice);
+    // The research of the floor's own world: a floor of another world must not keep the bonuses
+    // of the world the player stood in when it last refreshed.
+    const int world = FactoryMgr::Instance().GetWorldID(refFloor_->Factory);
+    conveyorSpeedMul_ = UpgradeFactor(ProfitType::ConveyorSpeed, world);
+    productPriceMul_ = UpgradeFactor(ProfitType::ProductPrice, world);
     const int position = FloorID() % 10;
     if (position >= 1 && position <= 3) {
-        efficiencyMul_ = UpgradeFactor(ProfitType::Efficiency);
-        revenueMul_ = UpgradeFactor(ProfitType::Revenue);
+        efficiencyMul_ = UpgradeFactor(ProfitType::Efficiency, world);
+        revenueMul_ = UpgradeFactor(ProfitType::Revenue, world);
     }
-    const int world = FactoryMgr::Instance().GetWorldID(refFloor_->Factory);
     achieveProfit_ = std::max(achieveProfit_, AchievementMgr::Instance().GetProfit(world));
     RefreshData();
 }
@@ -133,8 +135,10 @@ double FloorInfo::GetPerSecondIncome() const {
     if (productTime_ <= 0.0f) {
         return 0.0;
     }
-    const double mul = FactoryMgr::Instance().BoostOpen ? INCOME_BOOST_MUL : INCOME_NORMAL_MUL;
-    return gain_ * DogCount() / productTime_ * mul;
+    // Every dog works at the floor's speed upgrade times the speed boost (see Update), so the
+    // income shown is what the dogs earn on average.
+    const double speed = static_cast<double>(conveyorSpeedMul_) * FactoryMgr::Instance().SpeedFactor();
+    return gain_ * DogCount() / productTime_ * speed;
 }
 
 double FloorInfo::AddCoin() {

@@ -39,8 +39,6 @@ class FloorInfo {
     static constexpr double BASE_GAIN = 10.0;
     static constexpr double DISTANCE = 2.0;
     static constexpr double BASE_LEVEL_GAIN = 7.0;
-    static constexpr double INCOME_BOOST_MUL = 3.0;
-    static constexpr double INCOME_NORMAL_MUL = 1.0;
     static constexpr int MAX_FLOOR_COUNT = 10;
     static constexpr float REFRESH_TIME = 1.0f;
     static constexpr double NEW_BALANCE_MUL = 3.0;

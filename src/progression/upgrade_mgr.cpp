@@ -58,12 +58,15 @@ std::vector<UpgradeInfo*> UpgradeMgr::GetTypeList(UpgradeType type) const {
 }
 
 float UpgradeMgr::GetProfit(ProfitType type) const {
-    const int current = FactoryMgr::Instance().CurWorldID();
+    return GetProfit(type, FactoryMgr::Instance().CurWorldID());
+}
+
+float UpgradeMgr::GetProfit(ProfitType type, int worldId) const {
     float total = 0.0f;
     for (const auto& [upgradeType, list] : upgradeDic_) {
         for (const auto& info : list) {
             const RefUpgrade& record = info->refUpgrade();
-            if ((record.WorldID == 0 || record.WorldID == current) && record.ProfitType == type) {
+            if ((record.WorldID == 0 || record.WorldID == worldId) && record.ProfitType == type) {
                 total += record.Profit * static_cast<float>(info->Lv());
             }
         }

@@ -32,6 +32,8 @@ class UpgradeMgr : public Singleton<UpgradeMgr> {
     std::vector<UpgradeInfo*> GetTypeList(UpgradeType type) const;
     // The bonus of every bought upgrade of this kind that counts in the current world.
     float GetProfit(ProfitType type) const;
+    // The same for the given world: its own upgrades and those of world 0.
+    float GetProfit(ProfitType type, int worldId) const;
     // Upgrades of the current world or of world 0 that can be bought now.
     int GetCanUpgradeCount() const;
     UpgradeInfo* GetInfo(int index) const;

@@ -22,6 +22,7 @@
 #include "model/floor_info.hpp"
 #include "model/offline_mgr.hpp"
 #include "progression/boost_mgr.hpp"
+#include "progression/upgrade_mgr.hpp"
 #include "refdata/d2_table_mgr.hpp"
 #include "refdata/ref_boost.hpp"
 #include "refdata/ref_data_mgr.hpp"
@@ -29,6 +30,7 @@
 #include "refdata/ref_map.hpp"
 #include "refdata/ref_product.hpp"
 #include "refdata/ref_units.hpp"
+#include "refdata/ref_upgrade.hpp"
 #include "refdata/ref_world.hpp"
 
 namespace pawtel {
@@ -51,6 +53,7 @@ class MessageLog {
 // A small world on a memory store and a manual clock: world 100 holds factory 1 (ten floors),
 // world 101 factory 2 (two floors). Floors 1 and 2 open at once, floor 3 after 10 minutes,
 // factory 2's first floor after 5. Every product level has speed 1, so ProductTime = 2 x dogs.
+// Research: a dog speed upgrade for each world (+5% a level) and one for all worlds (+10%).
 class EconomyTest : public ::testing::Test {
   protected:
     static constexpr double START = 1'000'000.0;
@@ -104,6 +107,13 @@ class EconomyTest : public ::testing::Test {
             "worlds\nIndex\tWorldID\tMapName\tStartFactory\tEndFactory\n100\t1\tA\t1\t1\n101\t2\tB\t2\t2\n");
         LoadTable<RefMap>(
             "map", "maps\nIndex\tMapName\tShowZoo\tFactoryType\n1\tF1\tTrue\tDog\n2\tF2\tFalse\tDog\n");
+        LoadTable<RefUpgrade>(
+            "upgrade",
+            "research\nIndex\tWorldID\tUpgradeType\tName\tIcon\tDesc\tBaseCost\t利润\tProfitType"
+            "\tMax\tGrindRate\n"
+            "1\t100\tCommon\tA\ta\t{0}\t100\t0.05\tConveyorSpeed\t20\t1.5\n"
+            "2\t101\tCommon\tB\tb\t{0}\t100\t0.05\tConveyorSpeed\t20\t1.5\n"
+            "3\t0\tEpic\tC\tc\t{0}\t10\t0.1\tConveyorSpeed\t10\t5\n");
         LoadTable<RefBoost>("boost",
                             "boosts\nIndex\tBoostType\tMultiple\tTime\tIconStr\n1\tBoost_"
                             "x2\t2\t300\ta\n2\tBoost_x4\t4\t900\tb\n"
@@ -113,6 +123,7 @@ class EconomyTest : public ::testing::Test {
     // The managers of the economy in start-up order.
     void StartGame() {
         CurrencyMgr::Instance().Init();
+        UpgradeMgr::Instance().Init();
         BoostMgr::Instance().Init();
         OfflineMgr::Instance().Init();
         FactoryMgr::Instance().Init();

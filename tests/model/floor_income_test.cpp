@@ -1,0 +1,105 @@
+#include <ostream>
+#include <string>
+
+#include "economy_fixture.hpp"
+#include "progression/upgrade_info.hpp"
+
+namespace pawtel {
+namespace {
+
+constexpr int FIRST_WORLD_SPEED = 1;
+constexpr int SECOND_WORLD_SPEED = 2;
+constexpr int ALL_WORLDS_SPEED = 3;
+
+struct IncomeCase {
+    const char* name;
+    int floorId;
+    int level;
+    int firstWorldSpeedLevels;
+    int allWorldsSpeedLevels;
+    bool speedBoost;
+};
+
+std::ostream& operator<<(std::ostream& out, const IncomeCase& income) {
+    return out << income.name;
+}
+
+class FloorIncomeTest : public EconomyTest, public ::testing::WithParamInterface<IncomeCase> {
+  protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        StartGame();
+        Wallet().SetGold(1e30);
+        Wallet().SetDiamond(1e6);
+    }
+
+    static void BuyResearch(int index, int levels) {
+        for (int level = 0; level < levels; ++level) {
+            UpgradeMgr::Instance().GetInfo(index)->Upgrade(true);
+        }
+    }
+
+    FloorInfo& OpenAt(int floorId, int level) {
+        FloorInfo& floor = Floor(floorId);
+        EXPECT_TRUE(floor.TryUnlock(true, false));
+        while (floor.Level() < level) {
+            EXPECT_TRUE(floor.TryUpgrade());
+        }
+        return floor;
+    }
+};
+
+// Over two minutes of play the coin grows by the income shown, give or take the cycle each dog
+// is in at the start and at the end.
+TEST_P(FloorIncomeTest, DogsEarnTheIncomeTheFloorShows) {
+    const IncomeCase& income = GetParam();
+    BuyResearch(FIRST_WORLD_SPEED, income.firstWorldSpeedLevels);
+    BuyResearch(ALL_WORLDS_SPEED, income.allWorldsSpeedLevels);
+    if (income.floorId > 10) {
+        ASSERT_TRUE(FactoryMgr::Instance().EnterNextWorld());
+    }
+    FloorInfo& floor = OpenAt(income.floorId, income.level);
+    if (income.speedBoost) {
+        Send::SendMsg(SendType::OpenBoost);
+    }
+    Play(30);
+    FactoryInfo& factory = *floor.Factory();
+    const double before = factory.Coin();
+    const double seconds = 120.0;
+    Play(seconds);
+    const double earned = factory.Coin() - before;
+    const double shown = floor.GetPerSecondIncome() * seconds;
+    EXPECT_DOUBLE_EQ(factory.FloorsPerSecondIncome(), floor.GetPerSecondIncome());
+    EXPECT_NEAR(earned, shown, floor.Gain() * floor.DogCount())
+        << "earned " << earned / shown << " times the income shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FloorIncomeTest,
+    ::testing::Values(IncomeCase{"no_research", 1, 1, 0, 0, false},
+                      IncomeCase{"dog_speed_research", 1, 1, 12, 0, false},
+                      IncomeCase{"research_of_both_kinds_and_the_speed_boost", 1, 9, 12, 5, true},
+                      IncomeCase{"speed_boost_with_eight_dogs", 1, 25, 0, 0, true},
+                      IncomeCase{"next_world_after_research_in_the_first", 11, 1, 12, 0, false}),
+    [](const ::testing::TestParamInfo<IncomeCase>& info) { return std::string(info.param.name); });
+
+// A world's research speeds up that world's dogs only, wherever the player stands and after a
+// restart alike; research for all worlds counts everywhere.
+TEST_F(FloorIncomeTest, ResearchCountsInItsOwnWorldOnly) {
+    BuyResearch(FIRST_WORLD_SPEED, 12);
+    BuyResearch(SECOND_WORLD_SPEED, 4);
+    BuyResearch(ALL_WORLDS_SPEED, 2);
+    const auto expectSpeeds = [this](const char* when) {
+        EXPECT_FLOAT_EQ(Floor(1).ConveyorSpeedMul(), 1.0f + 0.6f + 0.2f) << when;
+        EXPECT_FLOAT_EQ(Floor(11).ConveyorSpeedMul(), 1.0f + 0.2f + 0.2f) << when;
+    };
+    expectSpeeds("in the first world");
+    ASSERT_TRUE(FactoryMgr::Instance().EnterNextWorld());
+    expectSpeeds("after entering the second");
+    LocalSave::Flush();
+    Restart();
+    expectSpeeds("after a restart in the second");
+}
+
+}  // namespace
+}  // namespace pawtel
