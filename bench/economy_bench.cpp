@@ -3,11 +3,13 @@
 #include <string>
 #include "alloc_counter.hpp"
 
+#include "core/co_delegator.hpp"
 #include "core/launch_hooks.hpp"
 #include "core/local_save.hpp"
 #include "engine/services/services.hpp"
 #include "headless_game.hpp"
 #include "model/factory_mgr.hpp"
+#include "progression/play_stats.hpp"
 
 namespace pawtel {
 namespace {
@@ -19,8 +21,15 @@ constexpr int BIG_WORLD = 102;
 constexpr int BIG_FIRST = 7;
 constexpr int BIG_LAST = 9;
 
+// A save that got this far has played for more than six hours: its ring of income samples is
+// full, with texts as long as the world's incomes give.
 void FullWorld() {
     SaveFloorLevels(BIG_WORLD, BIG_FIRST, BIG_LAST, 25);
+    std::string samples = "3.9555555555555556e+92";
+    for (size_t sample = 1; sample < PlayStats::SAMPLE_COUNT; ++sample) {
+        samples += ",3.9555555555555556e+92";
+    }
+    LocalSave::SetString(PlayStats::INCOME_SAMPLES_KEY, samples);
 }
 
 // Hotel 4 complete at level 15, hotel 5 with six floors at level 8, in the second world.
@@ -43,23 +52,46 @@ void ReportAllocations(benchmark::State& state, int64_t before) {
                                                         benchmark::Counter::kAvgIterations);
 }
 
-// One frame of the model alone: the economy's update steps in their frame order, every floor of
-// the largest world open at level 25 with all its dogs.
-void BM_ModelFrameFullWorld(benchmark::State& state) {
-    HeadlessGame game(FullWorld);
-    WarmUp(game.Loop());
+// The economy's update steps of one frame, in their frame order.
+void RunModelFrame(HeadlessGame& game) {
+    Time::BeginFrame(FRAME);
+    game.Clock().AdvanceSixtieth();
+    LaunchHooks::RunUpdate(UpdateStep::TimeMgr);
+    LaunchHooks::RunUpdate(UpdateStep::FactoryMgr);
+    LaunchHooks::RunUpdate(UpdateStep::BoostMgr);
+}
+
+// Seventy seconds first: every dog has walked in and stored its state, and every once-a-minute
+// key exists, the steady state of play.
+void MeasureModelFrames(benchmark::State& state, HeadlessGame& game) {
+    for (int frame = 0; frame < 70 * 60; ++frame) {
+        RunModelFrame(game);
+    }
+    LocalSave::Flush();
     const int64_t before = HeapAllocationCount();
     for (auto _ : state) {
-        Time::BeginFrame(FRAME);
-        game.Clock().AdvanceSixtieth();
-        LaunchHooks::RunUpdate(UpdateStep::TimeMgr);
-        LaunchHooks::RunUpdate(UpdateStep::FactoryMgr);
-        LaunchHooks::RunUpdate(UpdateStep::BoostMgr);
+        RunModelFrame(game);
     }
     ReportAllocations(state, before);
     state.counters["income/s"] = FactoryMgr::Instance().FactorysPerSecondIncome();
 }
+
+// The figure the game needs: one frame of the models alone, every floor of the largest world
+// open at level 25 with all its dogs, no window or scene answering their messages.
+void BM_ModelFrameFullWorld(benchmark::State& state) {
+    HeadlessGame game(FullWorld, HeadlessGame::Wiring::ModelsOnly);
+    MeasureModelFrames(state, game);
+}
 BENCHMARK(BM_ModelFrameFullWorld)->Unit(benchmark::kMicrosecond);
+
+// The same steps in the wired game, warmed up by whole frames: the HUD's and the scene's
+// listeners answer the models' messages inside the steps; their own updates are not run.
+void BM_ModelFrameFullWorldWithListeners(benchmark::State& state) {
+    HeadlessGame game(FullWorld);
+    WarmUp(game.Loop());
+    MeasureModelFrames(state, game);
+}
+BENCHMARK(BM_ModelFrameFullWorldWithListeners)->Unit(benchmark::kMicrosecond);
 
 // The same world through the whole headless frame: every component, routine and store tick.
 void BM_HeadlessFrameFullWorld(benchmark::State& state) {
@@ -73,22 +105,45 @@ void BM_HeadlessFrameFullWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessFrameFullWorld)->Unit(benchmark::kMicrosecond);
 
-// One hour of game time, headless and without drawing, from a save in the second world.
-void BM_HourFromMidGameSave(benchmark::State& state) {
+// The models' frame with what runs around them in a headless frame: the routines (a restored
+// dog's delay) and the store's commit once a second.
+void RunModelFrameWithStore(HeadlessGame& game) {
+    RunModelFrame(game);
+    CoDelegator::Instance().TickRoutines(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    LocalSave::Tick();
+}
+
+void PlayAnHour(benchmark::State& state, HeadlessGame::Wiring wiring, void (*runFrame)(HeadlessGame&)) {
     for (auto _ : state) {
         state.PauseTiming();
         {
-            HeadlessGame game(MidGameSave);
+            HeadlessGame game(MidGameSave, wiring);
             state.ResumeTiming();
             for (int frame = 0; frame < FRAMES_PER_HOUR; ++frame) {
-                game.Loop().RunFrame();
+                runFrame(game);
             }
             state.PauseTiming();
         }
         state.ResumeTiming();
     }
 }
+
+void RunWholeFrame(HeadlessGame& game) {
+    game.Loop().RunFrame();
+}
+
+// The figure the game needs: one hour of game time of the models alone, from a save in the
+// second world.
+void BM_HourFromMidGameSave(benchmark::State& state) {
+    PlayAnHour(state, HeadlessGame::Wiring::ModelsOnly, RunModelFrameWithStore);
+}
 BENCHMARK(BM_HourFromMidGameSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same hour through the whole headless frame, scene and HUD included (no drawing).
+void BM_HourFromMidGameSaveWholeFrame(benchmark::State& state) {
+    PlayAnHour(state, HeadlessGame::Wiring::WholeGame, RunWholeFrame);
+}
+BENCHMARK(BM_HourFromMidGameSaveWholeFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace pawtel

@@ -5,15 +5,34 @@
 #include "ads/ad_manager.hpp"
 #include "automation/game_wiring.hpp"
 #include "core/game_state_mgr.hpp"
+#include "core/launch_hooks.hpp"
 #include "core/local_save.hpp"
 #include "core/save_keys.hpp"
 #include "engine/services/services.hpp"
 #include "refdata/local_asset_mgr.hpp"
+#include "refdata/ref_data_mgr.hpp"
 #include "support/game_reset.hpp"
 
 namespace pawtel {
 
-HeadlessGame::HeadlessGame(const std::function<void()>& prepareSave) {
+namespace {
+
+// The start-up steps of the models, in start-up order.
+constexpr InitStep MODEL_STEPS[] = {InitStep::CurrencyMgr, InitStep::MissionMgr,     InitStep::CEOMgr,
+                                    InitStep::UpgradeMgr,  InitStep::AchievementMgr, InitStep::BoostMgr,
+                                    InitStep::ShopMgr,     InitStep::SpinMgr,        InitStep::OfflineMgr,
+                                    InitStep::FactoryMgr,  InitStep::TimeMgr};
+
+void BootModels() {
+    RefDataMgr::Instance().LoadAllNow();
+    for (InitStep step : MODEL_STEPS) {
+        LaunchHooks::RunInit(step);
+    }
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(const std::function<void()>& prepareSave, Wiring wiring) {
     LocalAssetMgr::SetRoot(PAWTEL_SOURCE_RESOURCES);
     Services::SetStore(&store_);
     Services::SetClock(&clock_);
@@ -22,6 +41,10 @@ HeadlessGame::HeadlessGame(const std::function<void()>& prepareSave) {
         prepareSave();
     }
     WireGame();
+    if (wiring == Wiring::ModelsOnly) {
+        BootModels();
+        return;
+    }
     loop_.Boot();
     AdManager::Instance();
     while (GameStateMgr::Instance().curState != GameState::Main) {

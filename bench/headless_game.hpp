@@ -12,11 +12,16 @@ namespace pawtel {
 // The whole game booted headless to its main state on a memory store and the manual clock, with
 // the shipped tables; the log goes nowhere. `prepareSave` runs on the loaded (empty) save before
 // the boot, so a benchmark can start from any progress. Everything is torn down at destruction.
+// With Wiring::ModelsOnly only the tables and the game's models start (wallet, progression,
+// boosts, time away, factories, time): no window, no scene, so no listener of the HUD or the
+// scene answers the models' messages.
 class HeadlessGame {
   public:
     static constexpr double START_CLOCK = 1767225600.0;
 
-    explicit HeadlessGame(const std::function<void()>& prepareSave = {});
+    enum class Wiring { WholeGame, ModelsOnly };
+
+    explicit HeadlessGame(const std::function<void()>& prepareSave = {}, Wiring wiring = Wiring::WholeGame);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;

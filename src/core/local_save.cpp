@@ -1,5 +1,6 @@
 #include "core/local_save.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <unordered_map>
 #include <vector>
@@ -69,15 +70,37 @@ class LocalSaveState : public Singleton<LocalSaveState> {
 
     int DirtyCount() const { return static_cast<int>(dirty_.size()); }
 
+    void AddPreparer(LocalSave::Preparer prepare) {
+        if (std::find(preparers_.begin(), preparers_.end(), prepare) == preparers_.end()) {
+            preparers_.push_back(prepare);
+        }
+    }
+
     void Tick() {
         const double now = Services::GetClock().NowUtcSeconds();
         const bool due = now - lastCommitAttempt_ >= COMMIT_INTERVAL_SECONDS || now < lastCommitAttempt_;
-        if (!dirty_.empty() && due) {
-            Commit();
+        if (!due) {
+            return;
+        }
+        Prepare();
+        if (!dirty_.empty()) {
+            Write();
         }
     }
 
     bool Commit() {
+        Prepare();
+        return Write();
+    }
+
+  private:
+    void Prepare() {
+        for (LocalSave::Preparer prepare : preparers_) {
+            prepare();
+        }
+    }
+
+    bool Write() {
         lastCommitAttempt_ = Services::GetClock().NowUtcSeconds();
         if (dirty_.empty()) {
             return true;
@@ -99,11 +122,12 @@ class LocalSaveState : public Singleton<LocalSaveState> {
         return true;
     }
 
-  private:
     ValueMap values_;
     // Node pointers stay valid across rehashing, so the dirty list survives inserts.
     std::vector<ValueMap::value_type*> dirty_;
     double lastCommitAttempt_;
+    // Kept across Load: the managers that registered them live on.
+    std::vector<LocalSave::Preparer> preparers_;
 };
 
 LocalSaveState& State() {
@@ -211,6 +235,10 @@ int LocalSave::DirtyCount() {
 
 void LocalSave::Tick() {
     State().Tick();
+}
+
+void LocalSave::PrepareEachCommit(Preparer prepare) {
+    State().AddPreparer(prepare);
 }
 
 bool LocalSave::Flush() {

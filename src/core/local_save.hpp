@@ -14,9 +14,9 @@ namespace pawtel {
 //   -------------------------|--------------------------------------------------------------
 //   Set* with a new value    | key marked dirty; nothing written yet
 //   Set* with the same value | nothing
-//   Tick(), >= 1 s since the | every dirty key in one Store::Commit
+//   Tick(), >= 1 s since the | the preparers run, then every dirty key in one Store::Commit
 //     last commit attempt    |
-//   Flush() (SaveGame, quit) | every dirty key in one Store::Commit at once
+//   Flush() (SaveGame, quit) | the same at once
 //   Commit fails             | error logged, keys stay dirty, retried by the next Tick/Flush
 //
 // So a killed process loses at most the last second of play.
@@ -49,6 +49,12 @@ class LocalSave {
     static void Tick();
     // Commits the dirty keys now; false when the store refused them (they stay dirty).
     static bool Flush();
+
+    using Preparer = void (*)();
+    // Runs `prepare` just before every commit from now on, so that a value that changes every
+    // frame is written into the save only when the save goes out, yet never misses a commit.
+    // Adding the same function again changes nothing; the list lives as long as the save.
+    static void PrepareEachCommit(Preparer prepare);
 
     static void ResetForTest();
 };

@@ -26,6 +26,13 @@ void FactoryMgr::Init() {
     RefreshTotalPerSecondIncome();
     RefreshProfit();
     InitMsg();
+    // The coin changes nearly every frame; its exact text (up to 309 digits) is written once per
+    // commit instead, in that commit, so a kill loses no more than before.
+    LocalSave::PrepareEachCommit([] {
+        if (Exists()) {
+            Instance().SaveChangedCoin();
+        }
+    });
 }
 
 void FactoryMgr::BuildFactories() {
@@ -63,7 +70,6 @@ void FactoryMgr::Update() {
     UpdateInfo();
     UpdateBoost();
     UpdateAutoCollect();
-    SaveChangedCoin();
 }
 
 void FactoryMgr::UpdateInfo() {
@@ -105,8 +111,8 @@ void FactoryMgr::UpdateAutoCollect() {
     }
 }
 
-// Every frame, so that changed coin is in the store's next commit: saved only once a second,
-// it could wait up to a second more for that commit, and a kill would lose up to two.
+// Just before each commit, so that changed coin is in it: saved on a timer of its own, it could
+// wait up to a second more for the next commit, and a kill would lose up to two.
 void FactoryMgr::SaveChangedCoin() {
     for (const auto& [id, factory] : factoryDic_) {
         factory->SaveIfChanged();

@@ -11,6 +11,12 @@
 #include "refdata/ref_enums.hpp"
 
 namespace pawtel {
+namespace {
+
+// The longest shortest-text of a double, "-2.2250738585072014e-308", with room to spare.
+constexpr size_t SAMPLE_TEXT_CAPACITY = 32;
+
+}  // namespace
 
 void PlayStats::Init() {
     cashEarned_ = LocalSave::GetMoney(CASH_EARNED_KEY);
@@ -20,6 +26,7 @@ void PlayStats::Init() {
     floorsOpened_ = LocalSave::GetInt(FLOORS_OPENED_KEY, 0);
     prestiges_ = LocalSave::GetInt(PRESTIGES_KEY, 0);
     incomeSamples_.clear();
+    samplesText_.reserve(SAMPLE_COUNT * (SAMPLE_TEXT_CAPACITY + 1));
     const std::string samples = LocalSave::GetString(INCOME_SAMPLES_KEY, "");
     for (size_t start = 0; start < samples.size();) {
         const size_t end = std::min(samples.find(',', start), samples.size());
@@ -84,20 +91,26 @@ void PlayStats::OnFloorPrestigeUpgrade(const MsgArgs&) {
 }
 
 void PlayStats::AddSample(double incomePerSecond) {
-    incomeSamples_.push_back(MoneyMath::Finite(incomePerSecond));
-    if (incomeSamples_.size() > SAMPLE_COUNT) {
+    if (incomeSamples_.size() >= SAMPLE_COUNT) {
         incomeSamples_.pop_front();
     }
     ++sampleRevision_;
-    std::string text;
+    incomeSamples_.push_back(MoneyMath::Finite(incomePerSecond));
+    SaveSamples();
+}
+
+void PlayStats::SaveSamples() {
+    samplesText_.clear();
     for (double sample : incomeSamples_) {
-        if (!text.empty()) {
-            text += ',';
+        if (!samplesText_.empty()) {
+            samplesText_ += ',';
         }
         // Shortest text that reads back the same double: incomes per second may have fractions.
-        text += fmt::format("{}", sample);
+        char digits[SAMPLE_TEXT_CAPACITY];
+        const auto written = fmt::format_to_n(digits, sizeof(digits), "{}", sample);
+        samplesText_.append(digits, written.out);
     }
-    LocalSave::SetString(INCOME_SAMPLES_KEY, text);
+    LocalSave::SetString(INCOME_SAMPLES_KEY, samplesText_);
 }
 
 }  // namespace pawtel

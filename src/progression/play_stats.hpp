@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <string_view>
 
 #include "core/msg_scope.hpp"
@@ -54,6 +55,7 @@ class PlayStats : public Singleton<PlayStats> {
     void OnUnlockFloorSuccess(const MsgArgs& args);
     void OnFloorPrestigeUpgrade(const MsgArgs& args);
     void AddSample(double incomePerSecond);
+    void SaveSamples();
 
     MsgScope msgScope_;
     double cashEarned_ = 0.0;
@@ -65,6 +67,8 @@ class PlayStats : public Singleton<PlayStats> {
     int prestiges_ = 0;
     std::deque<double> incomeSamples_;
     uint64_t sampleRevision_ = 0;
+    // Keeps the capacity of a full ring, so the text of a sample taken in play allocates nothing.
+    std::string samplesText_;
 };
 
 }  // namespace pawtel

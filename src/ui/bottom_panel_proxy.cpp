@@ -71,6 +71,12 @@ void BottomPanelProxy::OnClose() {
     }
 }
 
+void BottomPanelProxy::Update() {
+    if (coinChanged_) {
+        RefreshFactoryCoin();
+    }
+}
+
 void BottomPanelProxy::Refresh() {
     RefreshMissionTip();
     RefreshFactoryCoin();
@@ -87,8 +93,19 @@ void BottomPanelProxy::RefreshAchievement() {
 }
 
 void BottomPanelProxy::RefreshFactoryCoin() {
+    coinChanged_ = false;
     if (const FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory()) {
-        SetText(txtGold, ToolMgr::ACNum(factory->Coin(), false, 3));
+        shownCoin_ = factory->Coin();
+        SetText(txtGold, ToolMgr::ACNum(shownCoin_, false, 3));
+    }
+}
+
+void BottomPanelProxy::OnFactoryCoinChange() {
+    const FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
+    if (factory != nullptr && factory->Coin() < shownCoin_) {
+        RefreshFactoryCoin();
+    } else {
+        coinChanged_ = true;
     }
 }
 

@@ -19,6 +19,9 @@ class BottomPanelProxy {
 
     void OnOpen();
     void OnClose();
+    // Once per frame: the cash text follows the coin at most once a frame, however many dogs
+    // paid in it.
+    void Update();
     void Refresh();
     void RefreshMissionTip();
     void RefreshAchievement();
@@ -53,9 +56,13 @@ class BottomPanelProxy {
     void OnFloorUnlock() { RefreshWorldBtn(); }
     void OnFactorChange();
     void OnUnlockAllView();
-    void OnFactoryCoinChange() { RefreshFactoryCoin(); }
+    // Dogs pay many times a frame: their earnings only mark the text, which Update rebuilds. A
+    // drop (a collect, the player's own action) shows at once.
+    void OnFactoryCoinChange();
 
     MsgScope msgScope_;
+    bool coinChanged_ = false;
+    double shownCoin_ = 0.0;
 };
 
 }  // namespace pawtel

@@ -44,6 +44,7 @@ void MainWindow::OnClose() {
 void MainWindow::Update() {
     BaseWindow::Update();
     flyRewardProxy->Update();
+    bottomPanelProxy->Update();
     topPanelProxy->Update(Time::DeltaTime());
 }
 

@@ -184,6 +184,36 @@ TEST_F(LocalSaveTest, ClockGoingBackDoesNotStopSaving) {
     EXPECT_EQ(Stored("a"), "1");
 }
 
+// A value kept in memory is written by its preparer only when a commit goes out, and is in it.
+TEST_F(LocalSaveTest, PreparersWriteIntoEachCommitAndOnlyThen) {
+    static int held = 0;
+    static int prepared = 0;
+    held = 0;
+    prepared = 0;
+    const LocalSave::Preparer prepare = [] {
+        ++prepared;
+        LocalSave::SetInt("held", held);
+    };
+    LocalSave::Load();
+    LocalSave::PrepareEachCommit(prepare);
+    LocalSave::PrepareEachCommit(prepare);
+    held = 5;
+    clock_.Advance(0.5);
+    LocalSave::Tick();
+    EXPECT_EQ(prepared, 0) << "no commit is due";
+    clock_.Advance(0.5);
+    LocalSave::Tick();
+    EXPECT_EQ(prepared, 1) << "added twice, run once";
+    EXPECT_EQ(Stored("held"), "5");
+    held = 6;
+    EXPECT_TRUE(LocalSave::Flush());
+    EXPECT_EQ(Stored("held"), "6");
+    LocalSave::Load();
+    held = 7;
+    EXPECT_TRUE(LocalSave::Flush());
+    EXPECT_EQ(Stored("held"), "7") << "kept across a reload";
+}
+
 TEST_F(LocalSaveTest, FlushCommitsAtOnce) {
     LocalSave::Load();
     EXPECT_TRUE(LocalSave::Flush());

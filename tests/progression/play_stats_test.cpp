@@ -87,6 +87,16 @@ TEST_F(PlayStatsTest, IncomeIsSampledEveryFiveMinutesOfPlayInARingOfSixHours) {
     EXPECT_EQ(Restarted().IncomeSamples(), before);
 }
 
+// Saves made before read this text back: shortest decimal texts that give the same double.
+TEST_F(PlayStatsTest, StoredSamplesKeepTheirTextForm) {
+    PlayStats& stats = PlayStats::Instance();
+    for (double income : {0.1 + 0.2, 1e20, 12.0, 2.5e-7}) {
+        stats.Update(static_cast<double>(PlayStats::SAMPLE_INTERVAL_SECONDS), income);
+    }
+    EXPECT_EQ(LocalSave::GetString(PlayStats::INCOME_SAMPLES_KEY, ""),
+              "0.30000000000000004,1e+20,12,2.5e-07");
+}
+
 TEST_F(PlayStatsTest, DamagedStoredValuesReadAsZeroAndAreLogged) {
     store_.Commit(
         std::vector<StoreEntry>{{std::string(PlayStats::CASH_EARNED_KEY), StoreKind::Text, "lots"},

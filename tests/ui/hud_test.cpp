@@ -7,10 +7,13 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <string>
 #include <vector>
 
+#include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "model/economy_fixture.hpp"
+#include "model/tool_mgr.hpp"
 #include "progression/mission_info.hpp"
 #include "refdata/local_asset_mgr.hpp"
 #include "refdata/object_pool.hpp"
@@ -235,6 +238,25 @@ TEST_F(HudTest, AnOfferWindowPaysAtMostOncePerOpening) {
 TEST_F(HudTest, AnAwayOfferWorthNothingKeepsTheWindowClosed) {
     OfflineWindow::Instance()->OpenWindow(600);
     EXPECT_FALSE(WindowMgr::Instance().IsOpen(OfflineWindow::TYPE_NAME)) << "no open floor, no income";
+}
+
+// Dogs pay many times a frame: their earnings reach the collect button's text once, in the HUD's
+// update; a collect shows at once.
+TEST_F(HudTest, TheCollectTextFollowsEarningsOnceAFrameAndACollectAtOnce) {
+    OpenFirstFloor();
+    WindowMgr::Instance().OpenWindow<MainWindow>();
+    MainWindow& hud = *MainWindow::Instance();
+    const Text& collect = *hud.bottomPanelProxy->txtGold;
+    FactoryInfo& factory = *FactoryMgr::Instance().GetCurrentFactory();
+    const std::string before = collect.text;
+    for (int payout = 1; payout <= 3; ++payout) {
+        factory.AddCoin(500.0);
+    }
+    EXPECT_EQ(collect.text, before) << "not rebuilt by the payouts themselves";
+    hud.Update();
+    EXPECT_EQ(collect.text, ToolMgr::ACNum(1500.0, false, 3));
+    FactoryMgr::Instance().CollectCurrentFactory();
+    EXPECT_EQ(collect.text, "0");
 }
 
 TEST_F(HudTest, FromTheLastWorldTheEnterButtonStaysInactiveAndChangesNothing) {
