@@ -5,6 +5,8 @@
 #include "automation/command_registry.hpp"
 #include "automation/script_number.hpp"
 #include "automation/state_dump.hpp"
+#include "engine/services/rating_prompt.hpp"
+#include "engine/services/services.hpp"
 #include "engine/ui/text.hpp"
 #include "model/factory_info.hpp"
 #include "model/factory_mgr.hpp"
@@ -14,6 +16,7 @@
 #include "ui/localization.hpp"
 #include "ui/main_window.hpp"
 #include "ui/new_floor_window.hpp"
+#include "ui/rate_window.hpp"
 #include "ui/reset_floor_window.hpp"
 #include "ui/room_upgrade_window.hpp"
 #include "ui/top_data_window.hpp"
@@ -139,6 +142,10 @@ CommandResult OpenNamedWindow(ScriptContext&, const CommandArgs& args) {
             window->OpenWindow(FlyRewardType::Coin, FactoryMgr::Instance().FactorysPerSecondIncome() *
                                                         FlyRewardProxy::COIN_SECONDS);
         }
+    } else if (name == RateWindow::TYPE_NAME) {
+        // The window follows the rating prompt; opened without it, it would close at once.
+        Services::GetRatingPrompt().ShowRate();
+        windows.OpenWindow(name);
     } else {
         windows.OpenWindow(name);
     }

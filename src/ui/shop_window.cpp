@@ -1,6 +1,7 @@
 #include "ui/shop_window.hpp"
 
 #include "core/send.hpp"
+#include "ui/top_data_window.hpp"
 #include "ui/window_controls.hpp"
 
 namespace pawtel {
@@ -26,6 +27,12 @@ void ShopWindow::OnPreOpen() {
 
 void ShopWindow::OnOpen() {
     Send::SendMsg(SendType::ShowTopClose, std::string(TYPE_NAME));
+}
+
+void ShopWindow::OnPreClose() {
+    if (TopDataWindow* bar = TopDataWindow::Instance()) {
+        bar->HideTopClose(TYPE_NAME);
+    }
 }
 
 void ShopWindow::InitMsg() {

@@ -20,6 +20,7 @@ class ShopWindow : public BaseWindowWrapper<ShopWindow> {
     void InitCtrl() override;
     void OnPreOpen() override;
     void OnOpen() override;
+    void OnPreClose() override;
     void InitMsg() override;
     void ClearMsg() override;
 

@@ -78,6 +78,14 @@ void TopDataWindow::OnCloseButton() {
         return;
     }
     WindowMgr::Instance().CloseWindow(closeWindowName);
+    HideTopClose(closeWindowName);
+}
+
+void TopDataWindow::HideTopClose(std::string_view windowName) {
+    if (windowName != closeWindowName) {
+        return;
+    }
+    closeWindowName.clear();
     if (btnClose != nullptr) {
         btnClose->gameObject()->SetActive(false);
     }

@@ -33,6 +33,8 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
     // [0] currency (0 cash, 1 diamond), [1] 3D start position, [2] number of coins.
     void OnShowFlyCoin(const MsgArgs& args);
     void OnCloseButton();
+    // The close button goes with the window it was shown for, however that window closes.
+    void HideTopClose(std::string_view windowName);
     void ShowFlyCoin(int currency, glm::vec3 start, int count);
 
     Text* txtCurrency = nullptr;

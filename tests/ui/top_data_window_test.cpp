@@ -66,6 +66,16 @@ TEST_F(TopDataWindowTest, TheCloseButtonClosesTheWindowItWasShownForThenHides) {
     EXPECT_TRUE(close->ActiveSelf()) << "no name recorded: nothing happens";
 }
 
+TEST_F(TopDataWindowTest, TheCloseButtonGoesOnlyWithTheWindowItWasShownFor) {
+    GameObject* close = bar->btnClose->gameObject();
+    Send::SendMsg(SendType::ShowTopClose, "LoadingWindow");
+    bar->HideTopClose("ShopWindow");
+    EXPECT_TRUE(close->ActiveSelf()) << "another window closing leaves it";
+    bar->HideTopClose("LoadingWindow");
+    EXPECT_FALSE(close->ActiveSelf()) << "its window closed some other way: no stale button";
+    EXPECT_TRUE(bar->closeWindowName.empty());
+}
+
 TEST_F(TopDataWindowTest, FlyingCoinsGoFromTheStartToTheCounterAndBackToThePool) {
     Send::SendMsg(SendType::ShowFlyCoin, int32_t{0}, glm::vec3(0.0f), int32_t{0});
     EXPECT_EQ(UIRootTwoD::Instance().systemCanvas->ChildCount(), 0u);

@@ -230,6 +230,8 @@ def ui_set():
     round_button("ui/speaker_on", "btn_blue", Y.speaker, on=True)
     round_button("ui/speaker_off", "btn_grey", Y.speaker, on=False)
     round_button("ui/vibration", "btn_blue", Y.phone_vib)
+    round_button("ui/language", "btn_blue", Y.globe)
+    round_button("ui/full_screen", "btn_blue", Y.expand)
     round_button("ui/spin", "btn_orange", Y.wheel)
     round_button("ui/shop", "coral", Y.cart)
     round_button("ui/missions", "btn_blue", Y.clipboard)
@@ -272,6 +274,7 @@ def icons_set():
     icon("icons/lock", Y.lock)
     icon("icons/clock", Y.clock)
     icon("icons/heart", Y.heart)
+    icon("icons/video", Y.video)
     for i in range(1, 9):
         icon("icons/ceo_%d" % i, ceo, i)
     for k in ("price", "speed", "revenue", "efficiency", "discount", "chest"):
@@ -308,7 +311,8 @@ def ui_game_names():
     for n in same:
         shutil.copyfile(os.path.join(ATLAS, "icons", n + ".svg"), os.path.join(ATLAS, "UI", n + ".svg"))
     alias = {"coin_02": "cash", "coin_34": "cash_pile", "diamond_11": "diamond", "energy": "speed_boost",
-             "Bonus_5B": "auto_collect", "chest_16": "gift", "Upgrade_Treasure": "chest", "tip!03": None}
+             "Bonus_5B": "auto_collect", "chest_16": "gift", "Upgrade_Treasure": "chest", "iconNews": "news",
+             "tip!03": None}
     for n, src in alias.items():
         if src:
             shutil.copyfile(os.path.join(ATLAS, "icons", src + ".svg"), os.path.join(ATLAS, "UI", n + ".svg"))

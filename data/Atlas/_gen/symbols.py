@@ -356,3 +356,29 @@ def export_box(s):
            stroke=P["wood_dk"], sw=6)
     s.path("M48,66 L48,14 M30,32 L48,12 L66,32", stroke=P["btn_green_dk"], sw=8)
     s.path("M48,66 L48,14 M30,32 L48,12 L66,32", stroke=P["btn_green_lt"], sw=3.5)
+
+
+def video(s):
+    """A little screen playing a film: watch an advertisement for the reward."""
+    s.shadow(48, 88, 34, 5)
+    s.path("M36,10 L48,22 L60,10", stroke=P["navy"], sw=4.5)
+    s.rect(8, 20, 80, 62, r=14, fill=P["white"], stroke=P["navy"], sw=SW)
+    s.rect(16, 28, 64, 46, r=8, fill=s.lin(P["sky_lt"], P["sky"], 0, 0, 0, 1), stroke=P["sky_dk"], sw=2.5)
+    s.path("M40,38 L62,51 L40,64 C37,66 35,64 35,61 L35,41 C35,38 37,36 40,38 Z",
+           fill=P["coral"], stroke=P["coral_dk"], sw=3)
+    s.path("M22,34 L32,34", stroke=P["white"], sw=3.5, opacity=0.8)
+
+
+def globe(s):
+    """The world with its meridians: the language of the texts."""
+    s.circle(48, 48, 36, fill=P["white"], stroke=P["navy"], sw=SW)
+    s.ellipse(48, 48, 15, 36, stroke=P["navy"], sw=3)
+    s.path("M12,48 L84,48 M18,30 L78,30 M18,66 L78,66", stroke=P["navy"], sw=3)
+
+
+def expand(s):
+    """Four corners pulled outwards: the window fills the screen."""
+    s.rect(26, 26, 44, 44, r=8, fill=P["white"], opacity=0.35)
+    for tr in (None, "rotate(90 48 48)", "rotate(180 48 48)", "rotate(270 48 48)"):
+        s.path("M14,36 L14,14 L36,14 M14,14 L34,34", stroke=P["white"], sw=7, transform=tr)
+
