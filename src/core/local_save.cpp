@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -105,11 +106,7 @@ class LocalSaveState : public Singleton<LocalSaveState> {
         if (dirty_.empty()) {
             return true;
         }
-        std::vector<StoreEntry> entries;
-        entries.reserve(dirty_.size());
-        for (const ValueMap::value_type* item : dirty_) {
-            entries.push_back({item->first, item->second.kind, item->second.text});
-        }
+        const std::span<const StoreEntry> entries = FillBatch();
         if (!Services::GetStore().Commit(entries)) {
             Log::ErrorF("LocalSave: saving {} changed keys failed; they stay pending and are retried",
                         entries.size());
@@ -122,9 +119,26 @@ class LocalSaveState : public Singleton<LocalSaveState> {
         return true;
     }
 
+    // Copies the dirty keys into the reused batch: its entries keep their strings' capacity
+    // from one commit to the next, so a steady game commits without allocating.
+    std::span<const StoreEntry> FillBatch() {
+        if (batch_.size() < dirty_.size()) {
+            batch_.resize(dirty_.size());
+        }
+        for (size_t index = 0; index < dirty_.size(); ++index) {
+            const ValueMap::value_type& item = *dirty_[index];
+            StoreEntry& entry = batch_[index];
+            entry.key.assign(item.first);
+            entry.kind = item.second.kind;
+            entry.value.assign(item.second.text);
+        }
+        return std::span<const StoreEntry>(batch_.data(), dirty_.size());
+    }
+
     ValueMap values_;
     // Node pointers stay valid across rehashing, so the dirty list survives inserts.
     std::vector<ValueMap::value_type*> dirty_;
+    std::vector<StoreEntry> batch_;
     double lastCommitAttempt_;
     // Kept across Load: the managers that registered them live on.
     std::vector<LocalSave::Preparer> preparers_;
