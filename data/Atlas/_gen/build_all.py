@@ -14,6 +14,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools"))
 import pal  # noqa: E402
 import draw_dogs, draw_ui, draw_rooms, draw_world  # noqa: E402,E401
+import gen_scene_prefabs  # noqa: E402
 
 
 def check():
@@ -144,6 +145,9 @@ def main():
     draw_ui.main()
     draw_rooms.main()
     draw_world.main()
+    # The drawing steps start their folders afresh, which drops the left-facing twins of the
+    # walking art; they are derived from the art just drawn, so they are written again here.
+    gen_scene_prefabs.mirrored_art()
     files, bad = check()
     readme(files)
     for b in bad:
