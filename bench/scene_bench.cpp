@@ -100,8 +100,10 @@ void BM_SceneDrawnFrameFullBuilding(benchmark::State& state) {
     LocalAssetMgr::SetRoot(PAWTEL_SOURCE_RESOURCES);
     Services::SetStore(&store);
     Services::SetClock(&clock);
-    std::string error;
-    std::unique_ptr<SdlBackend> backend = SdlBackend::Create(error, PAWTEL_SOURCE_RESOURCES);
+    // One window per process: the display may refuse a second connection, and repetitions of
+    // this benchmark would otherwise each open one.
+    static std::string error;
+    static const std::unique_ptr<SdlBackend> backend = SdlBackend::Create(error, PAWTEL_SOURCE_RESOURCES);
     if (backend == nullptr) {
         state.SkipWithError(error.c_str());
         return;
@@ -125,7 +127,11 @@ void BM_SceneDrawnFrameFullBuilding(benchmark::State& state) {
     while (GameStateMgr::Instance().curState != GameState::Main) {
         loop.RunFrame();
     }
-    // Warm: dogs seated, the heap growing, every sprite rasterised and every buffer grown.
+    // Two minutes of play undrawn, as the other benchmarks warm, so the dogs are seated and the
+    // pools have grown; then drawn frames until every sprite is rasterised and every buffer grown.
+    for (int frame = 0; frame < 120 * 60; ++frame) {
+        loop.Step();
+    }
     for (int frame = 0; frame < 600; ++frame) {
         loop.RunFrame();
     }

@@ -25,6 +25,14 @@ void GameLoop::Boot() {
 }
 
 bool GameLoop::RunFrame() {
+    if (!Step()) {
+        return false;
+    }
+    Present();
+    return true;
+}
+
+bool GameLoop::Step() {
     if (quit_) {
         return false;
     }
@@ -47,7 +55,6 @@ bool GameLoop::RunFrame() {
     }
     LocalSave::Tick();
     Scene::Current().FlushDestroyed();
-    Present();
     return true;
 }
 

@@ -29,6 +29,8 @@ class GameLoop {
     void Boot();
     // Runs one frame; false once the game has quit.
     bool RunFrame();
+    // Runs one frame's play without drawing it (fast-forwards a drawn game); false once quit.
+    bool Step();
     // The application is left (minimised) or comes back; play and sound are suspended while left.
     void Leave();
     void ComeBack();

@@ -80,8 +80,8 @@ glm::vec2 Canvas::CanvasToScreen(glm::vec2 canvasPoint) const {
     return {canvasPoint.x * scale, static_cast<float>(UiScreen::Size().y) - canvasPoint.y * scale};
 }
 
-std::vector<Canvas*> Canvas::Sorted() {
-    std::vector<Canvas*> sorted;
+void Canvas::Sorted(std::vector<Canvas*>& sorted) {
+    sorted.clear();
     for (Canvas* canvas : LiveCanvases()) {
         GameObject* owner = canvas->gameObject();
         if (canvas->enabled && !owner->IsDestroyed() && owner->ActiveInHierarchy()) {
@@ -97,7 +97,6 @@ std::vector<Canvas*> Canvas::Sorted() {
         }
         return a->serial_ < b->serial_;
     });
-    return sorted;
 }
 
 }  // namespace pawtel

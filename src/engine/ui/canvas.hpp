@@ -40,8 +40,8 @@ class Canvas : public Component {
     glm::vec2 CanvasToScreen(glm::vec2 canvasPoint) const;
 
     // Live canvases whose objects are active, bottom layer first; within a layer by sortOrder,
-    // then by creation.
-    static std::vector<Canvas*> Sorted();
+    // then by creation. Fills the caller's list, so a list kept from frame to frame is reused.
+    static void Sorted(std::vector<Canvas*>& sorted);
 
     CanvasLayer layer = CanvasLayer::Normal;
     int sortOrder = 0;

@@ -110,15 +110,16 @@ UiSystem& UiSystem::Instance() {
 void UiSystem::Draw(Renderer& renderer) {
     renderer_ = &renderer;
     UiScreen::SetSize(renderer.ViewportPixels());
-    for (const Canvas* canvas : Canvas::Sorted()) {
+    Canvas::Sorted(drawOrder_);
+    for (const Canvas* canvas : drawOrder_) {
         const UiSpace space = UiLayout::CanvasSpace(*canvas);
         DrawNode(renderer, *canvas, *canvas->gameObject(), space, 1.0f);
     }
 }
 
 GameObject* UiSystem::Raycast(glm::vec2 screenPixels) const {
-    const std::vector<Canvas*> canvases = Canvas::Sorted();
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    Canvas::Sorted(hitOrder_);
+    for (auto canvas = hitOrder_.rbegin(); canvas != hitOrder_.rend(); ++canvas) {
         GameObject* hit = nullptr;
         HitNode(*(*canvas)->gameObject(), UiLayout::CanvasSpace(**canvas),
                 (*canvas)->ScreenToCanvas(screenPixels), false, hit);

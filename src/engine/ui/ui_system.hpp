@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/game_object.hpp"
 #include "engine/services/renderer.hpp"
@@ -59,6 +60,9 @@ class UiSystem {
 
   private:
     Renderer* renderer_ = nullptr;
+    // Kept between frames so neither the draw nor the pointer test allocates once grown.
+    std::vector<Canvas*> drawOrder_;
+    mutable std::vector<Canvas*> hitOrder_;
     std::function<glm::vec2(glm::vec3)> worldToScreen_;
     bool down_ = false;
     bool dragging_ = false;
