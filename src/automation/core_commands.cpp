@@ -33,6 +33,19 @@ CommandResult Wait(ScriptContext& context, const CommandArgs& args) {
     return RunFrames(context, FramesFor(*seconds));
 }
 
+// The same play as wait, undrawn, so it runs as fast as the machine allows; the scene still follows
+// its camera (dogs out of view rest as they would on screen).
+CommandResult FastForward(ScriptContext& context, const CommandArgs& args) {
+    const auto seconds = args.size() == 1 ? ParseScriptNumber(args[0]) : std::nullopt;
+    if (!seconds || *seconds < 0.0) {
+        return CommandResult::Error("usage: fastforward SECONDS (a number of seconds, 0 or more)");
+    }
+    const long long frames = FramesFor(*seconds);
+    for (long long i = 0; i < frames && context.loop.Step(); ++i) {
+    }
+    return CommandResult::Done();
+}
+
 CommandResult Frames(ScriptContext& context, const CommandArgs& args) {
     const auto frames = args.size() == 1 ? ParseScriptInteger(args[0]) : std::nullopt;
     if (!frames || *frames < 0) {
@@ -91,6 +104,7 @@ CommandResult Screenshot(ScriptContext& context, const CommandArgs& args) {
 
 void RegisterCoreCommands(CommandRegistry& commands, const StateDump& state) {
     commands.Add("wait", "wait SECONDS", Wait);
+    commands.Add("fastforward", "fastforward SECONDS", FastForward);
     commands.Add("frames", "frames N", Frames);
     commands.Add("clock", "clock +SECONDS | clock -SECONDS", MoveClock);
     commands.Add("focus", "focus out | focus in", Focus);

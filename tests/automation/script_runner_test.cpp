@@ -55,6 +55,7 @@ TEST(HeadlessScript, ABadLineIsReportedWithItsNumberSavesAndExitsWithTwo) {
         {"wait 1\n\n# fine\nbogus 3\nstate\n", "script:4: unknown command 'bogus'"},
         {"wait soon\n", "script:1: usage: wait SECONDS"},
         {"wait -1\n", "script:1: usage: wait SECONDS"},
+        {"fastforward -1\n", "script:1: usage: fastforward SECONDS"},
         {"frames 1.5\n", "script:1: usage: frames N"},
         {"clock 5\n", "script:1: usage: clock +SECONDS"},
         {"focus sideways\n", "script:1: usage: focus out | focus in"},
@@ -88,6 +89,18 @@ TEST(HeadlessScript, TheSameScriptGivesTheSameOutput) {
     const auto second = RunHeadless("--data-dir " + FreshDirectory("script-same-b") + " --seed 7", script);
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(first.out, second.out);
+}
+
+// Fast-forwarding skips only the drawing: the game plays exactly as it does while waiting.
+TEST(HeadlessScript, FastForwardPlaysAsWaitDoes) {
+    const std::string opening = "wait 1\ncheat gold 100000\nunlock 1\nunlock 2\n";
+    const auto waited = RunHeadless("--data-dir " + FreshDirectory("script-wait") + " --seed 7",
+                                    opening + "wait 30\nstate\n");
+    const auto skipped = RunHeadless("--data-dir " + FreshDirectory("script-fastforward") + " --seed 7",
+                                     opening + "fastforward 30\nstate\n");
+    ASSERT_EQ(waited.exitCode, 0) << waited.err;
+    EXPECT_EQ(waited.out, skipped.out);
+    EXPECT_NE(waited.out.find("\"frame\":1860"), std::string::npos) << waited.out;
 }
 
 TEST(HeadlessScript, ASecondCopyOnTheSameDataDirectoryIsRefused) {
