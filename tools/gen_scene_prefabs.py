@@ -196,7 +196,8 @@ def factory_template(name, index, world):
         node("backdrop", pos=(0, 20, 30), comps=[sprite("", 4000, 4000, [0.62, 0.85, 0.96, 1])]),
         # Deep enough that the lowest camera position never looks past it into the sky.
         node("ground", pos=(0, -px(600), 4), comps=[sprite("", 3000, 1200, [0.56, 0.82, 0.42, 1])]),
-        node("roof", pos=(0, FLOOR_H * 10 + px(110) * K + 1.0, 1.0),
+        # The roof's eaves sit on the top floor's wall.
+        node("roof", pos=(0, FLOOR_H * 10 + px(240) + px(110 - 20) * K, 1.0),
              comps=[sprite("rooms/roof", 960 * K, 220 * K, accent)]),
         node("entrance", pos=(-4.2 * K, px(160) * K, 1.0), comps=[sprite("rooms/entrance", 320 * K, 320 * K, accent)]),
         node("Stairs", children=stairs),
