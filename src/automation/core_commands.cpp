@@ -1,5 +1,7 @@
 #include "automation/core_commands.hpp"
 
+#include <malloc.h>
+
 #include <cmath>
 #include <string>
 
@@ -9,6 +11,8 @@
 #include "core/game_loop.hpp"
 #include "core/game_state_mgr.hpp"
 #include "core/window_requests.hpp"
+#include "engine/anim/tween_mgr.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/services/services.hpp"
 
 namespace pawtel {
@@ -100,6 +104,29 @@ CommandResult Screenshot(ScriptContext& context, const CommandArgs& args) {
     return CommandResult::Done();
 }
 
+size_t CountObjects(const std::vector<std::unique_ptr<GameObject>>& objects) {
+    size_t count = objects.size();
+    for (const auto& object : objects) {
+        count += CountObjects(object->Children());
+    }
+    return count;
+}
+
+// What a long run holds: heap bytes in use, scene objects and tween slots, so that a soak can
+// tell a pool's high-water mark from a container that only grows.
+CommandResult Memory(ScriptContext& context, const CommandArgs& args) {
+    if (!args.empty()) {
+        return CommandResult::Error("usage: memory");
+    }
+    const struct mallinfo2 heap = mallinfo2();
+    const nlohmann::ordered_json line = {{"heapBytes", heap.uordblks + heap.hblkhd},
+                                         {"sceneObjects", CountObjects(Scene::Current().Roots())},
+                                         {"tweenSlots", TweenMgr::Instance().SlotCount()},
+                                         {"tweensActive", TweenMgr::Instance().ActiveCount()}};
+    context.out << "memory " << line.dump() << std::endl;
+    return CommandResult::Done();
+}
+
 }  // namespace
 
 void RegisterCoreCommands(CommandRegistry& commands, const StateDump& state) {
@@ -110,6 +137,7 @@ void RegisterCoreCommands(CommandRegistry& commands, const StateDump& state) {
     commands.Add("focus", "focus out | focus in", Focus);
     commands.Add("quit", "quit", Quit);
     commands.Add("screenshot", "screenshot FILE", Screenshot);
+    commands.Add("memory", "memory", Memory);
     commands.Add("state", "state", [&state](ScriptContext& context, const CommandArgs& args) {
         if (!args.empty()) {
             return CommandResult::Error("usage: state");

@@ -60,6 +60,7 @@ TEST(HeadlessScript, ABadLineIsReportedWithItsNumberSavesAndExitsWithTwo) {
         {"clock 5\n", "script:1: usage: clock +SECONDS"},
         {"focus sideways\n", "script:1: usage: focus out | focus in"},
         {"state now\n", "script:1: usage: state"},
+        {"memory now\n", "script:1: usage: memory"},
     };
     for (const BadLineCase& badLine : cases) {
         const std::string data = FreshDirectory("script-bad");
@@ -67,6 +68,31 @@ TEST(HeadlessScript, ABadLineIsReportedWithItsNumberSavesAndExitsWithTwo) {
         EXPECT_EQ(run.exitCode, 2) << badLine.script;
         EXPECT_NE(run.err.find(badLine.message), std::string::npos) << run.err;
         EXPECT_EQ(run.out.find('{'), std::string::npos) << "nothing after the bad line runs";
+    }
+}
+
+// Payouts, collections and the seller's trips reuse pooled objects and tween slots: once play has
+// settled, the scene and the tween pool hold at their high-water marks however long it runs.
+TEST(HeadlessScript, SteadyPlayHoldsItsSceneObjectsAndTweenSlots) {
+    std::string script = "wait 1\nunlock 1\n";
+    for (int sample = 0; sample < 3; ++sample) {
+        for (int minute = 0; minute < 10; ++minute) {
+            script += "collect\nwait 60\n";
+        }
+        script += "memory\n";
+    }
+    const auto run = RunHeadless("--data-dir " + FreshDirectory("script-memory") + " --clock 1000", script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<nlohmann::json> samples;
+    for (const std::string& answer : testing::ParseScriptOutput(run.out).answers) {
+        if (answer.starts_with("memory ")) {
+            samples.push_back(nlohmann::json::parse(answer.substr(7)));
+        }
+    }
+    ASSERT_EQ(samples.size(), 3u);
+    EXPECT_GT(samples[0]["heapBytes"], 0);
+    for (const char* count : {"sceneObjects", "tweenSlots"}) {
+        EXPECT_EQ(samples[2][count], samples[0][count]) << count;
     }
 }
 

@@ -68,6 +68,8 @@ class TweenMgr {
 
     // Tweens made or running, sequence members excluded.
     size_t ActiveCount() const;
+    // Slots ever made: the pool's high-water mark, which steady play must not keep raising.
+    size_t SlotCount() const { return pool_.size(); }
     // Called when a watched scene object goes away.
     static void ForgetObject(const GameObject* object);
 
