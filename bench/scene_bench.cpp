@@ -100,10 +100,8 @@ void BM_SceneDrawnFrameFullBuilding(benchmark::State& state) {
     LocalAssetMgr::SetRoot(PAWTEL_SOURCE_RESOURCES);
     Services::SetStore(&store);
     Services::SetClock(&clock);
-    // One window per process: the display may refuse a second connection, and repetitions of
-    // this benchmark would otherwise each open one.
-    static std::string error;
-    static const std::unique_ptr<SdlBackend> backend = SdlBackend::Create(error, PAWTEL_SOURCE_RESOURCES);
+    std::string error;
+    std::unique_ptr<SdlBackend> backend = SdlBackend::Create(error, PAWTEL_SOURCE_RESOURCES);
     if (backend == nullptr) {
         state.SkipWithError(error.c_str());
         return;
