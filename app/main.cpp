@@ -70,7 +70,11 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--report", options.botReport,
                    "folder for the bot's report.md, timeline.csv and income.svg");
+    std::string views;
+    app.add_option("--views", views, "build and animate the hotels (default on; off for --bot)")
+        ->check(CLI::IsMember({"on", "off"}));
     CLI11_PARSE(app, argc, argv);
+    options.views = views.empty() ? options.bot.empty() : views == "on";
     // The bot watches the advertisements it asks for to the end.
     if (!options.bot.empty() && app.count("--ads") == 0) {
         options.ads = "instant";

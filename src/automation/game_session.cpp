@@ -36,6 +36,7 @@
 #include "progression/settings_mgr.hpp"
 #include "refdata/local_asset_mgr.hpp"
 #include "scene/camera_view_mgr.hpp"
+#include "scene/factory_view_mgr.hpp"
 #include "scene/scene_overlay_pass.hpp"
 #include "ui/setting_window.hpp"
 #include "ui/sound_mgr.hpp"
@@ -50,12 +51,14 @@ struct SessionServices {
     SystemClock systemClock;
     std::unique_ptr<ManualClock> manualClock;
     SeededRandom random;
+    SeededRandom presentationRandom;
 
     ~SessionServices() {
         SaveTransfer::Clear();
         Services::SetStore(nullptr);
         Services::SetClock(nullptr);
         Services::SetRandom(nullptr);
+        Services::SetPresentationRandom(nullptr);
     }
 };
 
@@ -137,6 +140,9 @@ bool UsesManualClock(const LaunchOptions& options) {
     return options.headless || !options.script.empty() || options.clock.has_value();
 }
 
+// Mixed into the game's seed for the stream of what is only shown.
+constexpr uint64_t PRESENTATION_STREAM = 0x9E3779B97F4A7C15ULL;
+
 uint64_t SeedFor(const LaunchOptions& options, const Clock& clock) {
     if (options.seed) {
         return *options.seed;
@@ -195,8 +201,11 @@ void InstallClockAndRandom(SessionServices& services, const LaunchOptions& optio
     } else {
         Services::SetClock(&services.systemClock);
     }
-    services.random.Reseed(SeedFor(options, Services::GetClock()));
+    const uint64_t seed = SeedFor(options, Services::GetClock());
+    services.random.Reseed(seed);
     Services::SetRandom(&services.random);
+    services.presentationRandom.Reseed(seed ^ PRESENTATION_STREAM);
+    Services::SetPresentationRandom(&services.presentationRandom);
 }
 
 std::unique_ptr<Backend> CreateBackend(const LaunchOptions& options) {
@@ -346,6 +355,7 @@ int RunGame(const LaunchOptions& options) {
     // After the window, so that the device closes before the window shuts SDL down.
     SessionAudio audio(options.headless);
     WireGame();
+    FactoryViewMgr::Instance().SetViewsShown(options.views);
     const bool fixedStep = options.headless || !options.script.empty() || !options.screenshot.empty();
     GameLoop loop(*backend, services.manualClock.get(), fixedStep);
     // The world is drawn first, through the camera the scene drives, the interface over it.

@@ -26,6 +26,9 @@ struct LaunchOptions {
     std::string bot;
     double botHours = 24.0;
     std::string botReport;
+    // Off, the hotels are not built or animated; the game's rules all live in the models, so a
+    // run plays the same. Bot runs default to off.
+    bool views = true;
     // Save work that runs instead of the game: write the save to a file, replace it from one,
     // or bring back a backup ("latest" or a file).
     std::string exportSave;

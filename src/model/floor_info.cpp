@@ -180,6 +180,7 @@ void FloorInfo::UpgradeSuccess() {
     RefreshData();
     RefreshIncomeSums();
     if (IsCurrentFactory()) {
+        factoryInfo_->RefreshFloorState();
         Send::SendMsg(SendType::FloorUpgrade, refFloor_->Factory, FloorID());
     }
     if (level_ == 1) {
@@ -490,6 +491,19 @@ void FloorInfo::SetLevel(int level) {
     level_ = level;
     LocalSave::SetInt(GetSaveKey(SaveKeys::FLOOR_LEVEL), level_);
     SetStepLevel();
+    CountNewStep();
+}
+
+// A floor's first climb to each facility step counts for the product achievements, whether or not
+// its factory is on show; prestiged floors climb again without counting.
+void FloorInfo::CountNewStep() {
+    if (CurStepLevel < 1 || preStepLevel_ == CurStepLevel) {
+        return;
+    }
+    if (prestigeLv_ == 0) {
+        Send::SendMsg(SendType::AddAchievement, AchievementType::Product, 0, 1);
+    }
+    SetPreStepLevel(CurStepLevel);
 }
 
 void FloorInfo::SetPrestigeLv(int level) {

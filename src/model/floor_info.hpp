@@ -126,8 +126,7 @@ class FloorInfo {
     int PrestigeLv() const { return prestigeLv_; }
     int64_t UnlockTime() const { return unlockTime_; }
     int PreStepLevel() const { return preStepLevel_; }
-    // The floor view records the newest facility step it has shown, so that a restart does not
-    // show (and count) it again.
+    // The newest facility step already counted, stored so that a restart does not count it again.
     void SetPreStepLevel(int level);
     FloorState State = FloorState::Lock;
     float ProductTime() const { return productTime_; }
@@ -146,6 +145,7 @@ class FloorInfo {
 
   private:
     void SetLevel(int level);
+    void CountNewStep();
     void SetPrestigeLv(int level);
     void SetUnlockTime(int64_t stamp);
     void PublishOpening();

@@ -40,7 +40,7 @@ void DogItemView::InitSkin() {
     if (skinRoot == nullptr || skinRoot->ChildCount() == 0) {
         return;
     }
-    const int skin = Services::GetRandom().RangeInt(0, SKIN_COUNT);
+    const int skin = Services::GetPresentationRandom().RangeInt(0, SKIN_COUNT);
     for (const auto& child : skinRoot->Children()) {
         child->SetActive(false);
     }
@@ -307,7 +307,7 @@ void DogItemView::SwitchSwimmingState(SwimmingPoolState state) {
     }
     SwimmingState = state;
     if (state == SwimmingPoolState::InPool) {
-        nextMoveTime = Services::GetRandom().RangeFloat(5.0f, 8.0f);
+        nextMoveTime = Services::GetPresentationRandom().RangeFloat(5.0f, 8.0f);
         isInPoolIdle = true;
     }
 }
@@ -325,7 +325,7 @@ void DogItemView::SwimmingPoolUpdate() {
         nextMoveTimer += dt;
         if (nextMoveTimer >= nextMoveTime) {
             nextMoveTimer = 0.0f;
-            nextMoveTime = Services::GetRandom().RangeFloat(5.0f, 8.0f);
+            nextMoveTime = Services::GetPresentationRandom().RangeFloat(5.0f, 8.0f);
             if (const auto* pool = dynamic_cast<const SwimmingPoolArea*>(area)) {
                 pointTargetPos = pool->GetPoolPos();
             }

@@ -48,7 +48,7 @@ void FactoryViewMgr::InitFactory() {
 
 FactoryView* FactoryViewMgr::CreateView(FactoryInfo* factoryInfo, int factoryID, bool isShowAnim,
                                         bool isRight, std::function<void()> action) {
-    if (factoryInfo == lastFactoryInfo) {
+    if (!viewsShown_ || factoryInfo == lastFactoryInfo) {
         return nullptr;
     }
     lastFactoryInfo = factoryInfo;
@@ -83,6 +83,10 @@ void FactoryViewMgr::NextFactor(bool isNext) {
     const int nextID = factories.GetNextFactoryID(isNext);
     FactoryInfo* info = factories.GetFacotryInfoFromID(nextID);
     if (info == nullptr || info->FactoryID() == 0) {
+        return;
+    }
+    if (!viewsShown_) {
+        factories.SetCurFactoryID(info->FactoryID());
         return;
     }
     inChange = true;
@@ -149,6 +153,9 @@ void FactoryViewMgr::RefreshUI() {
 
 // The floor view takes no visible action on a product's arrival.
 void FactoryViewMgr::MoveComplete(int floorID, std::string_view, ProductInfo*) {
+    if (!viewsShown_) {
+        return;
+    }
     if (currentFactoryView == nullptr) {
         Log::Error("current Factory View is null!");
         return;
@@ -261,9 +268,6 @@ void FactoryViewMgr::OnShowNewFloor(const MsgArgs& args) {
 void FactoryViewMgr::OnFloorUpgrade(const MsgArgs& args) {
     if (currentFactoryView == nullptr) {
         return;
-    }
-    if (currentFactoryView->factoryInfo != nullptr) {
-        currentFactoryView->factoryInfo->RefreshFloorState();
     }
     currentFactoryView->RefreshFloor();
     if (const auto floorID = args.Get<int32_t>(1)) {

@@ -27,6 +27,10 @@ class FactoryViewMgr : public Singleton<FactoryViewMgr> {
     ~FactoryViewMgr() override;
 
     void Init();
+    // Off, no hotel is built or animated: the models play on alone, as in a timed bot run. Set
+    // before Init.
+    void SetViewsShown(bool shown) { viewsShown_ = shown; }
+    bool ViewsShown() const { return viewsShown_; }
     void Clear();
     void Update();
     void InitFactory();
@@ -51,6 +55,8 @@ class FactoryViewMgr : public Singleton<FactoryViewMgr> {
     bool inChange = false;
 
   private:
+    bool viewsShown_ = true;
+
     void InitMsg();
     void ClearMsg() { msgScope_.Clear(); }
     void LeavePortal();

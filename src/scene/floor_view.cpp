@@ -93,6 +93,7 @@ void FloorView::SetData(FloorInfo* info, FactoryView* owner) {
         area->RefreshDogView();
     }
     shownSeconds_ = -1;
+    shownStep_ = -1;
     RefreshUI();
 }
 
@@ -154,17 +155,12 @@ void FloorView::ShowStepModel(bool needScaleAnim) {
     for (size_t k = 0; k < stepModelList.size(); ++k) {
         GameObject* slot = stepModelList[k];
         slot->SetActive(step >= static_cast<int>(k) + 1);
-        if (floorInfo->PreStepLevel() != step && static_cast<int>(k) == step - 1) {
-            if (needScaleAnim) {
-                slot->transform.localScale = glm::vec3(0.0f);
-                tweens.Scale(*slot, glm::vec3(1.0f), STEP_GROW_SECONDS);
-            }
-            if (floorInfo->PrestigeLv() == 0) {
-                Send::SendMsg(SendType::AddAchievement, AchievementType::Product, 0, 1);
-            }
-            floorInfo->SetPreStepLevel(step);
+        if (needScaleAnim && shownStep_ >= 0 && shownStep_ != step && static_cast<int>(k) == step - 1) {
+            slot->transform.localScale = glm::vec3(0.0f);
+            tweens.Scale(*slot, glm::vec3(1.0f), STEP_GROW_SECONDS);
         }
     }
+    shownStep_ = step;
     const bool pulse = needScaleAnim && floorInfo->PreLevelStepLevel != floorInfo->CurLevelStepLevel;
     for (GameObject* slot : stepModelList) {
         GameObject* model = slot->ChildAt(0);

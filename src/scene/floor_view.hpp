@@ -87,6 +87,8 @@ class FloorView {
     WorldText* signText_ = nullptr;
     RoutineId refreshRoutine_ = 0;
     int64_t shownSeconds_ = -1;
+    // The facility step on show; a new one grows in. -1 until the floor is first shown.
+    int shownStep_ = -1;
     FloorState shownState_ = FloorState::Unlock;
 };
 

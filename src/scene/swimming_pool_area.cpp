@@ -18,7 +18,7 @@ void SwimmingPoolArea::SetData(FactoryView* factory, FloorView* floor) {
 DogItemView* SwimmingPoolArea::AddDog() {
     DogItemView* dog = AreaBase::AddDog();
     if (dog != nullptr) {
-        const int draw = Services::GetRandom().RangeInt(0, 3);
+        const int draw = Services::GetPresentationRandom().RangeInt(0, 3);
         dog->SwitchSwimmingState(draw == 0 ? SwimmingPoolState::InPool : SwimmingPoolState::InBeachChair);
     }
     return dog;
@@ -37,7 +37,7 @@ glm::vec3 SwimmingPoolArea::GetPoolPos() const {
     }
     const WorldBounds b = WorldBounds::Of(*poolMR);
     const glm::vec3 half = (b.max - b.min) * 0.5f;
-    Random& random = Services::GetRandom();
+    Random& random = Services::GetPresentationRandom();
     const glm::vec3 c = b.Center();
     return {c.x + random.RangeFloat(-half.x, half.x), c.y, c.z + random.RangeFloat(-half.z, half.z)};
 }

@@ -18,7 +18,7 @@ void CoinFly::Spawn(glm::vec2 start, glm::vec2 target, float radius, float size)
     }
     rect->anchorMin = rect->anchorMax = glm::vec2(0.0f);
     rect->sizeDelta = glm::vec2(COIN_UNITS * size);
-    Random& random = Services::GetRandom();
+    Random& random = Services::GetPresentationRandom();
     const float angle = random.RangeFloat(0.0f, 2.0f * std::numbers::pi_v<float>);
     const float distance = std::sqrt(random.RangeFloat(0.0f, 1.0f)) * radius * COIN_UNITS;
     start_ = start;

@@ -91,7 +91,7 @@ void FlyRewardProxy::StopMove() {
 }
 
 void FlyRewardProxy::PickHoverPoint() {
-    Random& random = Services::GetRandom();
+    Random& random = Services::GetPresentationRandom();
     glm::vec3 next = repePos;
     while (next == repePos) {
         next = posList[static_cast<size_t>(random.RangeInt(0, static_cast<int>(posList.size())))];
@@ -100,7 +100,7 @@ void FlyRewardProxy::PickHoverPoint() {
 }
 
 FlyRewardProxy::Path FlyRewardProxy::MakePath(glm::vec3 start, glm::vec3 end) {
-    Random& random = Services::GetRandom();
+    Random& random = Services::GetPresentationRandom();
     Path points{};
     points[0] = {start.x, 1.2f * start.y, start.z};
     for (int i = 1; i < PATH_POINTS; ++i) {
@@ -161,7 +161,7 @@ void FlyRewardProxy::OnShowFlyReward() {
         candidates[count++] = FlyRewardType::AutoCollect;
     }
     curRewardType =
-        candidates[static_cast<size_t>(Services::GetRandom().RangeInt(0, static_cast<int>(count)))];
+        candidates[static_cast<size_t>(Services::GetPresentationRandom().RangeInt(0, static_cast<int>(count)))];
     reward = curRewardType == FlyRewardType::Coin ? income * COIN_SECONDS : 0.0;
     const std::string_view model = ModelName(curRewardType);
     for (GameObject* item : rewardModelList) {

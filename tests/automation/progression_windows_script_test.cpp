@@ -103,7 +103,7 @@ state
 
 TEST(ProgressionWindowsScript, EveryWindowIsReachedFromTheHudAndPlaysItsMainAction) {
     const auto run = testing::RunHeadless(
-        "--seed 5 --ads instant --data-dir " + testing::FreshDirectory("progression-windows"), SCRIPT);
+        "--seed 3 --ads instant --data-dir " + testing::FreshDirectory("progression-windows"), SCRIPT);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const testing::ScriptOutput printed = ParseScriptOutput(run.out);
     ASSERT_EQ(printed.states.size(), 8u) << run.out;

@@ -32,9 +32,9 @@ class QuadRecorder : public Renderer {
 
 class ParticleEmitterTest : public ::testing::Test {
   protected:
-    void SetUp() override { Services::SetRandom(&random); }
+    void SetUp() override { Services::SetPresentationRandom(&random); }
     void TearDown() override {
-        Services::SetRandom(nullptr);
+        Services::SetPresentationRandom(nullptr);
         Scene::ResetForTest();
     }
 

@@ -74,7 +74,7 @@ glm::vec3 ParticleEmitter::RandomDirection() const {
     const float length = glm::length(direction);
     const glm::vec3 axis = std::isfinite(length) && length > 1e-6f ? direction / length : glm::vec3(0, 1, 0);
     // Uniform over the cap of the cone: cos(theta) uniform between cos(spread) and 1.
-    Random& random = Services::GetRandom();
+    Random& random = Services::GetPresentationRandom();
     const float spread = glm::radians(std::clamp(spreadDegrees, 0.0f, 180.0f));
     const float cosTheta = random.RangeFloat(std::cos(spread), 1.0f);
     const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
@@ -90,7 +90,7 @@ void ParticleEmitter::Emit(int count) {
     const size_t wanted = static_cast<size_t>(std::max(0, count));
     const glm::vec3 origin =
         gameObject() != nullptr ? gameObject()->transform.WorldPosition() : glm::vec3(0.0f);
-    Random& random = Services::GetRandom();
+    Random& random = Services::GetPresentationRandom();
     for (size_t i = 0; i < std::min(room, wanted); ++i) {
         Particle particle;
         particle.position = origin;

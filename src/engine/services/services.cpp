@@ -5,6 +5,7 @@ namespace {
 
 Clock* clockService = nullptr;
 Random* randomService = nullptr;
+Random* presentationRandomService = nullptr;
 Store* storeService = nullptr;
 AdService* installedAdService = nullptr;
 Analytics* analyticsService = nullptr;
@@ -22,6 +23,11 @@ Clock& Services::GetClock() {
 Random& Services::GetRandom() {
     static SeededRandom fallback;
     return randomService != nullptr ? *randomService : fallback;
+}
+
+Random& Services::GetPresentationRandom() {
+    static SeededRandom fallback;
+    return presentationRandomService != nullptr ? *presentationRandomService : fallback;
 }
 
 Store& Services::GetStore() {
@@ -59,6 +65,9 @@ void Services::SetClock(Clock* clock) {
 }
 void Services::SetRandom(Random* random) {
     randomService = random;
+}
+void Services::SetPresentationRandom(Random* random) {
+    presentationRandomService = random;
 }
 void Services::SetStore(Store* store) {
     storeService = store;

@@ -19,6 +19,9 @@ class Services {
   public:
     static Clock& GetClock();
     static Random& GetRandom();
+    // Draws of what is only shown (dogs' looks and strolls, flying coins, particles) come from
+    // their own stream, so the game's draws are the same whether or not anything is shown.
+    static Random& GetPresentationRandom();
     static Store& GetStore();
     static AdService& GetAdService();
     static Analytics& GetAnalytics();
@@ -28,6 +31,7 @@ class Services {
 
     static void SetClock(Clock* clock);
     static void SetRandom(Random* random);
+    static void SetPresentationRandom(Random* random);
     static void SetStore(Store* store);
     static void SetAdService(AdService* adService);
     static void SetAnalytics(Analytics* analytics);
