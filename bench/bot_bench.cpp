@@ -10,12 +10,12 @@ namespace pawtel {
 namespace {
 
 // The greedy bot plays a day of game time from a fresh save: the model and the game logic of
-// every frame, the bot's decisions once a second, no drawing.
+// every frame, the bot's decisions once a second, no drawing and no hotel built, as in a bot run.
 void BM_BotPlaysADay(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         {
-            HeadlessGame game;
+            HeadlessGame game({}, HeadlessGame::Wiring::WithoutHotels);
             CommandRegistry commands;
             StateDump dump;
             RegisterAllCommands(commands, dump);

@@ -11,6 +11,7 @@
 #include "engine/services/services.hpp"
 #include "refdata/local_asset_mgr.hpp"
 #include "refdata/ref_data_mgr.hpp"
+#include "scene/factory_view_mgr.hpp"
 #include "support/game_reset.hpp"
 
 namespace pawtel {
@@ -41,6 +42,7 @@ HeadlessGame::HeadlessGame(const std::function<void()>& prepareSave, Wiring wiri
         prepareSave();
     }
     WireGame();
+    FactoryViewMgr::Instance().SetViewsShown(wiring != Wiring::WithoutHotels);
     if (wiring == Wiring::ModelsOnly) {
         BootModels();
         return;
@@ -54,6 +56,7 @@ HeadlessGame::HeadlessGame(const std::function<void()>& prepareSave, Wiring wiri
 
 HeadlessGame::~HeadlessGame() {
     testing::ResetGameForTest();
+    FactoryViewMgr::Instance().SetViewsShown(true);
     Services::SetStore(nullptr);
     Services::SetClock(nullptr);
 }

@@ -14,12 +14,13 @@ namespace pawtel {
 // the boot, so a benchmark can start from any progress. Everything is torn down at destruction.
 // With Wiring::ModelsOnly only the tables and the game's models start (wallet, progression,
 // boosts, time away, factories, time): no window, no scene, so no listener of the HUD or the
-// scene answers the models' messages.
+// scene answers the models' messages. With Wiring::WithoutHotels the whole game runs but builds no
+// hotel, as in a bot run.
 class HeadlessGame {
   public:
     static constexpr double START_CLOCK = 1767225600.0;
 
-    enum class Wiring { WholeGame, ModelsOnly };
+    enum class Wiring { WholeGame, WithoutHotels, ModelsOnly };
 
     explicit HeadlessGame(const std::function<void()>& prepareSave = {}, Wiring wiring = Wiring::WholeGame);
     ~HeadlessGame();

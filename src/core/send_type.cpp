@@ -91,6 +91,7 @@ constexpr std::array<std::string_view, SEND_TYPE_COUNT + 1> NAMES = {
     "TryGetMoney",
     "CheckButton",
     "CheckFloorSignShow",
+    "HideTip",
 };
 
 }  // namespace

@@ -91,9 +91,10 @@ enum class SendType : int32_t {
     TryGetMoney = 81,
     CheckButton = 82,
     CheckFloorSignShow = 83,
+    HideTip = 84,
 };
 
-inline constexpr int32_t SEND_TYPE_COUNT = 83;
+inline constexpr int32_t SEND_TYPE_COUNT = 84;
 
 // The kind's name for log lines; "Unknown" for a value outside the enumeration.
 std::string_view SendTypeName(SendType kind);

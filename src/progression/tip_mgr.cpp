@@ -41,6 +41,7 @@ void TipMgr::TapTip(TipInfo* tip, int factoryID) {
         return;
     }
     shownTips_.erase(found);
+    Send::SendMsg(SendType::HideTip, tip);
     if (const std::optional<TipWindowKind> kind = WindowFor(*tip)) {
         OpenTip(*kind, tip, factoryID);
     }

@@ -33,14 +33,20 @@ void TipBtnView::Show(TipInfo* tip) {
 }
 
 void TipBtnView::OnClick() {
-    TipInfo* tip = tipInfo;
+    if (tipInfo != nullptr) {
+        TipMgr::Instance().TapTip(tipInfo, factoryID);
+    }
+    // A tip the manager no longer lists frees its button all the same.
+    if (isShow) {
+        Hide();
+    }
+}
+
+void TipBtnView::Hide() {
     tipInfo = nullptr;
     isShow = false;
     go->SetActive(false);
     tipPanel->RefreshHeight();
-    if (tip != nullptr) {
-        TipMgr::Instance().TapTip(tip, factoryID);
-    }
 }
 
 TipPanelProxy::TipPanelProxy(GameObject* panel) : go(panel) {}
@@ -48,6 +54,7 @@ TipPanelProxy::TipPanelProxy(GameObject* panel) : go(panel) {}
 void TipPanelProxy::SetData() {
     RefreshHeight();
     msgScope_.Register<&TipPanelProxy::ShowTip>(SendType::ShowTip, this);
+    msgScope_.Register<&TipPanelProxy::HideTip>(SendType::HideTip, this);
 }
 
 void TipPanelProxy::ClearData() {
@@ -79,6 +86,15 @@ void TipPanelProxy::ShowTip(TipInfo* tip) {
     if (TipBtnView* button = FreeButton()) {
         button->Show(tip);
         RefreshHeight();
+    }
+}
+
+void TipPanelProxy::HideTip(TipInfo* tip) {
+    for (const std::unique_ptr<TipBtnView>& button : btnList) {
+        if (button->isShow && button->tipInfo == tip) {
+            button->Hide();
+            return;
+        }
     }
 }
 

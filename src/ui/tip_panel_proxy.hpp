@@ -13,12 +13,14 @@ class Image;
 class TipInfo;
 class TipPanelProxy;
 
-// One tip on show in the HUD's left column; a tap opens its window and frees the button.
+// One tip on show in the HUD's left column; a tap takes the tip, and the button is freed once the
+// tip is taken, whether through it or otherwise.
 class TipBtnView {
   public:
     TipBtnView(GameObject* item, TipPanelProxy* panel);
     void Show(TipInfo* tip);
     void OnClick();
+    void Hide();
 
     GameObject* go = nullptr;
     TipInfo* tipInfo = nullptr;
@@ -41,6 +43,7 @@ class TipPanelProxy {
     void SetData();
     void ClearData();
     void ShowTip(TipInfo* tip);
+    void HideTip(TipInfo* tip);
     // Resizes the column when the number of buttons on show changed.
     void RefreshHeight();
 

@@ -162,7 +162,7 @@ TEST_F(SendTest, ValueOutsideTheKindsIsRefused) {
     EXPECT_FALSE(Send::HasList(bogus));
     EXPECT_THAT(calls, IsEmpty());
     ASSERT_EQ(log.entries.size(), 1u);
-    EXPECT_EQ(log.entries[0].line, "RegisterMsg: no message kind 84");
+    EXPECT_EQ(log.entries[0].line, "RegisterMsg: no message kind 85");
 }
 
 TEST_F(SendTest, MessageWithoutArgumentsDeliversAnEmptyView) {
@@ -379,8 +379,10 @@ TEST(SendTypeTest, NamesFollowTheValues) {
     EXPECT_EQ(SendTypeName(SendType::GoldChange), "GoldChange");
     EXPECT_EQ(SendTypeName(SendType::CheckFloorSignShow), "CheckFloorSignShow");
     EXPECT_EQ(static_cast<int32_t>(SendType::CheckFloorSignShow), 83);
+    EXPECT_EQ(SendTypeName(SendType::HideTip), "HideTip");
+    EXPECT_EQ(static_cast<int32_t>(SendType::HideTip), 84);
     EXPECT_EQ(SendTypeName(static_cast<SendType>(0)), "Unknown");
-    EXPECT_EQ(SendTypeName(static_cast<SendType>(84)), "Unknown");
+    EXPECT_EQ(SendTypeName(static_cast<SendType>(85)), "Unknown");
 }
 
 }  // namespace pawtel::bustest

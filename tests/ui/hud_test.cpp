@@ -15,6 +15,8 @@
 #include "model/economy_fixture.hpp"
 #include "model/tool_mgr.hpp"
 #include "progression/mission_info.hpp"
+#include "progression/tip_group.hpp"
+#include "progression/tip_mgr.hpp"
 #include "refdata/local_asset_mgr.hpp"
 #include "refdata/object_pool.hpp"
 #include "ui/factory_ui.hpp"
@@ -24,6 +26,7 @@
 #include "ui/new_world_window.hpp"
 #include "ui/offline_window.hpp"
 #include "ui/table_texts.hpp"
+#include "ui/tip_panel_proxy.hpp"
 #include "ui/window_components.hpp"
 #include "ui/window_mgr.hpp"
 
@@ -207,6 +210,31 @@ TEST_F(HudTest, AFlyingBonusDueWithoutIncomeIsHiddenAtOnceSoTheNextOneComesOnTim
         EXPECT_TRUE(fly.IsShown());
         EXPECT_EQ(fly.curRewardType, FlyRewardType::Coin) << "both timers run: only cash is left";
         EXPECT_NE(fly.repePos, before) << "the hover point never repeats";
+    }
+}
+
+// However a tip leaves the column, through its button or straight through the manager as the
+// script command does, its button is freed and reused: the column never grows past the tips on show.
+TEST_F(HudTest, ATipTakenEitherWayFreesItsButtonForTheNextTip) {
+    WindowMgr::Instance().OpenWindow<MainWindow>();
+    TipPanelProxy& panel = MainWindow::Instance()->topPanelProxy->tipPanelProxy;
+    TipMgr& tips = TipMgr::Instance();
+    TipInfo tip(TipType::Guide);
+    for (const bool throughButton : {false, true, false}) {
+        SCOPED_TRACE(throughButton ? "through the button" : "through the manager");
+        tips.OnShowTip(&tip);
+        ASSERT_EQ(panel.btnList.size(), 1u);
+        TipBtnView& button = *panel.btnList.front();
+        ASSERT_TRUE(button.isShow);
+        if (throughButton) {
+            button.OnClick();
+        } else {
+            tips.TapTip(&tip, 1);
+        }
+        EXPECT_TRUE(tips.ShownTips().empty());
+        EXPECT_FALSE(button.isShow);
+        EXPECT_FALSE(button.go->ActiveInHierarchy());
+        tips.CloseTip(TipWindowKind::TipGuide);
     }
 }
 
