@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/anim_components.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/scene/scene_template.hpp"
 #include "engine/services/log.hpp"
 
 namespace pawtel {
@@ -137,6 +139,43 @@ TEST_F(AnimatorTest, UnknownNamesLogOnceAndChangeNothing) {
     EXPECT_EQ(bare.CurrentState(), "");
     EXPECT_EQ(bare.CurrentFrame(), 0);
     EXPECT_EQ(bare.CurrentSprite(), "");
+}
+
+// Copies of one template share its graph and nothing else: each keeps its own values, state and
+// clock, and one given a graph of its own by an addition leaves the others' alone.
+TEST(AnimatorSharing, CopiesOfATemplateShareTheGraphButNotTheirState) {
+    RegisterAnimComponents();
+    const std::string text = std::string(R"({"name": "Dog", "components": [)") + DOG + "]}";
+    const auto dogTemplate = SceneTemplate::Parse(text, "Dog");
+    ASSERT_NE(dogTemplate, nullptr);
+    Animator* first = dogTemplate->Instantiate(nullptr)->GetComponent<Animator>();
+    Animator* second = dogTemplate->Instantiate(nullptr)->GetComponent<Animator>();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->Graph(), second->Graph());
+
+    first->SetBool("Sit", true);
+    first->Advance(0.3f);
+    EXPECT_EQ(first->CurrentState(), "Sit");
+    EXPECT_EQ(second->CurrentState(), "Idle");
+    EXPECT_FALSE(second->GetBool("Sit"));
+    EXPECT_FLOAT_EQ(second->StateTime(), 0.0f);
+
+    const auto shared = second->Graph();
+    first->AddParameter("Wag", AnimatorParamType::Trigger);
+    first->AddTransition("Sit", "Run", {{"Wag", ConditionOp::If, 0.0f}});
+    EXPECT_NE(first->Graph(), shared);
+    EXPECT_EQ(second->Graph(), shared);
+    EXPECT_EQ(shared->FindParam("Wag"), -1);
+    EXPECT_TRUE(first->GetBool("Sit")) << "its values survive the copy of the graph";
+    first->SetTrigger("Wag");
+    first->Advance(0.0f);
+    EXPECT_EQ(first->CurrentState(), "Run");
+
+    // A third copy, built after the first changed its own, still gets the template's graph.
+    Animator* third = dogTemplate->Instantiate(nullptr)->GetComponent<Animator>();
+    EXPECT_EQ(third->Graph(), shared);
+    Scene::ResetForTest();
 }
 
 }  // namespace

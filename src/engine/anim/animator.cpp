@@ -6,14 +6,11 @@
 #include <cmath>
 
 #include "engine/scene/game_object.hpp"
-#include "engine/scene/template_fields.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
 
 namespace pawtel {
 namespace {
-
-constexpr int ANY_STATE = -1;
 
 const char* MismatchText(AnimatorParamType wanted) {
     switch (wanted) {
@@ -27,12 +24,28 @@ const char* MismatchText(AnimatorParamType wanted) {
     return "not that kind of parameter:";
 }
 
+const std::shared_ptr<const AnimatorGraph>& EmptyGraph() {
+    static const std::shared_ptr<const AnimatorGraph> EMPTY = std::make_shared<const AnimatorGraph>();
+    return EMPTY;
+}
+
+bool ConditionHolds(const AnimatorCondition& condition, float value) {
+    switch (condition.op) {
+        case ConditionOp::If:
+            return value != 0.0f;
+        case ConditionOp::IfNot:
+            return value == 0.0f;
+        case ConditionOp::Greater:
+            return value > condition.threshold;
+        case ConditionOp::Less:
+            return value < condition.threshold;
+    }
+    return false;
+}
+
 }  // namespace
 
-float AnimatorClip::Length() const {
-    const float framesLength = frameRate > 0.0f ? static_cast<float>(frames.size()) / frameRate : 0.0f;
-    return std::max(framesLength, curve.empty() ? 0.0f : curve.back().time);
-}
+Animator::Animator() : graph_(EmptyGraph()) {}
 
 std::string Animator::OwnerName() const {
     return gameObject() != nullptr ? gameObject()->Name() : std::string("?");
@@ -46,17 +59,52 @@ void Animator::ReportOnce(std::string_view name, std::string_view problem) const
     Log::ErrorF("Animator on {}: {} {}", OwnerName(), problem, name);
 }
 
-void Animator::AddParameter(std::string name, AnimatorParamType type, float defaultValue) {
-    indexed_ = false;
-    params_.push_back({std::move(name), type, type == AnimatorParamType::Float ? defaultValue : 0.0f});
-    if (type == AnimatorParamType::Bool) {
-        params_.back().value = defaultValue != 0.0f ? 1.0f : 0.0f;
+void Animator::Configure(const nlohmann::json& fields) {
+    std::shared_ptr<const SharedConfig> unshared;
+    ConfigureShared(fields, unshared);
+}
+
+void Animator::ConfigureShared(const nlohmann::json& fields, std::shared_ptr<const SharedConfig>& shared) {
+    auto graph = std::dynamic_pointer_cast<const AnimatorGraph>(shared);
+    if (graph == nullptr) {
+        graph = std::make_shared<const AnimatorGraph>(AnimatorGraph::Read(fields, OwnerName()));
+        shared = graph;
+    }
+    UseGraph(std::move(graph));
+}
+
+void Animator::UseGraph(std::shared_ptr<const AnimatorGraph> graph) {
+    graph_ = std::move(graph);
+    ownGraph_.reset();
+    values_.clear();
+    for (const AnimatorGraph::Param& param : graph_->Params()) {
+        values_.push_back(param.defaultValue);
+    }
+    current_ = -1;
+    if (!graph_->States().empty()) {
+        Enter(0);
+    }
+    if (!graph_->DefaultState().empty()) {
+        Play(graph_->DefaultState());
     }
 }
 
+AnimatorGraph& Animator::OwnGraph() {
+    if (ownGraph_ == nullptr) {
+        ownGraph_ = std::make_shared<AnimatorGraph>(*graph_);
+        graph_ = ownGraph_;
+    }
+    return *ownGraph_;
+}
+
+void Animator::AddParameter(std::string name, AnimatorParamType type, float defaultValue) {
+    AnimatorGraph& graph = OwnGraph();
+    graph.AddParameter(std::move(name), type, defaultValue);
+    values_.push_back(graph.Params().back().defaultValue);
+}
+
 void Animator::AddState(std::string name, AnimatorClip clip, float stateSpeed) {
-    indexed_ = false;
-    states_.push_back({std::move(name), std::move(clip), std::isfinite(stateSpeed) ? stateSpeed : 1.0f});
+    OwnGraph().AddState(std::move(name), std::move(clip), stateSpeed);
     if (current_ < 0) {
         Enter(0);
     }
@@ -64,99 +112,60 @@ void Animator::AddState(std::string name, AnimatorClip clip, float stateSpeed) {
 
 void Animator::AddTransition(std::string_view from, std::string_view to,
                              std::vector<AnimatorCondition> conditions, float exitTime) {
-    const int fromIndex = from == "*" ? ANY_STATE : FindState(from);
-    const int toIndex = FindState(to);
-    if ((fromIndex < 0 && from != "*") || toIndex < 0) {
+    if (!OwnGraph().AddTransition(from, to, std::move(conditions), exitTime)) {
         Log::ErrorF("Animator on {}: no transition from {} to {}, unknown state", OwnerName(), from, to);
-        return;
     }
-    transitions_.push_back(
-        {fromIndex, toIndex, std::move(conditions), std::isfinite(exitTime) ? exitTime : -1.0f, {}});
-    indexed_ = false;
-}
-
-void Animator::BuildIndex() {
-    for (Transition& transition : transitions_) {
-        transition.params.clear();
-        for (const AnimatorCondition& condition : transition.conditions) {
-            const auto found = std::find_if(params_.begin(), params_.end(), [&](const Param& param) {
-                return param.name == condition.param;
-            });
-            transition.params.push_back(found == params_.end() ? -1
-                                                               : static_cast<int>(found - params_.begin()));
-        }
-    }
-    leaving_.assign(states_.size(), {});
-    for (size_t t = 0; t < transitions_.size(); ++t) {
-        for (size_t state = 0; state < states_.size(); ++state) {
-            const int from = transitions_[t].from;
-            if (from == ANY_STATE || from == static_cast<int>(state)) {
-                leaving_[state].push_back(static_cast<int>(t));
-            }
-        }
-    }
-    indexed_ = true;
 }
 
 int Animator::FindParam(std::string_view name, AnimatorParamType type) const {
-    for (size_t i = 0; i < params_.size(); ++i) {
-        if (params_[i].name == name) {
-            if (params_[i].type == type) {
-                return static_cast<int>(i);
-            }
-            ReportOnce(name, MismatchText(type));
-            return -1;
-        }
+    const int index = graph_->FindParam(name);
+    if (index < 0) {
+        ReportOnce(name, "no parameter");
+        return -1;
     }
-    ReportOnce(name, "no parameter");
-    return -1;
-}
-
-int Animator::FindState(std::string_view name) const {
-    for (size_t i = 0; i < states_.size(); ++i) {
-        if (states_[i].name == name) {
-            return static_cast<int>(i);
-        }
+    if (graph_->Params()[index].type != type) {
+        ReportOnce(name, MismatchText(type));
+        return -1;
     }
-    return -1;
+    return index;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
     if (const int i = FindParam(name, AnimatorParamType::Bool); i >= 0) {
-        params_[i].value = value ? 1.0f : 0.0f;
+        values_[i] = value ? 1.0f : 0.0f;
     }
 }
 
 bool Animator::GetBool(std::string_view name) const {
     const int i = FindParam(name, AnimatorParamType::Bool);
-    return i >= 0 && params_[i].value != 0.0f;
+    return i >= 0 && values_[i] != 0.0f;
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (const int i = FindParam(name, AnimatorParamType::Float); i >= 0 && std::isfinite(value)) {
-        params_[i].value = value;
+        values_[i] = value;
     }
 }
 
 float Animator::GetFloat(std::string_view name) const {
     const int i = FindParam(name, AnimatorParamType::Float);
-    return i >= 0 ? params_[i].value : 0.0f;
+    return i >= 0 ? values_[i] : 0.0f;
 }
 
 void Animator::SetTrigger(std::string_view name) {
     if (const int i = FindParam(name, AnimatorParamType::Trigger); i >= 0) {
-        params_[i].value = 1.0f;
+        values_[i] = 1.0f;
     }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     if (const int i = FindParam(name, AnimatorParamType::Trigger); i >= 0) {
-        params_[i].value = 0.0f;
+        values_[i] = 0.0f;
     }
 }
 
 void Animator::Play(std::string_view state) {
-    const int index = FindState(state);
+    const int index = graph_->FindState(state);
     if (index < 0) {
         ReportOnce(state, "no state");
         return;
@@ -170,36 +179,19 @@ void Animator::Enter(int state) {
     ApplyCurve();
 }
 
-bool Animator::Holds(const Transition& transition) const {
-    if (transition.from == ANY_STATE && transition.to == current_) {
+bool Animator::Holds(const AnimatorGraph::Transition& transition) const {
+    if (transition.from == AnimatorGraph::ANY_STATE && transition.to == current_) {
         return false;
     }
     if (transition.exitTime >= 0.0f && NormalizedTime() < transition.exitTime) {
         return false;
     }
     for (size_t i = 0; i < transition.conditions.size(); ++i) {
-        const AnimatorCondition& condition = transition.conditions[i];
         if (transition.params[i] < 0) {
-            ReportOnce(condition.param, "a transition tests no parameter");
+            ReportOnce(transition.conditions[i].param, "a transition tests no parameter");
             return false;
         }
-        const float value = params_[transition.params[i]].value;
-        bool holds = false;
-        switch (condition.op) {
-            case ConditionOp::If:
-                holds = value != 0.0f;
-                break;
-            case ConditionOp::IfNot:
-                holds = value == 0.0f;
-                break;
-            case ConditionOp::Greater:
-                holds = value > condition.threshold;
-                break;
-            case ConditionOp::Less:
-                holds = value < condition.threshold;
-                break;
-        }
-        if (!holds) {
+        if (!ConditionHolds(transition.conditions[i], values_[transition.params[i]])) {
             return false;
         }
     }
@@ -215,19 +207,16 @@ void Animator::Advance(float seconds) {
         return;
     }
     if (std::isfinite(seconds) && seconds > 0.0f && std::isfinite(speed)) {
-        stateTime_ += seconds * speed * states_[current_].speed;
+        stateTime_ += seconds * speed * graph_->States()[current_].speed;
     }
     // The state being left still shows where its clock got to (a jump lands before it ends).
     ApplyCurve();
-    if (!indexed_) {
-        BuildIndex();
-    }
-    for (const int index : leaving_[current_]) {
-        const Transition& transition = transitions_[index];
+    for (const int index : graph_->Leaving(current_)) {
+        const AnimatorGraph::Transition& transition = graph_->TransitionAt(index);
         if (Holds(transition)) {
             for (const int param : transition.params) {
-                if (params_[param].type == AnimatorParamType::Trigger) {
-                    params_[param].value = 0.0f;
+                if (graph_->Params()[param].type == AnimatorParamType::Trigger) {
+                    values_[param] = 0.0f;
                 }
             }
             Enter(transition.to);
@@ -236,149 +225,65 @@ void Animator::Advance(float seconds) {
     }
 }
 
+const AnimatorClip* Animator::CurrentClip() const {
+    return current_ >= 0 ? &graph_->States()[current_].clip : nullptr;
+}
+
 std::string_view Animator::CurrentState() const {
-    return current_ >= 0 ? std::string_view(states_[current_].name) : std::string_view();
+    return current_ >= 0 ? std::string_view(graph_->States()[current_].name) : std::string_view();
 }
 
 float Animator::NormalizedTime() const {
-    if (current_ < 0) {
+    const AnimatorClip* clip = CurrentClip();
+    if (clip == nullptr) {
         return 0.0f;
     }
-    const float length = states_[current_].clip.Length();
+    const float length = clip->Length();
     return length > 0.0f ? stateTime_ / length : 1.0f;
 }
 
 int Animator::CurrentFrame() const {
-    if (current_ < 0) {
+    const AnimatorClip* clip = CurrentClip();
+    if (clip == nullptr) {
         return 0;
     }
-    const AnimatorClip& clip = states_[current_].clip;
-    const int count = static_cast<int>(clip.frames.size());
-    if (count == 0 || !(clip.frameRate > 0.0f)) {
+    const int count = static_cast<int>(clip->frames.size());
+    if (count == 0 || !(clip->frameRate > 0.0f)) {
         return 0;
     }
-    const int frame = static_cast<int>(std::floor(std::max(0.0f, stateTime_) * clip.frameRate));
-    return clip.loop ? frame % count : std::min(frame, count - 1);
+    const int frame = static_cast<int>(std::floor(std::max(0.0f, stateTime_) * clip->frameRate));
+    return clip->loop ? frame % count : std::min(frame, count - 1);
 }
 
 std::string_view Animator::CurrentSprite() const {
-    if (current_ < 0 || states_[current_].clip.frames.empty()) {
+    const AnimatorClip* clip = CurrentClip();
+    if (clip == nullptr || clip->frames.empty()) {
         return {};
     }
-    return states_[current_].clip.frames[CurrentFrame()];
+    return clip->frames[CurrentFrame()];
 }
 
 void Animator::ApplyCurve() const {
-    if (current_ < 0 || gameObject() == nullptr || states_[current_].clip.curve.empty()) {
+    const AnimatorClip* clip = CurrentClip();
+    if (clip == nullptr || gameObject() == nullptr || clip->curve.empty()) {
         return;
     }
-    const AnimatorClip& clip = states_[current_].clip;
-    const float length = clip.curve.back().time;
+    const float length = clip->curve.back().time;
     float time = std::max(0.0f, stateTime_);
-    if (clip.loop && length > 0.0f) {
+    if (clip->loop && length > 0.0f) {
         time = std::fmod(time, length);
     }
     // The last key at or before the time, blended towards the next one.
-    const auto next = std::upper_bound(clip.curve.begin(), clip.curve.end(), time,
+    const auto next = std::upper_bound(clip->curve.begin(), clip->curve.end(), time,
                                        [](float t, const TransformKey& key) { return t < key.time; });
-    const TransformKey& to = next == clip.curve.end() ? clip.curve.back() : *next;
-    const TransformKey& from = next == clip.curve.begin() ? to : *(next - 1);
+    const TransformKey& to = next == clip->curve.end() ? clip->curve.back() : *next;
+    const TransformKey& from = next == clip->curve.begin() ? to : *(next - 1);
     const float span = to.time - from.time;
     const float blend = span > 0.0f ? std::clamp((time - from.time) / span, 0.0f, 1.0f) : 0.0f;
     Transform& transform = gameObject()->transform;
     transform.localPosition = glm::mix(from.position, to.position, blend);
     transform.SetLocalEulerDegrees(glm::mix(from.eulerDegrees, to.eulerDegrees, blend));
     transform.localScale = glm::mix(from.scale, to.scale, blend);
-}
-
-void Animator::Configure(const nlohmann::json& fields) {
-    const std::string owner = OwnerName();
-    const TemplateFields reader(fields, TYPE_NAME, owner);
-    if (reader.Has("parameters") && fields["parameters"].is_array()) {
-        for (const nlohmann::json& entry : fields["parameters"]) {
-            const TemplateFields item(entry, TYPE_NAME, owner);
-            std::string name;
-            AnimatorParamType type = AnimatorParamType::Bool;
-            float value = 0.0f;
-            item.Read("name", name);
-            item.ReadEnum("type", type,
-                          {{"Bool", AnimatorParamType::Bool},
-                           {"Float", AnimatorParamType::Float},
-                           {"Trigger", AnimatorParamType::Trigger}});
-            if (item.Has("default") && entry["default"].is_boolean()) {
-                value = entry["default"].get<bool>() ? 1.0f : 0.0f;
-            } else {
-                item.Read("default", value);
-            }
-            AddParameter(std::move(name), type, value);
-        }
-    }
-    if (reader.Has("states") && fields["states"].is_array()) {
-        for (const nlohmann::json& entry : fields["states"]) {
-            const TemplateFields item(entry, TYPE_NAME, owner);
-            std::string name;
-            AnimatorClip clip;
-            float stateSpeed = 1.0f;
-            item.Read("name", name);
-            item.Read("frameRate", clip.frameRate);
-            item.Read("loop", clip.loop);
-            item.Read("speed", stateSpeed);
-            if (item.Has("frames") && entry["frames"].is_array()) {
-                for (const nlohmann::json& frame : entry["frames"]) {
-                    if (frame.is_string()) {
-                        clip.frames.push_back(frame.get<std::string>());
-                    }
-                }
-            }
-            if (item.Has("curve") && entry["curve"].is_array()) {
-                for (const nlohmann::json& keyFields : entry["curve"]) {
-                    const TemplateFields keyReader(keyFields, TYPE_NAME, owner);
-                    TransformKey key;
-                    keyReader.Read("time", key.time);
-                    keyReader.Read("position", key.position);
-                    keyReader.Read("euler", key.eulerDegrees);
-                    keyReader.Read("scale", key.scale);
-                    clip.curve.push_back(key);
-                }
-                std::stable_sort(
-                    clip.curve.begin(), clip.curve.end(),
-                    [](const TransformKey& a, const TransformKey& b) { return a.time < b.time; });
-            }
-            AddState(std::move(name), std::move(clip), stateSpeed);
-        }
-    }
-    if (reader.Has("transitions") && fields["transitions"].is_array()) {
-        for (const nlohmann::json& entry : fields["transitions"]) {
-            const TemplateFields item(entry, TYPE_NAME, owner);
-            std::string from = "*";
-            std::string to;
-            float exitTime = -1.0f;
-            item.Read("from", from);
-            item.Read("to", to);
-            item.Read("exitTime", exitTime);
-            std::vector<AnimatorCondition> conditions;
-            if (item.Has("conditions") && entry["conditions"].is_array()) {
-                for (const nlohmann::json& conditionFields : entry["conditions"]) {
-                    const TemplateFields conditionReader(conditionFields, TYPE_NAME, owner);
-                    AnimatorCondition condition;
-                    conditionReader.Read("param", condition.param);
-                    conditionReader.ReadEnum("op", condition.op,
-                                             {{"If", ConditionOp::If},
-                                              {"IfNot", ConditionOp::IfNot},
-                                              {"Greater", ConditionOp::Greater},
-                                              {"Less", ConditionOp::Less}});
-                    conditionReader.Read("value", condition.threshold);
-                    conditions.push_back(std::move(condition));
-                }
-            }
-            AddTransition(from, to, std::move(conditions), exitTime);
-        }
-    }
-    std::string initial;
-    reader.Read("default", initial);
-    if (!initial.empty()) {
-        Play(initial);
-    }
 }
 
 }  // namespace pawtel

@@ -1,50 +1,24 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/animator_graph.hpp"
 #include "engine/scene/component.hpp"
 
 namespace pawtel {
-
-// One pose of a transform curve, applied to the object's local transform.
-struct TransformKey {
-    float time = 0.0f;
-    glm::vec3 position{0.0f};
-    glm::vec3 eulerDegrees{0.0f};
-    glm::vec3 scale{1.0f};
-};
-
-// What a state plays: sprite frames at a frame rate, a transform curve (keys in time order,
-// interpolated linearly), or both.
-struct AnimatorClip {
-    std::vector<std::string> frames;
-    float frameRate = 10.0f;
-    bool loop = true;
-    std::vector<TransformKey> curve;
-
-    // Seconds of one play: the frames' length or the last key's time, whichever is longer.
-    float Length() const;
-};
-
-enum class AnimatorParamType { Bool, Float, Trigger };
-// If / IfNot test a bool or a set trigger; Greater / Less compare a float with the threshold.
-enum class ConditionOp { If, IfNot, Greater, Less };
-
-struct AnimatorCondition {
-    std::string param;
-    ConditionOp op = ConditionOp::If;
-    float threshold = 0.0f;
-};
 
 // A state machine of clips driven by named parameters. Each Advance: the clock moves on, then the
 // first transition from the current state (or from any state, "*") whose conditions all hold
 // fires; the triggers it tested are used up. A transition with an exit time waits until that
 // share of the clip has played (1 = the end of a clip that does not loop). At most one transition
 // per Advance, so two states that point at each other cannot spin.
+//
+// The graph (parameters, states, transitions) is shared by every copy of a template; a copy holds
+// only its parameter values, its state and its clock. Adding to the graph of one animator gives
+// it a graph of its own first, so the other copies never change.
 //
 // An unknown parameter name, or one of another type, logs one error per name and is ignored.
 //
@@ -57,7 +31,10 @@ class Animator : public Component {
   public:
     static constexpr const char* TYPE_NAME = "Animator";
 
+    Animator();
+
     void Configure(const nlohmann::json& fields) override;
+    void ConfigureShared(const nlohmann::json& fields, std::shared_ptr<const SharedConfig>& shared) override;
     void Update() override;
 
     void AddParameter(std::string name, AnimatorParamType type, float defaultValue = 0.0f);
@@ -87,50 +64,30 @@ class Animator : public Component {
     float StateTime() const { return stateTime_; }
     // Plays of the current clip so far (0.5 = halfway through the first).
     float NormalizedTime() const;
+    const std::shared_ptr<const AnimatorGraph>& Graph() const { return graph_; }
 
     // Playback speed: 0 pauses, 3 plays three times as fast.
     float speed = 1.0f;
 
   private:
-    struct Param {
-        std::string name;
-        AnimatorParamType type;
-        float value;
-    };
-    struct State {
-        std::string name;
-        AnimatorClip clip;
-        float speed;
-    };
-    struct Transition {
-        int from;
-        int to;
-        std::vector<AnimatorCondition> conditions;
-        float exitTime;
-        // Index into params_ of each condition's parameter (-1: none by that name), filled by
-        // BuildIndex so that a frame compares numbers, not names.
-        std::vector<int> params;
-    };
-
+    // Starts over on the graph: default values, its default state.
+    void UseGraph(std::shared_ptr<const AnimatorGraph> graph);
+    // The graph, made this animator's own first if others share it.
+    AnimatorGraph& OwnGraph();
     // Index of the parameter, or -1 after reporting it.
     int FindParam(std::string_view name, AnimatorParamType type) const;
-    int FindState(std::string_view name) const;
-    bool Holds(const Transition& transition) const;
-    // Resolves the conditions' parameters and lists, per state, the transitions that can leave it
-    // in the order they were added. Rebuilt on the first Advance after a parameter, state or
-    // transition is added.
-    void BuildIndex();
+    bool Holds(const AnimatorGraph::Transition& transition) const;
     void Enter(int state);
     void ApplyCurve() const;
+    const AnimatorClip* CurrentClip() const;
     void ReportOnce(std::string_view name, std::string_view problem) const;
     std::string OwnerName() const;
 
-    std::vector<Param> params_;
-    std::vector<State> states_;
-    std::vector<Transition> transitions_;
-    // Per state: indices into transitions_ of those from it or from any state.
-    std::vector<std::vector<int>> leaving_;
-    bool indexed_ = false;
+    std::shared_ptr<const AnimatorGraph> graph_;
+    // Set once this animator has a graph no one else holds, which it may change.
+    std::shared_ptr<AnimatorGraph> ownGraph_;
+    // One value per graph parameter.
+    std::vector<float> values_;
     // Names already reported, so a bad name in a per-frame call logs once, not every frame.
     mutable std::vector<std::string> reported_;
     int current_ = -1;

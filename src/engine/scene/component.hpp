@@ -2,6 +2,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <memory>
+
+#include "engine/scene/shared_config.hpp"
+
 namespace pawtel {
 
 class GameObject;
@@ -17,6 +21,12 @@ class Component {
     // Takes the fields a scene template gives the component (its JSON object, "type" included);
     // runs after Awake, before the template's children are built.
     virtual void Configure(const nlohmann::json&) {}
+    // Configure for a copy of a template, given the template's slot for this component: empty for
+    // the first copy, which may fill it for the copies after it. Components that share nothing
+    // take their fields as Configure does.
+    virtual void ConfigureShared(const nlohmann::json& fields, std::shared_ptr<const SharedConfig>&) {
+        Configure(fields);
+    }
 
     GameObject* gameObject() const { return owner_; }
     bool enabled = true;

@@ -43,7 +43,7 @@ SceneTemplate::Node ReadNode(const nlohmann::json& json) {
     node.rotation = ReadVector(json, "rotation", node.rotation);
     node.scale = ReadVector(json, "scale", node.scale);
     for (const nlohmann::json& component : ReadArray(json, "components")) {
-        node.components.push_back({component.at("type").get<std::string>(), component});
+        node.components.push_back({component.at("type").get<std::string>(), component, nullptr});
     }
     for (const nlohmann::json& child : ReadArray(json, "children")) {
         node.children.push_back(ReadNode(child));
@@ -92,7 +92,7 @@ void SceneTemplate::AddComponents(const Node& node, GameObject& object) const {
         }
         // A component that rejects its fields keeps what it had read; the rest of the tree is built.
         try {
-            component->Configure(entry.fields);
+            component->ConfigureShared(entry.fields, entry.shared);
         } catch (const std::exception& error) {
             Log::ErrorF("SceneTemplate {0}: component {1} on {2} rejected its fields: {3}", templateName_,
                         entry.type, node.name, error.what());

@@ -20,6 +20,9 @@ class SceneTemplate {
     struct ComponentEntry {
         std::string type;
         nlohmann::json fields;
+        // What the component read from fields for the first copy, shared by the copies after it.
+        // Filled while building, so a template kept as const still fills it.
+        mutable std::shared_ptr<const SharedConfig> shared;
     };
     struct Node {
         std::string name;
