@@ -32,8 +32,8 @@ void PlayFxProxy::PlayFx(std::string_view name, const glm::vec3& position, const
     fx->transform.SetLocalEulerDegrees(angles);
     fx->SetActive(true);
     PlayAll(*fx);
-    // Targeted at the effect, so whoever tears the effect down early can cancel its return.
-    TweenMgr::Instance().Call(duration, [fx] { ObjectPool::Instance().Recycle(fx, true); }).SetTarget(fx);
+    // Bound to the effect: whoever tears it down early cancels its return with it.
+    TweenMgr::Instance().CallOn(*fx, duration, [fx] { ObjectPool::Instance().Recycle(fx, true); });
 }
 
 }  // namespace pawtel

@@ -180,6 +180,37 @@ TEST_F(TweenTest, ADestroyedTargetStopsItsTweensSilently) {
     EXPECT_EQ(mgr.KillTarget(next), 0);
 }
 
+// A delayed call about an object fires while the object lives and is dropped with it otherwise,
+// whether the object goes during the wait or is freed before the next update.
+TEST_F(TweenTest, ADelayedCallOnAnObjectIsCancelledWhenTheObjectIsDestroyed) {
+    struct Case {
+        const char* name;
+        bool destroy;
+        bool flush;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"alive", false, false, true},
+        {"destroyed during the wait", true, false, false},
+        {"destroyed and freed", true, true, false},
+    };
+    for (const Case& c : cases) {
+        GameObject* effect = Scene::Current().Create("Effect");
+        bool fired = false;
+        mgr.CallOn(*effect, 1.0f, [&fired, effect] { fired = effect->Name() == "Effect"; });
+        Run(0.5f);
+        if (c.destroy) {
+            Scene::Current().Destroy(effect);
+        }
+        if (c.flush) {
+            Scene::Current().FlushDestroyed();
+        }
+        Run(1.0f);
+        EXPECT_EQ(fired, c.fires) << c.name;
+        EXPECT_EQ(mgr.ActiveCount(), 0u) << c.name;
+    }
+}
+
 TEST_F(TweenTest, ZeroAndBrokenDurationsJumpToTheEndOnTheNextUpdate) {
     RecordingLogSink log;
     ScopedLogSink scoped(&log);

@@ -73,12 +73,16 @@ Tween& TweenMgr::Acquire(Tween::Kind kind, float duration) {
     return tween;
 }
 
-Tween& TweenMgr::ObjectTween(Tween::Kind kind, GameObject& object, const glm::vec3& value, float duration) {
+void TweenMgr::Bind(Tween& tween, GameObject& object) {
     Watch(object);
-    Tween& tween = Acquire(kind, duration);
     tween.watchesObject_ = true;
     tween.object_ = &object;
     tween.target_ = &object;
+}
+
+Tween& TweenMgr::ObjectTween(Tween::Kind kind, GameObject& object, const glm::vec3& value, float duration) {
+    Tween& tween = Acquire(kind, duration);
+    Bind(tween, object);
     tween.givenVector_ = value;
     return tween;
 }
@@ -160,6 +164,12 @@ Tween& TweenMgr::Call(float delay, TweenCallback callback) {
     Tween& tween = Acquire(Tween::Kind::Callback, 0.0f);
     tween.SetDelay(delay);
     tween.onComplete_ = std::move(callback);
+    return tween;
+}
+
+Tween& TweenMgr::CallOn(GameObject& object, float delay, TweenCallback callback) {
+    Tween& tween = Call(delay, std::move(callback));
+    Bind(tween, object);
     return tween;
 }
 

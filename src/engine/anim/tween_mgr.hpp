@@ -51,6 +51,9 @@ class TweenMgr {
     Tween& MoveLocalPath(GameObject& object, std::span<const glm::vec3> waypoints, float duration);
     // Runs the callback after the delay.
     Tween& Call(float delay, TweenCallback callback);
+    // As Call, for a callback about the object: it is dropped, uncalled, if the object is destroyed
+    // first, so it never reaches through a pointer to an object that is gone.
+    Tween& CallOn(GameObject& object, float delay, TweenCallback callback);
     Tween& Sequence();
 
     bool IsActive(TweenHandle handle) const;
@@ -77,6 +80,8 @@ class TweenMgr {
     friend class Tween;
 
     Tween& Acquire(Tween::Kind kind, float duration);
+    // The tween ends silently with the object, and KillTarget of the object finds it.
+    static void Bind(Tween& tween, GameObject& object);
     Tween& ObjectTween(Tween::Kind kind, GameObject& object, const glm::vec3& value, float duration);
     Tween& PathTween(Tween::Kind kind, GameObject& object, std::span<const glm::vec3> waypoints,
                      float duration);
