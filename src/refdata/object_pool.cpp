@@ -1,5 +1,7 @@
 #include "refdata/object_pool.hpp"
 
+#include <algorithm>
+
 #include "engine/scene/scene.hpp"
 #include "engine/services/log.hpp"
 #include "refdata/local_asset_mgr.hpp"
@@ -66,6 +68,25 @@ GameObject* ObjectPool::Recycle(GameObject* object, bool resetParent) {
     }
     object->SetActive(false);
     return object;
+}
+
+void ObjectPool::Destroy(GameObject* object) {
+    if (object == nullptr) {
+        return;
+    }
+    ForgetIdle(*object);
+    Scene::Current().Destroy(object);
+}
+
+void ObjectPool::ForgetIdle(const GameObject& object) {
+    if (idle_.erase(&object) > 0) {
+        for (auto& [key, idle] : poolDic_) {
+            std::erase(idle, &object);
+        }
+    }
+    for (const auto& child : object.Children()) {
+        ForgetIdle(*child);
+    }
 }
 
 }  // namespace pawtel

@@ -37,11 +37,15 @@ class ObjectPool : public Singleton<ObjectPool> {
     // Takes the object back, deactivated, filed under its current name. An object that is
     // already idle is left alone: listing it twice would hand it to two users.
     GameObject* Recycle(GameObject* object, bool resetParent);
+    // Destroys the object and everything under it for good. Idle copies among them leave the
+    // pool first, so it never hands out an object that is gone.
+    void Destroy(GameObject* object);
 
     GameObject* PoolTrans() const { return poolTrans_; }
 
   private:
     GameObject* TakeIdle(const std::string& key);
+    void ForgetIdle(const GameObject& object);
     GameObject* Instantiate(std::string_view folder, std::string_view name, GameObject* parent);
 
     std::unordered_map<std::string, std::deque<GameObject*>> poolDic_;

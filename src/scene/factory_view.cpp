@@ -141,6 +141,11 @@ void FactoryView::ClearData() {
     ItemGO->SetActive(false);
 }
 
+void FactoryView::Release() {
+    ClearData();
+    ObjectPool::Instance().Destroy(ItemGO);
+}
+
 void FactoryView::Update() {
     for (const auto& [id, view] : floorViewDic) {
         if (view->State == ItemState::InUse) {

@@ -37,6 +37,9 @@ class FactoryView {
     void Show(bool anim, bool right, std::function<void()> action);
     void HideFactoryView(bool anim, bool right);
     void ClearData();
+    // For a view that can never be shown again: clears it and destroys its objects instead of
+    // keeping them for a next showing.
+    void Release();
     void Update();
     void CreateFloorView();
     FloorView* GetFloorViewWithID(int floorID) const;

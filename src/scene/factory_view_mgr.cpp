@@ -222,10 +222,26 @@ void FactoryViewMgr::OnRefreshFloorView(const MsgArgs&) {
 
 void FactoryViewMgr::OnWorldChange(const MsgArgs&) {
     SetPortal({});
+    ReleaseViewsOfLeftWorlds();
     for (const auto& [id, view] : factoryViewDic) {
         view->ClearData();
     }
     InitFactory();
+}
+
+// No way leads back to a world once left, so its views would only be kept, never reused.
+void FactoryViewMgr::ReleaseViewsOfLeftWorlds() {
+    const FactoryMgr& factories = FactoryMgr::Instance();
+    std::erase_if(factoryViewDic, [&](const auto& entry) {
+        if (factories.IsInCurrentWorld(entry.first)) {
+            return false;
+        }
+        if (entry.second.get() == currentFactoryView) {
+            currentFactoryView = nullptr;
+        }
+        entry.second->Release();
+        return true;
+    });
 }
 
 void FactoryViewMgr::OnFloorUnlock(const MsgArgs&) {

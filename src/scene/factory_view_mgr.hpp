@@ -18,9 +18,10 @@ class GameObject;
 class MsgArgs;
 class ProductInfo;
 
-// The one manager of the world scene: one factory view per factory ever shown (reused when it is
-// shown again), which of them is on show, the slide between factories and the portal display.
-// It takes no game decisions; it only picks which view reacts to the game's messages.
+// The one manager of the world scene: one factory view per factory of the current world ever
+// shown (reused when it is shown again), which of them is on show, the slide between factories
+// and the portal display. Worlds are left for good, so a world change releases the views of the
+// world left. It takes no game decisions; it only picks which view reacts to the game's messages.
 class FactoryViewMgr : public Singleton<FactoryViewMgr> {
   public:
     FactoryViewMgr();
@@ -60,6 +61,7 @@ class FactoryViewMgr : public Singleton<FactoryViewMgr> {
     void InitMsg();
     void ClearMsg() { msgScope_.Clear(); }
     void LeavePortal();
+    void ReleaseViewsOfLeftWorlds();
 
     void OnHidePortal(const MsgArgs& args);
     void OnPreFactory(const MsgArgs& args);

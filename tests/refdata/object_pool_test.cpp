@@ -83,6 +83,25 @@ TEST_F(ObjectPoolTest, ResetPlacesTheObjectAtItsParentsOrigin) {
     EXPECT_EQ(reset->transform.localRotation, glm::quat(1, 0, 0, 0));
 }
 
+// A building destroyed for good takes the idle dogs waiting under it along: the pool must not hand
+// them out afterwards, while idle copies elsewhere stay on offer.
+TEST_F(ObjectPoolTest, DestroyedObjectsLeaveThePoolWithEverythingUnderThem) {
+    GameObject* building = Pool().Get("Env", false);
+    GameObject* waiting = Pool().Get("Dogs", "Pug", building->Find("Camera"), false);
+    GameObject* elsewhere = Pool().Get("Dogs", "Pug", false);
+    Pool().Recycle(waiting, false);
+    Pool().Recycle(elsewhere, true);
+
+    Pool().Destroy(building);
+    Scene::Current().FlushDestroyed();
+    EXPECT_EQ(Pool().Get("Dogs", "Pug", false), elsewhere);
+    GameObject* fresh = Pool().Get("Dogs", "Pug", false);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(fresh->IsDestroyed());
+    EXPECT_EQ(fresh->Parent(), Pool().PoolTrans());
+    Pool().Destroy(nullptr);
+}
+
 // Handing one object to two users would let one of them move or recycle the other's object.
 TEST_F(ObjectPoolTest, RecyclingAnIdleObjectAgainIsIgnored) {
     GameObject* env = Pool().Get("Env", false);
