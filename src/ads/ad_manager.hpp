@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ads/wait_log_event.hpp"
+#include "core/save_keys.hpp"
 #include "core/scene_singleton.hpp"
 #include "engine/services/ad_service.hpp"
 
@@ -32,8 +33,8 @@ class AdManager : public SceneSingleton<AdManager>, public AdListener {
     static constexpr std::string_view TYPE_NAME = "AdManager";
     // What callers show, through the message tips, when IsRewardADReady() is false.
     static constexpr std::string_view AD_NOT_READY_TIP = "Please wait, AD not ready";
-    static constexpr std::string_view REWARD_AD_COUNT_KEY = "PLAYER_AD_COUNT";
-    static constexpr std::string_view INTERSTITIAL_AD_COUNT_KEY = "PLAYER_INTERSTITIAL_AD_COUNT";
+    static constexpr std::string_view REWARD_AD_COUNT_KEY = SaveKeys::REWARD_AD_COUNT;
+    static constexpr std::string_view INTERSTITIAL_AD_COUNT_KEY = SaveKeys::INTERSTITIAL_AD_COUNT;
     // Shortest time between two interstitials, and after a rewarded advertisement.
     static constexpr float INTERSTITIAL_INTERVAL = 120.0f;
 

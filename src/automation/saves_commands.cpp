@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "ads/ad_manager.hpp"
 #include "automation/command_registry.hpp"
 #include "automation/save_transfer.hpp"
 #include "automation/state_dump.hpp"
@@ -18,10 +17,6 @@ namespace pawtel {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// The statistics read the advertisement manager's counters from the store.
-static_assert(PlayStats::REWARD_AD_COUNT_KEY == AdManager::REWARD_AD_COUNT_KEY);
-static_assert(PlayStats::INTERSTITIAL_AD_COUNT_KEY == AdManager::INTERSTITIAL_AD_COUNT_KEY);
 
 constexpr const char* NOTATION_FORM = "notation abbreviated|scientific|engineering|long";
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/services/rate_answer.hpp"
+
 // Every key of the saved state, with its default, in one place. Changing a text here orphans
 // the players' saved values under the old key: these texts are the save format.
 //
@@ -125,11 +127,17 @@ std::string NewItemIdKey(int itemId);
 
 // [SIDE]
 // Kept by the advertising layer, the desktop services and the interface; no game rule reads them.
+// Their owners name them through these constants, so the catalogue cannot drift from what is
+// written.
+inline constexpr std::string_view REWARD_AD_COUNT = "PLAYER_AD_COUNT";                     // int
+inline constexpr std::string_view INTERSTITIAL_AD_COUNT = "PLAYER_INTERSTITIAL_AD_COUNT";  // int
+inline constexpr std::string_view NUMBER_NOTATION = "NumberNotation";                      // enumeration name
+inline constexpr std::string_view GAME_LANGUAGE = "GAME_LANGUAGE";  // language code text
+inline constexpr std::string_view OPEN_SOUND = "OpenSound";         // bool
+inline constexpr std::string_view FULL_SCREEN = "FullScreen";       // bool
 inline constexpr std::string_view SIDE_KEYS[] = {
-    "PLAYER_AD_COUNT", "PLAYER_INTERSTITIAL_AD_COUNT",
-    "RateAnswer",      "NumberNotation",
-    "GAME_LANGUAGE",   "OpenSound",
-    "FullScreen",
+    REWARD_AD_COUNT, INTERSTITIAL_AD_COUNT, RATE_ANSWER_KEY, NUMBER_NOTATION, GAME_LANGUAGE,
+    OPEN_SOUND,      FULL_SCREEN,
 };
 // Play statistics: "Stats_" + the statistic's name.
 inline constexpr std::string_view STATS_PREFIX = "Stats_";

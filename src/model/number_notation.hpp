@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/save_keys.hpp"
 #include "core/singleton.hpp"
 
 namespace pawtel {
@@ -19,7 +20,7 @@ enum class Notation { Abbreviated, Scientific, Engineering, Long };
 class NumberNotation : public Singleton<NumberNotation> {
   public:
     // The notation's name as text; an absent key or an unknown name reads Abbreviated.
-    static constexpr std::string_view SAVE_KEY = "NumberNotation";
+    static constexpr std::string_view SAVE_KEY = SaveKeys::NUMBER_NOTATION;
 
     NumberNotation();
 

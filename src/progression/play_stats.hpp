@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/msg_scope.hpp"
+#include "core/save_keys.hpp"
 #include "core/singleton.hpp"
 
 namespace pawtel {
@@ -26,8 +27,8 @@ class PlayStats : public Singleton<PlayStats> {
     // Decimal texts separated by ",", oldest first.
     static constexpr std::string_view INCOME_SAMPLES_KEY = "Stats_IncomeSamples";
     // The advertisement manager's own counters of rewarded and interstitial advertisements.
-    static constexpr std::string_view REWARD_AD_COUNT_KEY = "PLAYER_AD_COUNT";
-    static constexpr std::string_view INTERSTITIAL_AD_COUNT_KEY = "PLAYER_INTERSTITIAL_AD_COUNT";
+    static constexpr std::string_view REWARD_AD_COUNT_KEY = SaveKeys::REWARD_AD_COUNT;
+    static constexpr std::string_view INTERSTITIAL_AD_COUNT_KEY = SaveKeys::INTERSTITIAL_AD_COUNT;
 
     static constexpr int64_t SAMPLE_INTERVAL_SECONDS = 300;
     static constexpr size_t SAMPLE_COUNT = 72;

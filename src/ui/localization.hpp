@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/save_keys.hpp"
 #include "core/singleton.hpp"
 
 namespace pawtel {
@@ -16,7 +17,7 @@ namespace pawtel {
 // change publishes LangChange so that open windows rewrite their texts.
 class Localization : public Singleton<Localization> {
   public:
-    static constexpr std::string_view LANGUAGE_KEY = "GAME_LANGUAGE";
+    static constexpr std::string_view LANGUAGE_KEY = SaveKeys::GAME_LANGUAGE;
     static constexpr std::string_view ENGLISH = "en";
     static constexpr std::string_view CHINESE = "zh";
 

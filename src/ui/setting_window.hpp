@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/save_keys.hpp"
 #include "model/number_notation.hpp"
 #include "ui/base_window.hpp"
 
@@ -21,8 +22,8 @@ class Text;
 class SettingWindow : public BaseWindowWrapper<SettingWindow> {
   public:
     static constexpr std::string_view TYPE_NAME = "SettingWindow";
-    static constexpr std::string_view SOUND_KEY = "OpenSound";
-    static constexpr std::string_view FULL_SCREEN_KEY = "FullScreen";
+    static constexpr std::string_view SOUND_KEY = SaveKeys::OPEN_SOUND;
+    static constexpr std::string_view FULL_SCREEN_KEY = SaveKeys::FULL_SCREEN;
 
     // One switch row: "Root/BG/<Name>/btnToggle" with its "Text" and the row's "Icon".
     struct Toggle {
