@@ -9,8 +9,6 @@
 #include "core/game_state_mgr.hpp"
 #include "core/launch_hooks.hpp"
 #include "core/local_save.hpp"
-#include "core/singleton.hpp"
-#include "core/window_requests.hpp"
 #include "engine/render/world_draw_pass.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/services/log.hpp"
@@ -24,6 +22,7 @@
 #include "scene/factory_view_mgr.hpp"
 #include "scene/office_ctrl.hpp"
 #include "scene/scene_overlay_pass.hpp"
+#include "support/game_reset.hpp"
 #include "ui/ui_passes.hpp"
 
 namespace pawtel {
@@ -139,12 +138,7 @@ void BM_SceneDrawnFrameFullBuilding(benchmark::State& state) {
     }
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(HeapAllocationCount() - before),
                                                         benchmark::Counter::kAvgIterations);
-    Scene::Current().DestroyAll();
-    Scene::ResetForTest();
-    SingletonRegistry::ResetForTest();
-    LaunchHooks::ResetForTest();
-    WindowRequests::ResetForTest();
-    LocalSave::ResetForTest();
+    testing::ResetGameForTest();
     Services::SetStore(nullptr);
     Services::SetClock(nullptr);
 }
