@@ -31,10 +31,11 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-int RunBot(const fs::path& data, const fs::path& report, const std::string& hours) {
+int RunBot(const fs::path& data, const fs::path& report, const std::string& hours,
+           const std::string& views = "off") {
     const std::string command = std::string(PAWTEL_BINARY) + " --headless --bot greedy --hours " + hours +
-                                " --seed 3 --data-dir " + data.string() + " --report " + report.string() +
-                                " > /dev/null 2>&1";
+                                " --seed 3 --views " + views + " --data-dir " + data.string() + " --report " +
+                                report.string() + " > /dev/null 2>&1";
     return std::system(command.c_str());
 }
 
@@ -84,6 +85,16 @@ TEST(GreedyBot, SameSeedSameGame) {
     ASSERT_EQ(RunBot(root / "b", root / "rb", "0.25"), 0);
     EXPECT_EQ(ReadFile(root / "ra" / "timeline.csv"), ReadFile(root / "rb" / "timeline.csv"));
     EXPECT_EQ(ReadFile(root / "ra" / "report.md"), ReadFile(root / "rb" / "report.md"));
+}
+
+TEST(GreedyBot, HotelsOnShowPlayTheSameGame) {
+    const fs::path root = testing::FreshDirectory("bot-views");
+    // The first spin of the wheel comes before minute 1 and the first floors open with their
+    // falling props: a draw the hotels take from the game's stream would show by minute 2.
+    ASSERT_EQ(RunBot(root / "on", root / "ron", "0.034", "on"), 0);
+    ASSERT_EQ(RunBot(root / "off", root / "roff", "0.034", "off"), 0);
+    EXPECT_EQ(ReadFile(root / "ron" / "timeline.csv"), ReadFile(root / "roff" / "timeline.csv"));
+    EXPECT_EQ(ReadFile(root / "ron" / "report.md"), ReadFile(root / "roff" / "report.md"));
 }
 
 TEST(GreedyBot, RefusesToRunWithoutAReportFolder) {

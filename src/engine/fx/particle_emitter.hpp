@@ -13,8 +13,8 @@ class Renderer;
 
 // A burst or stream of short-lived sprites from the object's world position. Particles live in a
 // fixed pool of `capacity` (emissions beyond it are dropped), so a running emitter allocates
-// nothing. Directions, speeds and lifetimes are drawn from Services::GetRandom(), so the same seed
-// gives the same particles.
+// nothing. Directions, speeds and lifetimes are drawn from Services::GetPresentationRandom(), so the same
+// seed gives the same particles.
 //
 // Play: the burst at once, then `rate` particles per second for `duration` seconds (for ever when
 // looping). Stop: no new particles; those alive finish their lives.

@@ -19,7 +19,7 @@ void UnlockAnimProxy::Configure(const nlohmann::json& fields) {
 // component, and nothing else would show it again. The delay is a tween delay, which ends with
 // the object.
 void UnlockAnimProxy::Start() {
-    Random& random = Services::GetRandom();
+    Random& random = Services::GetPresentationRandom();
     GameObject& object = *gameObject();
     landing_ = object.transform.localPosition;
     if (delayTime == 0.0f) {
