@@ -33,12 +33,13 @@ std::optional<Session>& Current() {
     return session;
 }
 
-SaveTransfer::Result Refused(std::string reason) {
-    return {false, std::move(reason)};
+SaveTransfer::Result Refused(std::string message, std::string reason = {}) {
+    return {false, std::move(message), std::move(reason)};
 }
 
 SaveTransfer::Result NotConfigured() {
-    return Refused("saves are not available before the store is open");
+    const std::string reason = "saves are not available before the store is open";
+    return Refused(reason, reason);
 }
 
 enum class TextForm { Free, Money, Stamp };
@@ -124,7 +125,7 @@ SaveTransfer::Result Replace(const Session& session, const std::vector<StoreEntr
         return Refused(fmt::format("{} failed, the saved state is unchanged: {}", what, error));
     }
     LocalSave::Load();
-    return {true, {}};
+    return {true, {}, {}};
 }
 
 // The tail of a message after an import or restore.
@@ -180,10 +181,10 @@ SaveTransfer::Result SaveTransfer::ExportSave(const fs::path& file) {
     const std::optional<std::string> text =
         SaveFile::Write(CurrentEntries(), session->gameVersion, now, error);
     if (!text || !SaveFile::WriteFileAtomically(target, *text, error)) {
-        return Refused(fmt::format("the save was not exported: {}", error));
+        return Refused(fmt::format("the save was not exported: {}", error), error);
     }
     Log::InfoF("SaveTransfer: exported the save to {}", target.string());
-    return {true, target.string()};
+    return {true, target.string(), {}};
 }
 
 SaveTransfer::Result SaveTransfer::ImportSave(const fs::path& file) {
@@ -284,7 +285,7 @@ SaveTransfer::Result SaveTransfer::Backup() {
         return NotConfigured();
     }
     if (CurrentEntries().empty()) {
-        return {true, {}};
+        return {true, {}, {}};
     }
     std::string error;
     const std::optional<fs::path> file = StoreBackup::Create(session->dataDir, Now(), error);
@@ -293,7 +294,7 @@ SaveTransfer::Result SaveTransfer::Backup() {
         return Refused(error);
     }
     Log::InfoF("SaveTransfer: backed up the store to {}", file->string());
-    return {true, file->string()};
+    return {true, file->string(), {}};
 }
 
 void SaveTransfer::Played(double seconds) {

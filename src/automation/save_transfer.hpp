@@ -22,6 +22,8 @@ class SaveTransfer {
     struct Result {
         bool ok = false;
         std::string message;
+        // On a refusal, the cause alone, for a text that gives its own lead-in.
+        std::string reason;
     };
 
     // The data directory and game version of this run; the store must be open and installed.

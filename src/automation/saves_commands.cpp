@@ -92,7 +92,7 @@ Json StatsWindowState(GameLoop&) {
 SettingWindow::ExportOutcome ExportFromSettings() {
     const SaveTransfer::Result result = SaveTransfer::ExportSave({});
     if (!result.ok) {
-        return {false, result.message};
+        return {false, result.reason};
     }
     std::error_code error;
     const std::filesystem::path whole = std::filesystem::absolute(result.message, error);

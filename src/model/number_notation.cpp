@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <vector>
 
@@ -120,6 +121,11 @@ bool RoundDigits(std::string& digits, size_t keep) {
     return true;
 }
 
+size_t LongIndex(int divisions) {
+    return divisions >= 1 && divisions <= NumberNotation::LONG_NAME_COUNT ? static_cast<size_t>(divisions)
+                                                                          : 0;
+}
+
 int FloorDiv3(int value) {
     return value >= 0 ? value / 3 : -((-value + 2) / 3);
 }
@@ -133,6 +139,7 @@ NumberNotation::NumberNotation() {
         Log::ErrorF("NumberNotation: unknown notation \"{}\"; amounts are abbreviated", stored);
     }
     current_ = notation.value_or(Notation::Abbreviated);
+    SetLongSuffixes({});
 }
 
 void NumberNotation::Set(Notation notation) {
@@ -188,7 +195,22 @@ std::string NumberNotation::ExponentText(double amount, Notation notation) {
 
 const std::string& NumberNotation::LongName(int divisions) {
     static const std::vector<std::string> names = BuildLongNames();
-    return names[divisions >= 1 && divisions <= LONG_NAME_COUNT ? static_cast<size_t>(divisions) : 0];
+    return names[LongIndex(divisions)];
+}
+
+const std::string& NumberNotation::LongSuffix(int divisions) const {
+    return longSuffixes_[LongIndex(divisions)];
+}
+
+void NumberNotation::SetLongSuffixes(std::span<const std::string> words) {
+    longSuffixes_.assign(1, std::string());
+    for (int divisions = 1; divisions <= LONG_NAME_COUNT; ++divisions) {
+        const auto index = static_cast<size_t>(divisions);
+        const bool given = index < words.size() && !words[index].empty();
+        const std::string& word = given ? words[index] : LongName(divisions);
+        const bool latin = std::isalpha(static_cast<unsigned char>(word.front())) != 0;
+        longSuffixes_.push_back(latin ? " " + word : word);
+    }
 }
 
 }  // namespace pawtel

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/save_keys.hpp"
 #include "core/singleton.hpp"
@@ -40,8 +42,17 @@ class NumberNotation : public Singleton<NumberNotation> {
     // Every power of 1000 a finite double can reach has a name.
     static constexpr int LONG_NAME_COUNT = 102;
 
+    // What the Long notation writes after the mantissa for 1000 to the power divisions, its
+    // separator included (" million"); empty outside 1..LONG_NAME_COUNT.
+    const std::string& LongSuffix(int divisions) const;
+    // The player's language installs its own words, index d for divisions d (index 0 unused);
+    // a missing or empty word keeps the English name. A word in Latin letters is set off from
+    // the digits by a space, any other follows them directly, as Chinese is written (1.5百万).
+    void SetLongSuffixes(std::span<const std::string> words);
+
   private:
     Notation current_ = Notation::Abbreviated;
+    std::vector<std::string> longSuffixes_;
 };
 
 }  // namespace pawtel

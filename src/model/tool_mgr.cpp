@@ -114,7 +114,7 @@ double Readable(double num) {
 
 std::string Suffix(int divisions, Notation notation) {
     if (notation == Notation::Long && divisions > 0) {
-        return " " + NumberNotation::LongName(divisions);
+        return NumberNotation::Instance().LongSuffix(divisions);
     }
     return ToolMgr::GetUnit(divisions);
 }

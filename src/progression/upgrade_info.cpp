@@ -106,7 +106,7 @@ std::string UpgradeInfo::GetProfitStr(int lv) const {
             return "+" + DescText::Percent(value);
         case ProfitType::AutoCollectTime:
         case ProfitType::BoostTime:
-            return "+" + DescText::PlainNumber(value) + " min";
+            return "+" + DescText::Fill(UpgradeMgr::Instance().MinutesForm(), DescText::PlainNumber(value));
         case ProfitType::ResearchCost:
             return "-" + DescText::Percent(value);
     }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/singleton.hpp"
@@ -42,8 +43,15 @@ class UpgradeMgr : public Singleton<UpgradeMgr> {
     // Logs once per level change that pushes the research discount past its floor.
     void CheckResearchCost() const;
 
+    // How a bonus counted in minutes reads, "{0}" for the number ("{0} min"); the player's
+    // language installs its own.
+    const std::string& MinutesForm() const { return minutesForm_; }
+    void SetMinutesForm(std::string form) { minutesForm_ = std::move(form); }
+
   private:
     void CheckRecord(const UpgradeInfo& info) const;
+
+    std::string minutesForm_ = "{0} min";
 
     std::map<UpgradeType, std::vector<std::unique_ptr<UpgradeInfo>>> upgradeDic_;
 };

@@ -4,8 +4,10 @@
 #include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_hierarchy.hpp"
 #include "refdata/local_asset_mgr.hpp"
+#include "ui/fit_height.hpp"
 #include "ui/mask_item_view.hpp"
 #include "ui/ui_root_two_d.hpp"
 #include "ui/window_mgr.hpp"
@@ -24,11 +26,23 @@ WindowInfo& BaseWindow::GetWindowInfo() {
 
 void BaseWindow::OnCreated() {
     AddClose();
+    FitRoot();
     InitCtrl();
     canvasGroup = gameObject()->GetComponent<CanvasGroup>();
     if (canvasGroup == nullptr) {
         canvasGroup = gameObject()->AddComponent<CanvasGroup>();
     }
+}
+
+// Only a root stretched over the whole window can grow back to the screen's size when it shrinks.
+void BaseWindow::FitRoot() {
+    GameObject* root = gameObject()->Find("Root");
+    const RectTransform* rect = root != nullptr ? root->GetComponent<RectTransform>() : nullptr;
+    if (rect == nullptr || rect->anchorMin != glm::vec2(0.0f) || rect->anchorMax != glm::vec2(1.0f) ||
+        root->GetComponent<FitHeight>() != nullptr) {
+        return;
+    }
+    root->AddComponent<FitHeight>();
 }
 
 void BaseWindow::AddClose() {

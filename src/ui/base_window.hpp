@@ -56,6 +56,8 @@ class BaseWindow : public Component {
     void PlayCloseAnim();
     void AddMask();
     void AddClose();
+    // Gives a root that fills the window a FitHeight, so its cards fit a short landscape window.
+    void FitRoot();
 
     // The settings on the window object; a window without them gets the defaults.
     WindowInfo& GetWindowInfo();

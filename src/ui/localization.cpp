@@ -10,6 +10,7 @@
 #include "core/send.hpp"
 #include "engine/services/log.hpp"
 #include "refdata/local_asset_mgr.hpp"
+#include "ui/game_words.hpp"
 #include "ui/msg_tip_window.hpp"
 
 namespace pawtel {
@@ -58,10 +59,15 @@ std::map<std::string, std::string, std::less<>> Localization::LoadTable(std::str
 
 void Localization::Init() {
     const std::string saved = LocalSave::GetString(LANGUAGE_KEY, ENGLISH);
-    language_ = IsKnownLanguage(saved) ? saved : std::string(ENGLISH);
+    Load(IsKnownLanguage(saved) ? saved : ENGLISH);
+}
+
+void Localization::Load(std::string_view language) {
+    language_ = language;
     table_ = LoadTable(language_);
     missing_.clear();
     loaded_ = true;
+    GameWords::Install(*this);
 }
 
 void Localization::Ensure() {
@@ -76,10 +82,7 @@ bool Localization::SetLanguage(std::string_view language) {
         return false;
     }
     LocalSave::SetString(LANGUAGE_KEY, language);
-    language_ = language;
-    table_ = LoadTable(language_);
-    missing_.clear();
-    loaded_ = true;
+    Load(language);
     Send::SendMsg(SendType::LangChange);
     return true;
 }

@@ -51,6 +51,7 @@ class Localization : public Singleton<Localization> {
     friend class Singleton<Localization>;
     Localization() = default;
     void Ensure();
+    void Load(std::string_view language);
 
     bool loaded_ = false;
     std::string language_{ENGLISH};

@@ -107,9 +107,12 @@ void SettingWindow::ShowExportOutcome() {
         SetText(txtExportResult, "");
         return;
     }
-    SetText(txtExportResult,
-            Localization::Instance().Format(lastExport_->ok ? "setting.exported" : "setting.export_failed",
-                                            {lastExport_->message}));
+    // A failure with no cause given is the run that has no saves.
+    const std::string_view message = lastExport_->ok || !lastExport_->message.empty()
+                                         ? std::string_view(lastExport_->message)
+                                         : std::string_view(Tr("setting.export_unavailable"));
+    SetText(txtExportResult, Localization::Instance().Format(
+                                 lastExport_->ok ? "setting.exported" : "setting.export_failed", {message}));
 }
 
 void SettingWindow::OnMusicClick() {
@@ -171,8 +174,7 @@ void SettingWindow::OnNotationClick() {
 }
 
 void SettingWindow::OnExportClick() {
-    lastExport_ =
-        exportHandler_ ? exportHandler_() : ExportOutcome{false, "saves are not available in this run"};
+    lastExport_ = exportHandler_ ? exportHandler_() : ExportOutcome{};
     ShowExportOutcome();
 }
 

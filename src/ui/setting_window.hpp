@@ -32,7 +32,7 @@ class SettingWindow : public BaseWindowWrapper<SettingWindow> {
         Image* icon = nullptr;
     };
 
-    // What an export did: the file written, or why nothing was.
+    // What an export did: the file written, or why nothing was (empty when the run has no saves).
     struct ExportOutcome {
         bool ok = false;
         std::string message;

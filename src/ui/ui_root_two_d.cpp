@@ -39,6 +39,7 @@ GameObject* UIRootTwoD::MakeLayer(std::string_view name, CanvasLayer layer) {
     canvas->layer = layer;
     // The windows are laid out on a portrait screen: a landscape window keeps them whole.
     canvas->screenMatch = Canvas::ScreenMatch::Expand;
+    canvas->landscapeHeight = LANDSCAPE_HEIGHT;
     return root;
 }
 

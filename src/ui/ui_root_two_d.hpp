@@ -16,6 +16,9 @@ class UIRootTwoD : public Component {
     static constexpr std::string_view TYPE_NAME = "UIRootTwoD";
     // The Tips layer leans towards fitting the height, so banners keep their size on wide windows.
     static constexpr float TIPS_MATCH = 0.8f;
+    // A landscape window shows this much of the reference height, so that the HUD keeps the text
+    // size of a portrait window of the same height ratio (720 pixels high reads as 540x960).
+    static constexpr float LANDSCAPE_HEIGHT = 1440.0f;
 
     static UIRootTwoD& Instance();
     static bool Exists() { return instance_ != nullptr; }

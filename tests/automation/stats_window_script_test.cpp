@@ -134,7 +134,9 @@ TEST(StatsWindowScript, AFailedExportShowsWhyAndTheHudButtonOpensTheStatistics) 
     EXPECT_EQ(printed.states[0]["windows"], Json::array({"MainWindow", "TopDataWindow", "StatsWindow"}));
     ASSERT_GE(printed.lines.size(), 3u);
     const std::string shown = printed.lines[printed.lines.size() - 3];
-    EXPECT_EQ(shown.rfind("Not exported: the save was not exported: ", 0), 0u) << shown;
+    // The cause follows the translated lead-in once, without the log's own lead-in.
+    EXPECT_EQ(shown.rfind("Not exported: ", 0), 0u) << shown;
+    EXPECT_EQ(shown.find("not exported", 1), std::string::npos) << shown;
     std::ifstream inTheWay(dir / "exports");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(inTheWay), {}), "in the way");
     fs::remove_all(dir);

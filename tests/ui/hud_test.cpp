@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -13,12 +14,15 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "model/economy_fixture.hpp"
+#include "model/number_notation.hpp"
 #include "model/tool_mgr.hpp"
 #include "progression/mission_info.hpp"
 #include "progression/tip_group.hpp"
 #include "progression/tip_mgr.hpp"
+#include "progression/upgrade_info.hpp"
 #include "refdata/local_asset_mgr.hpp"
 #include "refdata/object_pool.hpp"
+#include "refdata/ref_upgrade.hpp"
 #include "ui/factory_ui.hpp"
 #include "ui/fly_reward_window.hpp"
 #include "ui/localization.hpp"
@@ -189,6 +193,37 @@ TEST_F(HudTest, TableTextsFollowTheLanguageAndFallBackToTheTableCell) {
     ASSERT_TRUE(texts.SetLanguage(Localization::ENGLISH));
     EXPECT_EQ(TableTexts::MissionDesc(generated), "Play for 6 min");
     EXPECT_FALSE(texts.Has("upgrade.999.name")) << "a fallback is not remembered as a missing key";
+}
+
+// The models write these texts themselves; the words come from the player's string table.
+TEST_F(HudTest, LongNumberNamesAndBonusMinutesFollowTheLanguage) {
+    RefUpgrade minutes;
+    minutes.Index = 103;
+    minutes.Profit = 10.0f;
+    minutes.ProfitType = ProfitType::AutoCollectTime;
+    const UpgradeInfo bonus(&minutes);
+    NumberNotation::Instance().Set(Notation::Long);
+    struct Case {
+        std::string_view language;
+        double amount;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Localization::CHINESE, 1500, "1.5千"},
+        {Localization::CHINESE, 2.5e6, "2.5百万"},
+        {Localization::CHINESE, 1e12, "1兆"},
+        {Localization::CHINESE, 4.5e69, "4.5十无量大数"},
+        {Localization::CHINESE, std::numeric_limits<double>::max(),
+         "179.8百沟无量大数无量大数无量大数无量大数"},
+        {Localization::ENGLISH, 2.5e6, "2.5 million"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Localization::Instance().SetLanguage(c.language));
+        EXPECT_EQ(ToolMgr::ACNum(c.amount, false, 3), c.text) << c.language << " " << c.amount;
+    }
+    EXPECT_EQ(bonus.GetProfitStr(1), "+10 min");
+    ASSERT_TRUE(Localization::Instance().SetLanguage(Localization::CHINESE));
+    EXPECT_EQ(bonus.GetProfitStr(1), "+10 分钟");
 }
 
 TEST_F(HudTest, AFlyingBonusDueWithoutIncomeIsHiddenAtOnceSoTheNextOneComesOnTime) {

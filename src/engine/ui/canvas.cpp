@@ -52,14 +52,18 @@ void Canvas::Configure(const nlohmann::json& fields) {
     read.ReadEnum("screenMatch", screenMatch,
                   {{"Blend", ScreenMatch::Blend}, {"Expand", ScreenMatch::Expand}});
     read.Read("referenceResolution", referenceResolution);
+    read.Read("landscapeHeight", landscapeHeight);
     matchWidthOrHeight = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     referenceResolution = glm::max(referenceResolution, glm::vec2(1.0f));
+    landscapeHeight = std::max(landscapeHeight, 0.0f);
 }
 
 float Canvas::ScaleFactor() const {
     const glm::vec2 screen(UiScreen::Size());
     if (screenMatch == ScreenMatch::Expand) {
-        return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+        const bool landscape = screen.x > screen.y && landscapeHeight > 0.0f;
+        const float height = landscape ? landscapeHeight : referenceResolution.y;
+        return std::min(screen.x / referenceResolution.x, screen.y / height);
     }
     const float logWidth = std::log2(screen.x / referenceResolution.x);
     const float logHeight = std::log2(screen.y / referenceResolution.y);

@@ -19,8 +19,12 @@ enum class CanvasLayer { Normal = 0, Modal = 1, Tips = 2, System = 3 };
 // An expanding canvas instead keeps the whole reference screen on any window: it fits the width
 // of a window taller than the reference and the height of a wider one, so a portrait layout
 // stays whole in a landscape window and its edge-anchored controls move out to the wider edges.
+// Fitting the whole portrait height into a landscape window leaves its texts too small to read,
+// so an expanding canvas may fit a shorter landscape height instead: its edge-anchored controls
+// keep their portrait size, and a window taller than that height shrinks to fit it (FitHeight).
 // Template fields: "layer" ("Normal", "Modal", "Tips", "System"), "sortOrder" (within a layer),
-// "match" (0..1), "screenMatch" ("Blend", "Expand"), "referenceResolution" ([w, h]).
+// "match" (0..1), "screenMatch" ("Blend", "Expand"), "referenceResolution" ([w, h]),
+// "landscapeHeight" (reference units; 0 keeps the reference height).
 class Canvas : public Component {
   public:
     static constexpr std::string_view TYPE_NAME = "Canvas";
@@ -48,6 +52,7 @@ class Canvas : public Component {
     float matchWidthOrHeight = 0.5f;
     ScreenMatch screenMatch = ScreenMatch::Blend;
     glm::vec2 referenceResolution = REFERENCE_RESOLUTION;
+    float landscapeHeight = 0.0f;
 
   private:
     long serial_ = 0;
