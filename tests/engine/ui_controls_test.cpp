@@ -127,18 +127,25 @@ TEST_F(UiControlsTest, TheCanvasScaleBlendsWidthAndHeightByTheMatchFactor) {
 TEST_F(UiControlsTest, AnExpandingCanvasKeepsTheWholeReferenceScreenOnAnyWindow) {
     struct Case {
         glm::ivec2 screen;
+        float landscapeHeight;
         float scale;
         glm::vec2 size;
     };
     const Case cases[] = {
-        {{540, 960}, 0.5f, {1080.0f, 1920.0f}},
-        {{1280, 720}, 0.375f, {3413.333f, 1920.0f}},
-        {{540, 1200}, 0.5f, {1080.0f, 2400.0f}},
+        {{540, 960}, 0.0f, 0.5f, {1080.0f, 1920.0f}},
+        {{1280, 720}, 0.0f, 0.375f, {3413.333f, 1920.0f}},
+        {{540, 1200}, 0.0f, 0.5f, {1080.0f, 2400.0f}},
+        // A shorter landscape height scales a landscape window only, and never past its width.
+        {{1280, 720}, 1440.0f, 0.5f, {2560.0f, 1440.0f}},
+        {{540, 960}, 1440.0f, 0.5f, {1080.0f, 1920.0f}},
+        {{1000, 900}, 1440.0f, 0.625f, {1600.0f, 1440.0f}},
+        {{1100, 1000}, 200.0f, 1100.0f / 1080.0f, {1080.0f, 981.818f}},
     };
     Canvas* canvas = MakeCanvas(CanvasLayer::Normal)->GetComponent<Canvas>();
     canvas->screenMatch = Canvas::ScreenMatch::Expand;
     for (const Case& c : cases) {
         UiScreen::SetSize(c.screen);
+        canvas->landscapeHeight = c.landscapeHeight;
         EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-5f) << c.screen.x << "x" << c.screen.y;
         EXPECT_NEAR(canvas->Size().x, c.size.x, 1e-2f) << c.screen.x << "x" << c.screen.y;
         EXPECT_NEAR(canvas->Size().y, c.size.y, 1e-2f) << c.screen.x << "x" << c.screen.y;

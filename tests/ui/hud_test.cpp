@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "model/economy_fixture.hpp"
@@ -33,6 +35,7 @@
 #include "ui/tip_panel_proxy.hpp"
 #include "ui/window_components.hpp"
 #include "ui/window_mgr.hpp"
+#include "ui_test_frames.hpp"
 
 namespace pawtel {
 namespace {
@@ -224,6 +227,36 @@ TEST_F(HudTest, LongNumberNamesAndBonusMinutesFollowTheLanguage) {
     EXPECT_EQ(bonus.GetProfitStr(1), "+10 min");
     ASSERT_TRUE(Localization::Instance().SetLanguage(Localization::CHINESE));
     EXPECT_EQ(bonus.GetProfitStr(1), "+10 分钟");
+}
+
+// A landscape window lays the HUD out on a shorter canvas, so its labels stay as large as on a
+// portrait window of the same height.
+TEST_F(HudTest, EveryHudTextIsReadableInPortraitAndLandscape) {
+    constexpr float MIN_TEXT_PIXELS = 14.0f;
+    WindowMgr::Instance().OpenWindow<MainWindow>();
+    OpenFirstFloor();
+    RunUiFrames(30);
+    for (const glm::ivec2 screen : {glm::ivec2(540, 960), glm::ivec2(1280, 720)}) {
+        UiScreen::SetSize(screen);
+        RunUiFrames(1);
+        int texts = 0;
+        const std::function<void(const GameObject&)> walk = [&](const GameObject& object) {
+            if (!object.ActiveInHierarchy()) {
+                return;
+            }
+            if (const Text* text = object.GetComponent<Text>(); text != nullptr && !text->text.empty()) {
+                const float pixels = text->fontSize * UiLayout::SpaceOf(object)->scale.y *
+                                     UiLayout::CanvasOf(object)->ScaleFactor();
+                EXPECT_GE(pixels, MIN_TEXT_PIXELS) << screen.x << "x" << screen.y << " " << object.Name();
+                ++texts;
+            }
+            for (const auto& child : object.Children()) {
+                walk(*child);
+            }
+        };
+        walk(*MainWindow::Instance()->gameObject());
+        EXPECT_GT(texts, 5) << "the HUD is on show";
+    }
 }
 
 TEST_F(HudTest, AFlyingBonusDueWithoutIncomeIsHiddenAtOnceSoTheNextOneComesOnTime) {
