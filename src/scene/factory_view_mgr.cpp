@@ -226,6 +226,8 @@ void FactoryViewMgr::OnWorldChange(const MsgArgs&) {
     for (const auto& [id, view] : factoryViewDic) {
         view->ClearData();
     }
+    // Clearing the views killed any slide between hotels, and with it the callback that ends it.
+    inChange = false;
     InitFactory();
 }
 

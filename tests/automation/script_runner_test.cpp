@@ -96,54 +96,6 @@ TEST(HeadlessScript, SteadyPlayHoldsItsSceneObjectsAndTweenSlots) {
     }
 }
 
-// Opens the three hotels of each of the first three worlds and shows the first two again before
-// moving on, with a memory line before and after showing them again.
-std::string ThreeWorldsScript() {
-    std::string script = "wait 1\ncheat diamond 1000000\n";
-    for (int world = 0; world < 3; ++world) {
-        script += world == 0 ? "" : "world next\n";
-        script += "cheat gold 1e300\n";
-        for (int hotel = 0; hotel < 3; ++hotel) {
-            const int firstFloor = (world * 3 + hotel) * 10 + 1;
-            script += hotel == 0 ? "" : "factory next\n";
-            script += "unlock " + std::to_string(firstFloor) + "\n";
-            script += firstFloor == 1 ? "" : "finish " + std::to_string(firstFloor) + " diamond\n";
-            script += "wait 2\n";
-        }
-        for (const char* step :
-             {"memory", "factory prev", "factory prev", "factory next", "factory next", "memory"}) {
-            script += step + std::string("\nwait 2\n");
-        }
-    }
-    return script + "state\n";
-}
-
-// Within a world a hotel shown again reuses its view; a world once left can never be shown again,
-// so its views go and every world holds only its own hotels.
-TEST(HeadlessScript, AWorldLeftTakesItsHotelViewsAlong) {
-    const auto run =
-        RunHeadless("--data-dir " + FreshDirectory("script-worlds") + " --clock 1000", ThreeWorldsScript());
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto output = testing::ParseScriptOutput(run.out);
-    ASSERT_EQ(output.states.size(), 1u);
-    EXPECT_EQ(output.states[0]["world"], 102);
-    std::vector<int> objects;
-    for (const std::string& answer : output.answers) {
-        EXPECT_NE(answer.rfind("refused", 0), 0u) << answer;
-        if (answer.starts_with("memory ")) {
-            objects.push_back(nlohmann::json::parse(answer.substr(7))["sceneObjects"]);
-        }
-    }
-    ASSERT_EQ(objects.size(), 6u);
-    for (size_t world = 0; world < 3; ++world) {
-        // A view built again would add a whole hotel, about 1,000 objects; a few more pooled effects
-        // are the play of the time between.
-        EXPECT_LT(objects[world * 2 + 1], objects[world * 2] + 100) << "world " << world << ": views reused";
-        // The worlds' hotels differ a little in size, but a world must not carry the last one's.
-        EXPECT_LT(objects[world * 2], objects[0] * 5 / 4) << "world " << world;
-    }
-}
-
 TEST(HeadlessScript, ABadLineStillSavesWhatTheGameWrote) {
     const std::string data = FreshDirectory("script-bad-save");
     const auto run = RunHeadless("--data-dir " + data, "wait 1\nbogus\n");

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/game_process.hpp"
 #include "support/script_output.hpp"
@@ -126,6 +127,75 @@ TEST(SceneScript, CollectingReturnsEachPooledObjectOnce) {
     EXPECT_EQ(states[1]["scene"]["heap"], 0);
     const std::string log = ReadAll(data / "pawtel.log");
     EXPECT_EQ(log.find("is already in the pool"), std::string::npos) << log;
+}
+
+// Opens the three hotels of each of the first three worlds and shows the first two again before
+// moving on, with a memory line before and after showing them again.
+std::string ThreeWorldsScript() {
+    std::string script = "wait 1\ncheat diamond 1000000\n";
+    for (int world = 0; world < 3; ++world) {
+        script += world == 0 ? "" : "world next\n";
+        script += "cheat gold 1e300\n";
+        for (int hotel = 0; hotel < 3; ++hotel) {
+            const int firstFloor = (world * 3 + hotel) * 10 + 1;
+            script += hotel == 0 ? "" : "factory next\n";
+            script += "unlock " + std::to_string(firstFloor) + "\n";
+            script += firstFloor == 1 ? "" : "finish " + std::to_string(firstFloor) + " diamond\n";
+            script += "wait 2\n";
+        }
+        for (const char* step :
+             {"memory", "factory prev", "factory prev", "factory next", "factory next", "memory"}) {
+            script += step + std::string("\nwait 2\n");
+        }
+    }
+    return script + "state\n";
+}
+
+// Within a world a hotel shown again reuses its view; a world once left can never be shown again,
+// so its views go and every world holds only its own hotels.
+TEST(SceneScript, AWorldLeftTakesItsHotelViewsAlong) {
+    const auto run = testing::RunHeadless(
+        "--data-dir " + testing::FreshDirectory("script-worlds") + " --clock 1000", ThreeWorldsScript());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto output = testing::ParseScriptOutput(run.out);
+    ASSERT_EQ(output.states.size(), 1u);
+    EXPECT_EQ(output.states[0]["world"], 102);
+    std::vector<int> objects;
+    for (const std::string& answer : output.answers) {
+        EXPECT_NE(answer.rfind("refused", 0), 0u) << answer;
+        if (answer.starts_with("memory ")) {
+            objects.push_back(nlohmann::json::parse(answer.substr(7))["sceneObjects"]);
+        }
+    }
+    ASSERT_EQ(objects.size(), 6u);
+    for (size_t world = 0; world < 3; ++world) {
+        // A view built again would add a whole hotel, about 1,000 objects; a few more pooled effects
+        // are the play of the time between.
+        EXPECT_LT(objects[world * 2 + 1], objects[world * 2] + 100) << "world " << world << ": views reused";
+        // The worlds' hotels differ a little in size, but a world must not carry the last one's.
+        EXPECT_LT(objects[world * 2], objects[0] * 5 / 4) << "world " << world;
+    }
+}
+
+// The slide to the next hotel ends in a callback of the view sliding in. A world change during the
+// slide clears that view and its slide: the buttons must still move between the new world's hotels.
+TEST(SceneScript, AWorldChangeDuringTheSlideLeavesTheHotelButtonsWorking) {
+    const std::string closeNewFloor = "tap NewFloorWindow/Root/btnOK\nframes 20\n";
+    const std::string script =
+        "wait 1\ncheat gold 1e300\ncheat diamond 1000000\nunlock 1\nwait 1\n"
+        "factory next\nunlock 11\nfinish 11 diamond\nwait 1\n"
+        "factory next\nunlock 21\nfinish 21 diamond\nwait 1\nfactory prev\nwait 1\n" +
+        closeNewFloor + closeNewFloor + closeNewFloor +
+        "tap MainWindow/Root/Bottom/btnNext\nworld next\nwait 1\n"
+        "cheat gold 1e300\nunlock 31\nfinish 31 diamond\nwait 1\n" +
+        closeNewFloor + "tap MainWindow/Root/Bottom/btnNext\nwait 1\nstate\n";
+    const testing::GameRun run =
+        testing::RunHeadless("--data-dir " + testing::FreshDirectory("scene-world-slide"), script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = testing::ParseScriptOutput(run.out).states;
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0]["world"], 101);
+    EXPECT_EQ(states[0]["factory"], 5);
 }
 
 }  // namespace
