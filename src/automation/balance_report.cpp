@@ -50,11 +50,14 @@ double BalanceReport::AwaySecondsBetween(double from, double to) const {
     return away;
 }
 
-double BalanceReport::LongestStretchWithoutNews(double until) const {
-    double longest = 0.0;
+QuietStretch BalanceReport::LongestStretchWithoutNews(double until) const {
+    QuietStretch longest;
     double previous = 0.0;
     auto measure = [&](double at) {
-        longest = std::max(longest, at - previous - AwaySecondsBetween(previous, at));
+        const double played = at - previous - AwaySecondsBetween(previous, at);
+        if (played > longest.seconds) {
+            longest = {played, previous};
+        }
         previous = at;
     };
     for (const double at : news_) {
@@ -117,11 +120,13 @@ std::string BalanceReport::Markdown() const {
         text += fmt::format("| {} | {} |\n", action, count);
     }
     const double end = samples_.empty() ? 0.0 : samples_.back().seconds;
+    const QuietStretch toLastMilestone = LongestStretchWithoutNews(LastMilestoneSeconds());
+    const QuietStretch overall = LongestStretchWithoutNews(end);
     text += fmt::format(
-        "\nLongest stretch of play (time away left out) without a purchase or a milestone: {} up to the last "
-        "milestone at {}, {} over the whole run.\n",
-        Clock(LongestStretchWithoutNews(LastMilestoneSeconds())), Clock(LastMilestoneSeconds()),
-        Clock(LongestStretchWithoutNews(end)));
+        "\nLongest stretch of play (time away left out) without a purchase or a milestone: {} from {} up to "
+        "the last milestone at {}, {} from {} over the whole run.\n",
+        Clock(toLastMilestone.seconds), Clock(toLastMilestone.from), Clock(LastMilestoneSeconds()),
+        Clock(overall.seconds), Clock(overall.from));
     return text;
 }
 

@@ -30,6 +30,12 @@ struct BalanceMilestone {
     MilestoneRank rank = MilestoneRank::Floor;
 };
 
+// A stretch of play without news: its length (time away left out) and the game time it began.
+struct QuietStretch {
+    double seconds = 0.0;
+    double from = 0.0;
+};
+
 // The pacing of one bot run: the minute-by-minute timeline, the milestones, the diamonds and the
 // advertisements. Written as DIR/report.md, DIR/timeline.csv and DIR/income.svg.
 class BalanceReport {
@@ -49,7 +55,7 @@ class BalanceReport {
     const std::string& Title() const { return title_; }
     // The longest stretch of play (time away left out) up to `until` seconds without a milestone
     // or a purchase.
-    double LongestStretchWithoutNews(double until) const;
+    QuietStretch LongestStretchWithoutNews(double until) const;
     void MarkNews(double seconds) { news_.push_back(seconds); }
     double LastMilestoneSeconds() const;
 

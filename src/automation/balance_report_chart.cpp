@@ -87,9 +87,16 @@ int MinuteStep(double endSeconds) {
     return 2880;
 }
 
-std::string TimeLabel(int minutes) {
-    if (minutes % 1440 == 0 && minutes >= 2880) {
-        return fmt::format("{}d", minutes / 1440);
+// Ticks half a day or more apart read in days and hours (1d, 1d 12h), closer ones in hours and
+// minutes, so one axis never mixes 36h with 2d.
+std::string TimeLabel(int minutes, int step) {
+    if (step >= 720) {
+        const int days = minutes / 1440;
+        const int hours = minutes % 1440 / 60;
+        if (days == 0) {
+            return fmt::format("{}h", hours);
+        }
+        return hours == 0 ? fmt::format("{}d", days) : fmt::format("{}d {}h", days, hours);
     }
     return minutes % 60 == 0 ? fmt::format("{}h", minutes / 60)
                              : fmt::format("{}:{:02}", minutes / 60, minutes % 60);
@@ -124,7 +131,7 @@ void Grid(std::string& svg, const Axes& axes) {
         svg += fmt::format(R"(<line x1="{:.1f}" y1="{:.1f}" x2="{:.1f}" y2="{:.1f}" stroke="#eef0f3"/>)"
                            R"(<text x="{:.1f}" y="{:.1f}" text-anchor="middle" class="tick">{}</text>)"
                            "\n",
-                           x, TOP, x, TOP + PLOT_H, x, TOP + PLOT_H + 22, TimeLabel(minute));
+                           x, TOP, x, TOP + PLOT_H, x, TOP + PLOT_H + 22, TimeLabel(minute, step));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "automation/balance_report.hpp"
+#include "automation/balance_report_chart.hpp"
 #include "support/game_process.hpp"
 
 namespace pawtel {
@@ -120,8 +121,42 @@ TEST(BalanceReport, ClockTextAndTheLongestStretchLeaveTimeAwayOut) {
     report.MarkNews(600.0);
     report.MarkNews(6000.0);
     // 600 s to 6000 s holds 40 minutes away: 5400 - 2400 = 3000 s of play without news.
-    EXPECT_DOUBLE_EQ(report.LongestStretchWithoutNews(7200.0), 3000.0);
-    EXPECT_DOUBLE_EQ(report.LongestStretchWithoutNews(3000.0), 2400.0 - 600.0);
+    const QuietStretch whole = report.LongestStretchWithoutNews(7200.0);
+    EXPECT_DOUBLE_EQ(whole.seconds, 3000.0);
+    EXPECT_DOUBLE_EQ(whole.from, 600.0);
+    const QuietStretch early = report.LongestStretchWithoutNews(3000.0);
+    EXPECT_DOUBLE_EQ(early.seconds, 2400.0 - 600.0);
+    EXPECT_DOUBLE_EQ(early.from, 600.0);
+}
+
+TEST(BalanceReportChart, TimeTicksOfOneAxisReadInOneUnit) {
+    struct Case {
+        double hours;
+        std::vector<std::string> shown;
+        std::vector<std::string> absent;
+    };
+    const std::vector<Case> cases{
+        {168.0, {">0h<", ">12h<", ">1d<", ">1d 12h<", ">7d<"}, {">24h<", ">36h<", ">2d 0h<"}},
+        {24.0, {">0h<", ">2h<", ">24h<"}, {">1d<"}},
+        {1.0, {">0:10<", ">1h<"}, {">60h<"}},
+    };
+    for (const Case& c : cases) {
+        BalanceReport report;
+        for (int minute = 0; minute <= static_cast<int>(c.hours * 60.0); ++minute) {
+            BalanceSample sample;
+            sample.seconds = minute * 60.0;
+            sample.cash = 1.0 + minute;
+            sample.income = 1.0 + minute;
+            report.AddSample(sample);
+        }
+        const std::string svg = BalanceReportChart::Svg(report);
+        for (const std::string& label : c.shown) {
+            EXPECT_NE(svg.find(label), std::string::npos) << c.hours << " h: " << label;
+        }
+        for (const std::string& label : c.absent) {
+            EXPECT_EQ(svg.find(label), std::string::npos) << c.hours << " h: " << label;
+        }
+    }
 }
 
 }  // namespace
