@@ -30,7 +30,7 @@ Json Saved(Json state) {
 
 TEST(ProgressionBScriptTest, HalfAnHourOfMissionsSpinsTipsAndShopComesBackAfterAQuit) {
     const std::string dataDir = testing::FreshDirectory("pawtel-progression-b");
-    const std::string common = "--headless --seed 7 --ads instant --data-dir " + dataDir;
+    const std::string common = "--headless --seed 9 --ads instant --data-dir " + dataDir;
     const testing::GameRun first =
         testing::RunHeadless(common, testing::ReadTestScript("progression_b_half_hour.txt"));
     ASSERT_EQ(first.exitCode, 0) << first.err;
@@ -48,8 +48,8 @@ TEST(ProgressionBScriptTest, HalfAnHourOfMissionsSpinsTipsAndShopComesBackAfterA
     const Json& hour = played.states[1];
     EXPECT_EQ(hour["time"].get<long long>() - afterSpin["time"].get<long long>(), 1960);
     EXPECT_GT(hour["gold"].get<double>(), afterSpin["gold"].get<double>());
-    // Seed 7 hands out an Earn mission (40 minutes of income, reached with the boost, the time
-    // warp and the collect).
+    // Seed 9 hands out an Earn mission (37,500 coin, reached with the boost, the time warp and the
+    // collect).
     EXPECT_EQ(hour["missions"][0]["type"], "Earn");
     EXPECT_EQ(hour["missions"][0]["done"], true);
 
