@@ -1,7 +1,5 @@
 #include "ui/shop_window.hpp"
 
-#include "core/send.hpp"
-#include "ui/top_data_window.hpp"
 #include "ui/window_controls.hpp"
 
 namespace pawtel {
@@ -23,16 +21,6 @@ void ShopWindow::OnPreOpen() {
         }
     }
     RefreshList();
-}
-
-void ShopWindow::OnOpen() {
-    Send::SendMsg(SendType::ShowTopClose, std::string(TYPE_NAME));
-}
-
-void ShopWindow::OnPreClose() {
-    if (TopDataWindow* bar = TopDataWindow::Instance()) {
-        bar->HideTopClose(TYPE_NAME);
-    }
 }
 
 void ShopWindow::InitMsg() {

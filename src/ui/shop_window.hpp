@@ -10,8 +10,9 @@ namespace pawtel {
 class Button;
 
 // The diamond shop: time warps (cash worth hours of income) above boosts (timed multipliers).
-// Both are consumables; the rows refresh on opening and after every purchase. Its own close
-// button stays: the currency bar's, which it also offers, sits under the shop's dimming mask.
+// Both are consumables; the rows refresh on opening and after every purchase. It closes by its
+// own button alone: the currency bar's close would sit under the shop's dimming mask, shown but
+// out of reach, so the shop does not offer it.
 class ShopWindow : public BaseWindowWrapper<ShopWindow> {
   public:
     static constexpr std::string_view TYPE_NAME = "ShopWindow";
@@ -19,8 +20,6 @@ class ShopWindow : public BaseWindowWrapper<ShopWindow> {
 
     void InitCtrl() override;
     void OnPreOpen() override;
-    void OnOpen() override;
-    void OnPreClose() override;
     void InitMsg() override;
     void ClearMsg() override;
 

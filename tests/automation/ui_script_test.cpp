@@ -54,5 +54,20 @@ TEST(UiScript, TheCurrencyBarShowsTheWalletAndTheWindowsFollowTheGameState) {
                     }));
 }
 
+// The shop dims the currency bar, so the bar's close button would be out of reach under the mask.
+TEST(UiScript, TheShopOffersOnlyTheCloseButtonAPlayerCanPress) {
+    const auto run = RunHeadless("--data-dir " + FreshDirectory("ui-script-shop"),
+                                 "wait 1\nwindow ShopWindow\nframes 30\n"
+                                 "tap TopDataWindow/Root/up/btnClose\n"
+                                 "tap ShopWindow/Root/btnClose\nframes 20\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+    EXPECT_EQ(lines[1], "refused: TopDataWindow/Root/up/btnClose is not active");
+    EXPECT_EQ(lines[2], "ok");
+    EXPECT_EQ(nlohmann::json::parse(lines[3])["windows"],
+              nlohmann::json::array({"MainWindow", "TopDataWindow"}));
+}
+
 }  // namespace
 }  // namespace pawtel
