@@ -151,13 +151,20 @@ void AwayShading(std::string& svg, const std::vector<BalanceSample>& samples, co
     }
 }
 
+// A new world earns nothing in the minute before its first room opens: once the income line has
+// risen, such a minute is left out rather than drawn as a plunge to the bottom of the scale.
 void Line(std::string& svg, const std::vector<BalanceSample>& samples, const Axes& axes, bool income) {
     const size_t stride = std::max<size_t>(1, samples.size() / MAX_POINTS);
     std::string points;
+    bool risen = false;
     for (size_t i = 0; i < samples.size(); i += stride) {
         const BalanceSample& sample = samples[i];
-        points += fmt::format("{:.1f},{:.1f} ", axes.X(sample.seconds),
-                              axes.Y(income ? sample.income : sample.cash));
+        const double amount = income ? sample.income : sample.cash;
+        if (income && risen && amount <= 0.0) {
+            continue;
+        }
+        risen = risen || amount > 0.0;
+        points += fmt::format("{:.1f},{:.1f} ", axes.X(sample.seconds), axes.Y(amount));
     }
     svg += fmt::format(R"(<polyline fill="none" stroke="{}" stroke-width="{}" stroke-linejoin="round" )"
                        R"(points="{}"/>)"

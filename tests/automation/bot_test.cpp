@@ -159,5 +159,30 @@ TEST(BalanceReportChart, TimeTicksOfOneAxisReadInOneUnit) {
     }
 }
 
+// The income polyline's points, as "x,y" texts.
+std::vector<std::string> IncomePoints(const std::string& svg) {
+    const size_t line = svg.find("stroke-width=\"2.6\"");
+    const size_t from = svg.find("points=\"", line) + 8;
+    std::istringstream points(svg.substr(from, svg.find('"', from) - from));
+    std::vector<std::string> found;
+    for (std::string point; points >> point;) {
+        found.push_back(point);
+    }
+    return found;
+}
+
+TEST(BalanceReportChart, AMinuteWithoutIncomeAfterTheStartIsLeftOutOfTheIncomeLine) {
+    BalanceReport report;
+    for (const double income : {0.0, 1e6, 1e8, 0.0, 1e9}) {
+        BalanceSample sample;
+        sample.seconds = 60.0 * static_cast<double>(report.Samples().size());
+        sample.income = income;
+        sample.cash = 1e9;
+        report.AddSample(sample);
+    }
+    // The zero before the game earns is drawn; the one between two worlds is not.
+    EXPECT_EQ(IncomePoints(BalanceReportChart::Svg(report)).size(), 4u);
+}
+
 }  // namespace
 }  // namespace pawtel
