@@ -183,7 +183,7 @@ def grind_rate(floor_id):
     return max(1, round(base * growth ** (floor_id - first)))
 
 
-WORLD_GRIND = [(1.0, 1.27), (100.0, 1.28), (20000.0, 1.25)]   # (factor of the first floor, growth per floor)
+WORLD_GRIND = [(1.0, 1.27), (100.0, 1.28), (15000.0, 1.17)]   # (factor of the first floor, growth per floor)
 
 
 def unlock_minutes(floor_id):
@@ -845,7 +845,7 @@ MILESTONES = [  # (key, label, target seconds, lowest, highest accepted)
     # Cash alone is far slower than a player who prestiges, hires CEOs and buys diamond research:
     # the greedy bot, which uses all of them, is the measure of the late game (README).
     (("enter", 102), "world 3 entered", 160 * 3600, 120 * 3600, 220 * 3600),
-    ("end", "all 90 floors open", 9000 * 3600, 6000 * 3600, 12000 * 3600),
+    ("end", "all 90 floors open", 1700 * 3600, 1200 * 3600, 2500 * 3600),
 ]
 
 
