@@ -311,13 +311,17 @@ void FactoryViewMgr::OnSpeedBoostOpen(const MsgArgs&) {
     }
 }
 
+// A floor of a hotel not on show changes too (an action queued before a switch reaches it), and its
+// kept view must not hold on to dogs whose models are gone when it is shown again.
 void FactoryViewMgr::OnProductInfoChange(const MsgArgs& args) {
     const auto floorID = args.Get<int32_t>(0);
-    if (currentFactoryView == nullptr || !floorID) {
+    if (!floorID) {
         return;
     }
-    if (FloorView* view = currentFactoryView->GetFloorViewWithID(*floorID)) {
-        view->RefreshProductView();
+    for (const auto& [id, view] : factoryViewDic) {
+        if (FloorView* floor = view->GetFloorViewWithID(*floorID)) {
+            floor->RefreshProductView();
+        }
     }
 }
 

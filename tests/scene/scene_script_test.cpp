@@ -198,5 +198,25 @@ TEST(SceneScript, AWorldChangeDuringTheSlideLeavesTheHotelButtonsWorking) {
     EXPECT_EQ(states[0]["factory"], 5);
 }
 
+// A prestige replaces a floor's dogs. Done on a hotel just left, it must reach that hotel's kept
+// view too: shown again, the view has one dog view per dog, none for the dogs that are gone.
+TEST(SceneScript, APrestigeInAHotelJustLeftReachesItsView) {
+    const std::string script =
+        "wait 1\ncheat gold 1e300\ncheat diamond 100000\nunlock 1\nwait 1\n"
+        "upgrade 1 24\nwait 20\nfactory next\nunlock 11\nfinish 11 diamond\nwait 1\n"
+        "prestige 1\nfactory prev\nwait 2\nstate\n";
+    const testing::GameRun run =
+        testing::RunHeadless("--data-dir " + testing::FreshDirectory("scene-prestige-left"), script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto states = testing::ParseScriptOutput(run.out).states;
+    ASSERT_EQ(states.size(), 1u);
+    int modelDogs = 0;
+    for (const auto& floor : states[0]["floors"]) {
+        modelDogs += floor["dogs"].get<int>();
+    }
+    EXPECT_EQ(modelDogs, 1);
+    EXPECT_EQ(states[0]["scene"]["dogs"], modelDogs);
+}
+
 }  // namespace
 }  // namespace pawtel
