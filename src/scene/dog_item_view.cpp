@@ -72,7 +72,7 @@ void DogItemView::SetData(DogItemInfo* info, DogPoint* point, PathComponent* pat
     itemInfo->Gain = 0.0;
     isInPoint = false;
     if (anim != nullptr) {
-        anim->enabled = true;
+        anim->SetEnabled(true);
     }
     if (itemInfo->State == DogState::InPoint || itemInfo->State == DogState::None) {
         InToPoint();
@@ -193,8 +193,8 @@ void DogItemView::SetAnim(std::string_view name) {
 }
 
 void DogItemView::SetAnimActive(bool active) {
-    if (anim != nullptr && anim->enabled != active) {
-        anim->enabled = active;
+    if (anim != nullptr && anim->IsEnabled() != active) {
+        anim->SetEnabled(active);
     }
 }
 
@@ -264,7 +264,7 @@ void DogItemView::SendMoney(GameObject* target) {
     if (fly == nullptr) {
         fly = token->AddComponent<FlyMoneyProxy>();
     }
-    fly->enabled = true;
+    fly->SetEnabled(true);
     fly->SetData(target);
 }
 

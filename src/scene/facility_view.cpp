@@ -52,10 +52,10 @@ bool FacilityView::CheckCanPlay() const {
 }
 
 void FacilityView::PlayAnim(bool isPlay) {
-    if (anim == nullptr || anim->enabled == isPlay) {
+    if (anim == nullptr || anim->IsEnabled() == isPlay) {
         return;
     }
-    anim->enabled = isPlay && CheckCanPlay();
+    anim->SetEnabled(isPlay && CheckCanPlay());
 }
 
 }  // namespace pawtel

@@ -65,7 +65,7 @@ void FlyMoneyProxy::Release() {
     canFly = true;
     targetTF = nullptr;
     gameObject()->transform.SetLocalEulerDegrees(startAngle);
-    enabled = false;
+    SetEnabled(false);
     ObjectPool::Instance().Recycle(gameObject(), true);
 }
 

@@ -19,7 +19,7 @@ void SceneOverlayPass::Visit(Renderer& renderer, GameObject& object, const Ortho
         return;
     }
     for (const auto& component : object.Components()) {
-        if (!component->enabled) {
+        if (!component->IsEnabled()) {
             continue;
         }
         if (auto* text = dynamic_cast<WorldText*>(component.get())) {

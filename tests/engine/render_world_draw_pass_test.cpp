@@ -58,7 +58,7 @@ TEST_F(WorldDrawPassTest, FarthestFirstThenTreeOrderSkippingWhatIsHidden) {
     GameObject* hidden = floor->CreateChild("Hidden");
     Sprite(hidden, "props/hidden");
     hidden->SetActive(false);
-    Sprite(floor->CreateChild("Off"), "props/off")->enabled = false;
+    Sprite(floor->CreateChild("Off"), "props/off")->SetEnabled(false);
     Sprite(scene.Create("Sky"), "sky/back", 50.0f);
     Sprite(scene.Create("Sign"), "hotel/sign", -5.0f);
 

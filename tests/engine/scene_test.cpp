@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pawtel {
@@ -149,6 +151,163 @@ TEST_F(SceneTest, ReparentingMovesOwnership) {
     b->SetParent(nullptr);
     EXPECT_EQ(scene.Roots().size(), 2u);
     EXPECT_EQ(b->Parent(), nullptr);
+}
+
+// Runs an action on its first update: a change made to the scene in the middle of the frame.
+class Actor : public Component {
+  public:
+    explicit Actor(std::function<void()> action) : action_(std::move(action)) {}
+    void Update() override {
+        if (action_) {
+            std::exchange(action_, nullptr)();
+        }
+    }
+
+  private:
+    std::function<void()> action_;
+};
+
+// What the update list must hold: every enabled component of every active object, walked from
+// the roots, parents before children, in sibling order.
+void WalkUpdatable(const GameObject& object, std::vector<Component*>& walked) {
+    if (object.IsDestroyed() || !object.ActiveSelf()) {
+        return;
+    }
+    for (const auto& component : object.Components()) {
+        if (component->IsEnabled()) {
+            walked.push_back(component.get());
+        }
+    }
+    for (const auto& child : object.Children()) {
+        WalkUpdatable(*child, walked);
+    }
+}
+
+std::vector<Component*> WalkScene(const Scene& scene) {
+    std::vector<Component*> walked;
+    for (const auto& root : scene.Roots()) {
+        WalkUpdatable(*root, walked);
+    }
+    return walked;
+}
+
+struct TreeChange {
+    const char* change;
+    std::function<void(Scene&, std::vector<std::string>&)> apply;
+};
+
+// The list is kept up to date change by change; after each one it must equal a full walk.
+TEST_F(SceneTest, UpdateListFollowsTheTreeThroughEveryKindOfChange) {
+    std::vector<std::string> trace;
+    const TreeChange changes[] = {
+        {"roots and children built in mixed order",
+         [](Scene& s, std::vector<std::string>& t) {
+             GameObject* a = s.Create("A");
+             GameObject* b = s.Create("B");
+             b->AddComponent<Recorder>(t, "b");
+             a->CreateChild("A1")->AddComponent<Recorder>(t, "a1");
+             a->AddComponent<Recorder>(t, "a");
+             b->CreateChild("B1")->AddComponent<Recorder>(t, "b1");
+             a->CreateChild("A2")->AddComponent<Recorder>(t, "a2");
+             a->Find("A1")->AddComponent<Recorder>(t, "a1.second");
+         }},
+        {"a parent deactivated", [](Scene& s, std::vector<std::string>&) { s.Find("A")->SetActive(false); }},
+        {"a child added under the inactive parent",
+         [](Scene& s, std::vector<std::string>& t) {
+             s.Find("A/A2")->CreateChild("A21")->AddComponent<Recorder>(t, "a21");
+         }},
+        {"the parent activated again",
+         [](Scene& s, std::vector<std::string>&) { s.Find("A")->SetActive(true); }},
+        {"a component disabled",
+         [](Scene& s, std::vector<std::string>&) {
+             s.Find("A/A1")->Components().front()->SetEnabled(false);
+         }},
+        {"a child deactivated inside an inactive parent",
+         [](Scene& s, std::vector<std::string>&) {
+             s.Find("B")->SetActive(false);
+             s.Find("B/B1")->SetActive(false);
+             s.Find("B")->SetActive(true);
+         }},
+        {"the component enabled again",
+         [](Scene& s, std::vector<std::string>&) { s.Find("A/A1")->Components().front()->SetEnabled(true); }},
+        {"a subtree moved to an earlier root",
+         [](Scene& s, std::vector<std::string>&) { s.Find("A/A2")->SetParent(s.Find("B")); }},
+        {"a subtree moved under an inactive object",
+         [](Scene& s, std::vector<std::string>&) { s.Find("B/A2")->SetParent(s.Find("B/B1")); }},
+        {"a subtree moved to the scene root",
+         [](Scene& s, std::vector<std::string>&) { s.Find("B/B1/A2")->SetParent(nullptr); }},
+        {"a subtree destroyed", [](Scene& s, std::vector<std::string>&) { s.Destroy(s.Find("A")); }},
+        {"the frame's destroyed objects freed",
+         [](Scene& s, std::vector<std::string>&) { s.FlushDestroyed(); }},
+    };
+    for (const TreeChange& c : changes) {
+        c.apply(scene, trace);
+        EXPECT_EQ(scene.Updatables(), WalkScene(scene)) << c.change;
+    }
+}
+
+struct FrameChange {
+    const char* change;
+    std::function<void(Scene&)> apply;
+    std::vector<std::string> firstFrame;
+};
+
+// One component changes the scene while the frame's updates run; the others are "early" (before
+// it) and "late" (after it). What it adds waits for the next frame; what it takes away is not
+// updated again, even later in the same frame.
+TEST_F(SceneTest, ChangesDuringTheUpdatesTakeEffectSafely) {
+    const FrameChange cases[] = {
+        {"nothing", [](Scene&) {}, {"early.Update", "late.Update"}},
+        {"disables a later component",
+         [](Scene& s) { s.Find("Late")->Components().front()->SetEnabled(false); },
+         {"early.Update"}},
+        {"deactivates a later object", [](Scene& s) { s.Find("Late")->SetActive(false); }, {"early.Update"}},
+        {"destroys a later object", [](Scene& s) { s.Destroy(s.Find("Late")); }, {"early.Update"}},
+        {"deactivates and reactivates a later object",
+         [](Scene& s) {
+             s.Find("Late")->SetActive(false);
+             s.Find("Late")->SetActive(true);
+         },
+         {"early.Update", "late.Update"}},
+        {"enables a later component",
+         [](Scene& s) { s.Find("Late")->Components().back()->SetEnabled(true); },
+         {"early.Update", "late.Update"}},
+        {"destroys an earlier object",
+         [](Scene& s) { s.Destroy(s.Find("Early")); },
+         {"early.Update", "late.Update"}},
+    };
+    for (const FrameChange& c : cases) {
+        std::vector<std::string> trace;
+        GameObject* early = scene.Create("Early");
+        early->AddComponent<Recorder>(trace, "early");
+        scene.Create("Changer")->AddComponent<Actor>([this, &c] { c.apply(scene); });
+        GameObject* late = scene.Create("Late");
+        late->AddComponent<Recorder>(trace, "late");
+        late->AddComponent<Recorder>(trace, "off")->SetEnabled(false);
+        trace.clear();
+        scene.UpdateComponents();
+        std::erase_if(trace, [](const std::string& entry) { return !entry.ends_with(".Update"); });
+        EXPECT_EQ(trace, c.firstFrame) << c.change;
+        scene.FlushDestroyed();
+        Scene::ResetForTest();
+    }
+}
+
+TEST_F(SceneTest, WhatAnUpdateAddsWaitsForTheNextFrame) {
+    std::vector<std::string> trace;
+    GameObject* root = scene.Create("Root");
+    root->AddComponent<Actor>(
+        [root, &trace] { root->CreateChild("New")->AddComponent<Recorder>(trace, "new"); });
+    GameObject* hidden = scene.Create("Hidden");
+    hidden->AddComponent<Recorder>(trace, "hidden");
+    hidden->SetActive(false);
+    scene.Create("Waker")->AddComponent<Actor>([hidden] { hidden->SetActive(true); });
+    trace.clear();
+    scene.UpdateComponents();
+    EXPECT_EQ(trace, (std::vector<std::string>{"new.Awake"}));
+    trace.clear();
+    scene.UpdateComponents();
+    EXPECT_EQ(trace, (std::vector<std::string>{"new.Start", "new.Update", "hidden.Start", "hidden.Update"}));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace pawtel {
 // that no tween writes through a dangling pointer. It does no work per frame.
 class TweenTargetGuard : public Component {
   public:
-    TweenTargetGuard() { enabled = false; }
+    TweenTargetGuard() { SetEnabled(false); }
     ~TweenTargetGuard() override;
     TweenTargetGuard(const TweenTargetGuard&) = delete;
     TweenTargetGuard& operator=(const TweenTargetGuard&) = delete;

@@ -37,7 +37,7 @@ void WorldDrawPass::Collect(GameObject& object) {
     }
     for (const auto& component : object.Components()) {
         const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get());
-        if (sprite == nullptr || !sprite->enabled) {
+        if (sprite == nullptr || !sprite->IsEnabled()) {
             continue;
         }
         const glm::mat4 world = object.transform.WorldMatrix();

@@ -29,13 +29,19 @@ class Component {
     }
 
     GameObject* gameObject() const { return owner_; }
-    bool enabled = true;
+    bool IsEnabled() const { return enabled_; }
+    // Joins or leaves the scene's update list at once; a component enabled during the frame's
+    // updates waits for the next frame.
+    void SetEnabled(bool enabled);
 
   private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner_ = nullptr;
+    bool enabled_ = true;
     bool started_ = false;
+    // On the scene's update list: enabled, on a live active object.
+    bool listed_ = false;
 };
 
 }  // namespace pawtel

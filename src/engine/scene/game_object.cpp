@@ -19,21 +19,39 @@ bool GameObject::ActiveInHierarchy() const {
     return true;
 }
 
+void GameObject::SetActive(bool active) {
+    if (active_ == active) {
+        return;
+    }
+    Scene& scene = Scene::Current();
+    if (active) {
+        active_ = true;
+        scene.ListSubtree(*this);
+    } else {
+        scene.UnlistSubtree(*this);
+        active_ = false;
+    }
+}
+
 void GameObject::SetParent(GameObject* parent) {
     if (parent == parent_ || parent == this) {
         return;
     }
+    Scene& scene = Scene::Current();
     std::unique_ptr<GameObject> self =
-        parent_ != nullptr ? parent_->DetachChild(this) : Scene::Current().ReleaseRoot(this);
+        parent_ != nullptr ? parent_->DetachChild(this) : scene.ReleaseRoot(this);
     if (!self) {
         return;
     }
+    // The subtree takes its new place in the update order, or leaves it under an inactive parent.
+    scene.UnlistSubtree(*this);
     parent_ = parent;
     if (parent != nullptr) {
         parent->children_.push_back(std::move(self));
     } else {
-        Scene::Current().AdoptRoot(std::move(self));
+        scene.AdoptRoot(std::move(self));
     }
+    scene.ListSubtree(*this);
 }
 
 GameObject* GameObject::CreateChild(std::string name) {
@@ -84,11 +102,13 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     components_.push_back(std::move(component));
     raw->Awake();
+    Scene::Current().ListComponent(*raw);
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
-    auto found = std::find_if(children_.begin(), children_.end(),
-                              [child](const std::unique_ptr<GameObject>& owned) { return owned.get() == child; });
+    auto found =
+        std::find_if(children_.begin(), children_.end(),
+                     [child](const std::unique_ptr<GameObject>& owned) { return owned.get() == child; });
     if (found == children_.end()) {
         return nullptr;
     }

@@ -15,7 +15,7 @@ namespace pawtel {
 // Scene::Destroy, which takes effect at the end of the frame so that pointers held during a
 // frame stay valid.
 class GameObject {
-public:
+  public:
     explicit GameObject(std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -26,7 +26,7 @@ public:
 
     bool ActiveSelf() const { return active_; }
     bool ActiveInHierarchy() const;
-    void SetActive(bool active) { active_ = active; }
+    void SetActive(bool active);
     int layer = 0;
 
     GameObject* Parent() const { return parent_; }
@@ -75,7 +75,7 @@ public:
 
     Transform transform;
 
-private:
+  private:
     friend class Scene;
     void AttachComponent(std::unique_ptr<Component> component);
     std::unique_ptr<GameObject> DetachChild(GameObject* child);

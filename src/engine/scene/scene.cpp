@@ -3,6 +3,48 @@
 #include <algorithm>
 
 namespace pawtel {
+namespace {
+
+size_t Depth(const GameObject* object) {
+    size_t depth = 0;
+    for (; object->Parent() != nullptr; object = object->Parent()) {
+        ++depth;
+    }
+    return depth;
+}
+
+size_t ComponentIndex(const Component* component) {
+    const auto& components = component->gameObject()->Components();
+    return static_cast<size_t>(std::find_if(components.begin(), components.end(),
+                                            [component](const std::unique_ptr<Component>& owned) {
+                                                return owned.get() == component;
+                                            }) -
+                               components.begin());
+}
+
+// Pre-order: an object comes before its descendants, siblings in their order.
+bool ObjectBefore(const GameObject* first, const GameObject* second) {
+    size_t firstDepth = Depth(first);
+    size_t secondDepth = Depth(second);
+    const bool firstDeeper = firstDepth > secondDepth;
+    for (; firstDepth > secondDepth; --firstDepth) {
+        first = first->Parent();
+    }
+    for (; secondDepth > firstDepth; --secondDepth) {
+        second = second->Parent();
+    }
+    if (first == second) {
+        return !firstDeeper;
+    }
+    while (first->Parent() != second->Parent()) {
+        first = first->Parent();
+        second = second->Parent();
+    }
+    return first->SiblingIndex() < second->SiblingIndex();
+}
+
+}  // namespace
+
 Scene& Scene::Current() {
     static Scene scene;
     return scene;
@@ -17,9 +59,11 @@ void Scene::DestroyAll() {
         for (const auto& root : dying) {
             MarkDestroyed(*root);
         }
+        updatables_.clear();
         dying.clear();
     }
-    updateList_.clear();
+    updatables_.clear();
+    frameUpdatables_.clear();
     pendingDestroy_ = false;
 }
 
@@ -35,6 +79,7 @@ void Scene::Destroy(GameObject* object) {
     if (object == nullptr || object->destroyed_) {
         return;
     }
+    UnlistSubtree(*object);
     MarkDestroyed(*object);
     pendingDestroy_ = true;
 }
@@ -51,13 +96,10 @@ GameObject* Scene::Find(std::string_view path) {
 }
 
 void Scene::UpdateComponents() {
-    updateList_.clear();
-    for (size_t i = 0; i < roots_.size(); ++i) {
-        CollectUpdatable(*roots_[i]);
-    }
-    for (Component* component : updateList_) {
-        GameObject* owner = component->owner_;
-        if (owner->destroyed_ || !component->enabled || !owner->ActiveInHierarchy()) {
+    frameUpdatables_.assign(updatables_.begin(), updatables_.end());
+    for (Component* component : frameUpdatables_) {
+        // Off the list since the frame began: disabled, deactivated or destroyed by an update.
+        if (!component->listed_) {
             continue;
         }
         if (!component->started_) {
@@ -66,20 +108,7 @@ void Scene::UpdateComponents() {
         }
         component->Update();
     }
-}
-
-void Scene::CollectUpdatable(GameObject& object) {
-    if (object.destroyed_ || !object.active_) {
-        return;
-    }
-    for (const auto& component : object.components_) {
-        if (component->enabled) {
-            updateList_.push_back(component.get());
-        }
-    }
-    for (const auto& child : object.children_) {
-        CollectUpdatable(*child);
-    }
+    frameUpdatables_.clear();
 }
 
 void Scene::FlushDestroyed() {
@@ -124,6 +153,86 @@ void Scene::MarkDestroyed(GameObject& object) {
     for (const auto& child : object.children_) {
         MarkDestroyed(*child);
     }
+}
+
+void Scene::ListComponent(Component& component) {
+    if (component.listed_ || !component.enabled_ || !IsLive(*component.owner_)) {
+        return;
+    }
+    component.listed_ = true;
+    updatables_.insert(std::lower_bound(updatables_.begin(), updatables_.end(), &component, UpdatesBefore),
+                       &component);
+}
+
+void Scene::UnlistComponent(Component& component) {
+    if (!component.listed_) {
+        return;
+    }
+    component.listed_ = false;
+    updatables_.erase(std::find(updatables_.begin(), updatables_.end(), &component));
+}
+
+void Scene::ListSubtree(GameObject& object) {
+    if (!IsLive(object)) {
+        return;
+    }
+    listing_.clear();
+    CollectListable(object);
+    if (listing_.empty()) {
+        return;
+    }
+    // Nothing of the subtree was listed, and a subtree is one run in update order.
+    const auto at = std::lower_bound(updatables_.begin(), updatables_.end(), listing_.front(), UpdatesBefore);
+    updatables_.insert(at, listing_.begin(), listing_.end());
+}
+
+void Scene::UnlistSubtree(GameObject& object) {
+    if (UnmarkListed(object)) {
+        std::erase_if(updatables_, [](const Component* component) { return !component->listed_; });
+    }
+}
+
+void Scene::CollectListable(GameObject& object) {
+    if (object.destroyed_ || !object.active_) {
+        return;
+    }
+    for (const auto& component : object.components_) {
+        if (component->enabled_ && !component->listed_) {
+            component->listed_ = true;
+            listing_.push_back(component.get());
+        }
+    }
+    for (const auto& child : object.children_) {
+        CollectListable(*child);
+    }
+}
+
+bool Scene::UnmarkListed(GameObject& object) {
+    bool unmarked = false;
+    for (const auto& component : object.components_) {
+        unmarked = unmarked || component->listed_;
+        component->listed_ = false;
+    }
+    for (const auto& child : object.children_) {
+        unmarked = UnmarkListed(*child) || unmarked;
+    }
+    return unmarked;
+}
+
+bool Scene::IsLive(const GameObject& object) {
+    for (const GameObject* link = &object; link != nullptr; link = link->parent_) {
+        if (link->destroyed_ || !link->active_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Scene::UpdatesBefore(const Component* first, const Component* second) {
+    if (first->owner_ == second->owner_) {
+        return ComponentIndex(first) < ComponentIndex(second);
+    }
+    return ObjectBefore(first->owner_, second->owner_);
 }
 
 }  // namespace pawtel

@@ -42,7 +42,7 @@ void Button::SetInteractable(bool interactable) {
 }
 
 bool Button::IsInteractableInHierarchy() const {
-    if (!interactable_ || !enabled || !gameObject()->ActiveInHierarchy()) {
+    if (!interactable_ || !IsEnabled() || !gameObject()->ActiveInHierarchy()) {
         return false;
     }
     for (const GameObject* node = gameObject(); node != nullptr; node = node->Parent()) {

@@ -88,7 +88,7 @@ void Canvas::Sorted(std::vector<Canvas*>& sorted) {
     sorted.clear();
     for (Canvas* canvas : LiveCanvases()) {
         GameObject* owner = canvas->gameObject();
-        if (canvas->enabled && !owner->IsDestroyed() && owner->ActiveInHierarchy()) {
+        if (canvas->IsEnabled() && !owner->IsDestroyed() && owner->ActiveInHierarchy()) {
             sorted.push_back(canvas);
         }
     }

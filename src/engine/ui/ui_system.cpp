@@ -33,7 +33,7 @@ void DrawNode(Renderer& renderer, const Canvas& canvas, const GameObject& node, 
     const UiDrawState state{canvas, space, alpha};
     for (const auto& component : node.Components()) {
         if (const auto* graphic = dynamic_cast<const UiGraphic*>(component.get());
-            graphic != nullptr && graphic->enabled) {
+            graphic != nullptr && graphic->IsEnabled()) {
             graphic->Draw(renderer, state);
         }
     }
@@ -64,7 +64,7 @@ void HitNode(GameObject& node, const UiSpace& space, glm::vec2 point, bool clipp
     if (inside && !clipped) {
         for (const auto& component : node.Components()) {
             const auto* graphic = dynamic_cast<const UiGraphic*>(component.get());
-            if (graphic != nullptr && graphic->enabled && graphic->raycastTarget) {
+            if (graphic != nullptr && graphic->IsEnabled() && graphic->raycastTarget) {
                 hit = &node;
                 break;
             }
