@@ -15,16 +15,11 @@ namespace pawtel {
 
 DogItemInfo::DogItemInfo(int index) : index_(index) {}
 
-std::string DogItemInfo::SaveKey() const {
-    return SaveKeys::DogStateKey(floorInfo_->GetFactoryID(), floorInfo_->FloorID(), index_);
-}
-
 DogState DogItemInfo::ReadStoredState() const {
-    const std::string key = SaveKey();
-    const std::string name = LocalSave::GetString(key, SaveKeys::DOG_STATE_DEFAULT);
+    const std::string name = LocalSave::GetString(saveKey_, SaveKeys::DOG_STATE_DEFAULT);
     const auto state = EnumFromName<DogState>(name);
     if (!state) {
-        Log::ErrorF("{} holds \"{}\", not a DogState; read as None", key, name);
+        Log::ErrorF("{} holds \"{}\", not a DogState; read as None", saveKey_, name);
         return DogState::None;
     }
     return *state;
@@ -32,6 +27,7 @@ DogState DogItemInfo::ReadStoredState() const {
 
 void DogItemInfo::SetData(FloorInfo* floor) {
     floorInfo_ = floor;
+    saveKey_ = SaveKeys::DogStateKey(floor->GetFactoryID(), floor->FloorID(), index_);
     const DogState stored = ReadStoredState();
     PathDis = 0.0f;
     ToPointProgress = 0.0f;
@@ -74,7 +70,7 @@ void DogItemInfo::SwitchState(DogState state) {
     }
     State = state;
     if (floorInfo_ != nullptr) {
-        LocalSave::SetString(SaveKey(), EnumName(state));
+        LocalSave::SetString(saveKey_, EnumName(state));
     }
 }
 
@@ -114,7 +110,7 @@ void DogItemInfo::ClearData() {
     // memory but still InPoint in the store.
     State = DogState::None;
     if (floorInfo_ != nullptr) {
-        LocalSave::SetString(SaveKey(), EnumName(State));
+        LocalSave::SetString(saveKey_, EnumName(State));
     }
 }
 

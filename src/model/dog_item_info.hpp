@@ -54,10 +54,11 @@ class DogItemInfo {
     int Index() const { return index_; }
 
   private:
-    std::string SaveKey() const;
     DogState ReadStoredState() const;
 
     FloorInfo* floorInfo_ = nullptr;
+    // Built once when the dog joins its floor: its state is stored on every step of its walk in.
+    std::string saveKey_;
     int index_;
     float pathSpeed_ = PATH_SPEED;
     float pointSpeed_ = POINT_SPEED;

@@ -14,17 +14,21 @@ void ObjectPool::Init() {
 
 GameObject* ObjectPool::GetGO(std::string_view folder, std::string_view name, GameObject* parent,
                               bool reset) {
-    std::string key = std::string(name).append(CLONE_SUFFIX);
-    GameObject* object = TakeIdle(key);
+    key_.assign(name).append(CLONE_SUFFIX);
+    GameObject* object = TakeIdle(key_);
     if (object != nullptr) {
         object->SetParent(parent);
+        if (object->Name() != key_) {
+            object->SetName(key_);
+        }
     } else {
         object = Instantiate(folder, name, parent);
+        if (object == nullptr) {
+            return nullptr;
+        }
+        // Not key_: building the copy may have taken other objects from the pool.
+        object->SetName(std::string(name).append(CLONE_SUFFIX));
     }
-    if (object == nullptr) {
-        return nullptr;
-    }
-    object->SetName(std::move(key));
     if (reset) {
         object->transform.localPosition = glm::vec3(0.0f);
         object->transform.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
@@ -40,7 +44,10 @@ GameObject* ObjectPool::TakeIdle(const std::string& key) {
     }
     GameObject* object = found->second.front();
     found->second.pop_front();
-    idle_.erase(object);
+    const auto at = std::lower_bound(idle_.begin(), idle_.end(), object);
+    if (at != idle_.end() && *at == object) {
+        idle_.erase(at);
+    }
     return object;
 }
 
@@ -58,10 +65,12 @@ GameObject* ObjectPool::Recycle(GameObject* object, bool resetParent) {
         Log::Error("ObjectPool Recycle: the object is null");
         return nullptr;
     }
-    if (!idle_.insert(object).second) {
+    const auto at = std::lower_bound(idle_.begin(), idle_.end(), object);
+    if (at != idle_.end() && *at == object) {
         Log::ErrorF("ObjectPool Recycle: {0} is already in the pool", object->Name());
         return object;
     }
+    idle_.insert(at, object);
     poolDic_[object->Name()].push_back(object);
     if (resetParent) {
         object->SetParent(poolTrans_);

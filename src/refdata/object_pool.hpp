@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "core/singleton.hpp"
 #include "engine/scene/game_object.hpp"
@@ -50,7 +50,10 @@ class ObjectPool : public Singleton<ObjectPool> {
 
     std::unordered_map<std::string, std::deque<GameObject*>> poolDic_;
     std::unordered_map<std::string, std::shared_ptr<const SceneTemplate>> GODic_;
-    std::unordered_set<const GameObject*> idle_;
+    // Sorted, so that taking and returning objects in steady play allocates nothing.
+    std::vector<const GameObject*> idle_;
+    // The list name being looked up, kept between calls for the same reason.
+    std::string key_;
     GameObject* poolTrans_ = nullptr;
 };
 

@@ -22,6 +22,9 @@ void FxThrowObjectProxy::Spawn(const glm::vec3& spawn, const glm::vec3& target, 
     middle.y = ARC_HEIGHT;
     const std::array<glm::vec3, 2> route{middle, target};
     const float duration = speed > 0.0f ? glm::distance(spawn, target) / speed : 0.0f;
+    // Kept here so the completion captures only this: a wider capture would not fit the
+    // callback's inline storage and every throw would allocate.
+    arrival_ = std::move(action);
     TweenMgr& tweens = TweenMgr::Instance();
     tweens.Kill(rotateTween_);
     tweens.Kill(tweener);
@@ -32,10 +35,13 @@ void FxThrowObjectProxy::Spawn(const glm::vec3& spawn, const glm::vec3& target, 
     tweener = tweens.MovePath(object, route, duration)
                   .SetEase(Ease::Linear)
                   .SetPathResolution(10)
-                  .OnComplete([this, action = std::move(action)] {
+                  .OnComplete([this] {
                       Clear();
-                      if (action) {
-                          action();
+                      // The arrival may recycle this box and hand it out for the next throw.
+                      const std::function<void()> arrival = std::move(arrival_);
+                      arrival_ = nullptr;
+                      if (arrival) {
+                          arrival();
                       }
                   })
                   .Handle();

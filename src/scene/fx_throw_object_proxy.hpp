@@ -25,6 +25,7 @@ class FxThrowObjectProxy : public Component {
 
   private:
     TweenHandle rotateTween_;
+    std::function<void()> arrival_;
 };
 
 }  // namespace pawtel

@@ -5,6 +5,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/routines/routine_frame_pool.hpp"
+
 namespace pawtel {
 
 // What a suspended routine waits for. A routine that awaits nothing special waits one frame.
@@ -25,7 +27,7 @@ class Routine;
 // on another Routine (which then runs inside it until it ends). RoutineRunner resumes it between
 // frames.
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -38,6 +40,11 @@ public:
         bool unscaled = false;
         std::function<bool()> condition;
         Handle child;
+
+        static void* operator new(std::size_t bytes) { return RoutineFramePool::Take(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept {
+            RoutineFramePool::Give(frame, bytes);
+        }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -76,7 +83,7 @@ public:
     // Starts the routine: runs it up to its first suspension.
     void Begin();
 
-private:
+  private:
     static bool StepHandle(Handle handle, float scaledSeconds, float unscaledSeconds);
     Handle handle_;
     bool begun_ = false;
