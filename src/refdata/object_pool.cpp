@@ -44,10 +44,7 @@ GameObject* ObjectPool::TakeIdle(const std::string& key) {
     }
     GameObject* object = found->second.front();
     found->second.pop_front();
-    const auto at = std::lower_bound(idle_.begin(), idle_.end(), object);
-    if (at != idle_.end() && *at == object) {
-        idle_.erase(at);
-    }
+    EraseIdle(object);
     return object;
 }
 
@@ -87,8 +84,17 @@ void ObjectPool::Destroy(GameObject* object) {
     Scene::Current().Destroy(object);
 }
 
+bool ObjectPool::EraseIdle(const GameObject* object) {
+    const auto at = std::lower_bound(idle_.begin(), idle_.end(), object);
+    if (at == idle_.end() || *at != object) {
+        return false;
+    }
+    idle_.erase(at);
+    return true;
+}
+
 void ObjectPool::ForgetIdle(const GameObject& object) {
-    if (idle_.erase(&object) > 0) {
+    if (EraseIdle(&object)) {
         for (auto& [key, idle] : poolDic_) {
             std::erase(idle, &object);
         }

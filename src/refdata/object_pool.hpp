@@ -46,6 +46,7 @@ class ObjectPool : public Singleton<ObjectPool> {
   private:
     GameObject* TakeIdle(const std::string& key);
     void ForgetIdle(const GameObject& object);
+    bool EraseIdle(const GameObject* object);
     GameObject* Instantiate(std::string_view folder, std::string_view name, GameObject* parent);
 
     std::unordered_map<std::string, std::deque<GameObject*>> poolDic_;
