@@ -10,9 +10,10 @@ class GameObject;
 // five heaps, until the player collects.
 class OfficeCtrl {
   public:
-    static constexpr float X_MOVE = 0.95f;
-    static constexpr float Y_MOVE = 0.3f;
-    static constexpr float Z_MOVE = 0.9f;
+    // Steps of the heap for a box 0.62 wide and 0.46 high (Prefab/money).
+    static constexpr float X_MOVE = 0.57f;
+    static constexpr float Y_MOVE = 0.18f;
+    static constexpr float Z_MOVE = 0.54f;
     static constexpr int X_BASE_COUNT = 5;
     static constexpr int Z_MAX = 5;
     static constexpr int HEAP_COUNT = 15;

@@ -22,8 +22,10 @@ enum class SellerState : int32_t { None = 0, Patrol = 1, PutMoney = 2 };
 // throws the boxes onto the office heap when he is back.
 class SellerItemView {
   public:
-    static constexpr float MONEY_HIGHT = 0.3f;
-    static constexpr float MONEY_WIDTH = 0.5f;
+    // Steps of the carried stack, for a box 0.62 wide and 0.46 high (Prefab/money): a box is
+    // about half a dog, so a full stack stays a load on the porter's back.
+    static constexpr float MONEY_HIGHT = 0.18f;
+    static constexpr float MONEY_WIDTH = 0.3f;
     static constexpr int COUNT_PER_LINE = 10;
     static constexpr float START_POS = 16.0f;
     static constexpr std::array<float, 10> PATH_POINT{21, 24, 30, 36, 44, 48, 60, 62, 73, 81};
