@@ -146,9 +146,7 @@ CommandResult BotPlayer::Act(const std::string& line, std::string_view purpose) 
     const int rewarded = ads.RewardAdCount();
     const int interstitials = ads.InterstitialAdCount();
     const CommandResult result = command->handler(context_, CommandArgs(words.begin() + 1, words.end()));
-    // An advertisement asked for plays over the next frames; it and its reward belong to the
-    // action that asked for it.
-    const std::string owner = pendingAd_.empty() ? std::string(purpose) : pendingAd_;
+    const std::string owner(purpose);
     const double diamonds = CurrencyMgr::Instance().Diamond();
     report_.AddDiamonds(owner, diamonds - diamonds_);
     diamonds_ = diamonds;
@@ -171,7 +169,10 @@ CommandResult BotPlayer::Act(const std::string& line, std::string_view purpose) 
 }
 
 void BotPlayer::RunSeconds(double seconds) {
-    Act(fmt::format("wait {}", seconds), "play");
+    // An advertisement asked for plays over the next frames; it and its reward belong to the
+    // action that asked for it. What other actions spend or earn meanwhile stays theirs.
+    const std::string owner = pendingAd_.empty() ? std::string("play") : pendingAd_;
+    Act(fmt::format("wait {}", seconds), owner);
 }
 
 void BotPlayer::Play(double hours) {
