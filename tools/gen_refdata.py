@@ -180,10 +180,21 @@ def grind_rate(floor_id):
     world_index = WORLDS.index(world_of_factory(factory_of_floor(floor_id)))
     base, growth = WORLD_GRIND[world_index]
     first = (WORLDS[world_index][3] - 1) * FLOORS_PER_FACTORY + 1
-    return max(1, round(base * growth ** (floor_id - first)))
+    weight = POSITION_WEIGHT[world_index][floor_position(floor_id) - 1]
+    return max(1, round(base * growth ** (floor_id - first) * weight))
 
 
-WORLD_GRIND = [(1.0, 1.27), (100.0, 1.28), (15000.0, 1.17)]   # (factor of the first floor, growth per floor)
+WORLD_GRIND = [(1.0, 1.27), (100.0, 1.28), (15000.0, 1.19)]   # (factor of the first floor, growth per floor)
+
+# Weight of each position in a hotel on its floor's cost factor, per world. The first three rooms of
+# a hotel also earn the Revenue and Efficiency research (up to x7 together), so while one of them
+# is a hotel's top room the next floor comes quickly, and from the fourth room on, which earns
+# without it, each floor took up to five times as long: hours of play with nothing left to buy at
+# the top of every world-3 hotel. There the research is bought out early, so the rooms above the
+# third are priced lower, the higher the room the lower, and a hotel's floors come at a steadier
+# pace.
+EVEN = [1.0] * FLOORS_PER_FACTORY
+POSITION_WEIGHT = [EVEN, EVEN, [1.0, 1.0, 1.0, 0.5, 0.45, 0.4, 0.35, 0.3, 0.27, 0.25]]
 
 
 def unlock_minutes(floor_id):
@@ -845,7 +856,7 @@ MILESTONES = [  # (key, label, target seconds, lowest, highest accepted)
     # Cash alone is far slower than a player who prestiges, hires CEOs and buys diamond research:
     # the greedy bot, which uses all of them, is the measure of the late game (README).
     (("enter", 102), "world 3 entered", 160 * 3600, 120 * 3600, 220 * 3600),
-    ("end", "all 90 floors open", 1700 * 3600, 1200 * 3600, 2500 * 3600),
+    ("end", "all 90 floors open", 1150 * 3600, 800 * 3600, 2000 * 3600),
 ]
 
 
