@@ -199,6 +199,9 @@ def factory_template(name, index, world):
         # The roof's eaves sit on the top floor's wall.
         node("roof", pos=(0, FLOOR_H * 10 + px(240) + px(110 - 20) * K, 1.0),
              comps=[sprite("rooms/roof", 960 * K, 220 * K, accent)]),
+        # The ground floor's stone front under floor 1, behind the entrance and the office, so the
+        # building stands on the ground with no sky beneath its lowest room.
+        node("lobby", pos=(0, px(120), 2.0), comps=[sprite("rooms/lobby", ROOM_PX, 240)]),
         node("entrance", pos=(-4.2 * K, px(160) * K, 1.0), comps=[sprite("rooms/entrance", 320 * K, 320 * K, accent)]),
         node("Stairs", children=stairs),
     ]
@@ -256,7 +259,7 @@ def seller():
 
 
 def small_things():
-    write("money", node("money", children=[node("box", comps=[sprite("seller/box", 56, 42), {"type": "Billboard"}])]))
+    write("money", node("money", children=[node("box", comps=[sprite("seller/box", 56 * 0.6, 42 * 0.6), {"type": "Billboard"}])]))
     write("PercentRoot", node("PercentRoot", children=[
         node("frame", pos=(0, 0, 0.01), comps=[sprite("ui/bar_frame", 90 * K, 14 * K), {"type": "Billboard"}]),
         node("percent", pos=(0, 0, -0.01), comps=[sprite("ui/bar_fill", 84 * K, 9 * K), {"type": "WorldFill"}]),
