@@ -23,13 +23,22 @@ void TipBtnView::Show(TipInfo* tip) {
     isShow = true;
     factoryID = FactoryMgr::Instance().CurFactoryID();
     if (imgIcon != nullptr) {
-        const std::string sprite = "UI/" + std::string(tip->GetIconStr(true, factoryID));
-        if (imgIcon->sprite != sprite) {
-            imgIcon->sprite = sprite;
-        }
+        SetIcon(tip->GetIconStr(true, factoryID));
     }
     SetAsLastSibling(*go);
     go->SetActive(true);
+}
+
+void TipBtnView::SetIcon(std::string_view icon) {
+    // Written in place: an icon name past the short-string size would otherwise be built anew on
+    // every tip shown.
+    std::string& sprite = imgIcon->sprite;
+    const bool same = sprite.size() == ICON_FOLDER.size() + icon.size() && sprite.starts_with(ICON_FOLDER) &&
+                      sprite.ends_with(icon);
+    if (!same) {
+        sprite.assign(ICON_FOLDER);
+        sprite.append(icon);
+    }
 }
 
 void TipBtnView::OnClick() {
@@ -52,6 +61,9 @@ void TipBtnView::Hide() {
 TipPanelProxy::TipPanelProxy(GameObject* panel) : go(panel) {}
 
 void TipPanelProxy::SetData() {
+    // Every button the column can hold is built up front, so tips shown in play never build one.
+    while (btnList.size() < TipMgr::MAX_SHOWN && AddButton() != nullptr) {
+    }
     RefreshHeight();
     msgScope_.Register<&TipPanelProxy::ShowTip>(SendType::ShowTip, this);
     msgScope_.Register<&TipPanelProxy::HideTip>(SendType::HideTip, this);
@@ -67,6 +79,10 @@ TipBtnView* TipPanelProxy::FreeButton() {
             return button.get();
         }
     }
+    return AddButton();
+}
+
+TipBtnView* TipPanelProxy::AddButton() {
     const std::shared_ptr<const SceneTemplate> prefab =
         LocalAssetMgr::Instance().Load_UIPrefab(ITEM_TEMPLATE);
     if (prefab == nullptr || go == nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/msg_scope.hpp"
@@ -22,6 +23,8 @@ class TipBtnView {
     void OnClick();
     void Hide();
 
+    static constexpr std::string_view ICON_FOLDER = "UI/";
+
     GameObject* go = nullptr;
     TipInfo* tipInfo = nullptr;
     bool isShow = false;
@@ -29,6 +32,9 @@ class TipBtnView {
     Image* imgIcon = nullptr;
     int factoryID = 0;
     TipPanelProxy* tipPanel = nullptr;
+
+  private:
+    void SetIcon(std::string_view icon);
 };
 
 // The tip buttons at the bottom of the HUD's left column ("LeftPanel/Tip"), made from the
@@ -53,6 +59,7 @@ class TipPanelProxy {
 
   private:
     TipBtnView* FreeButton();
+    TipBtnView* AddButton();
 
     MsgScope msgScope_;
 };

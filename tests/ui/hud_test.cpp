@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -282,18 +283,22 @@ TEST_F(HudTest, AFlyingBonusDueWithoutIncomeIsHiddenAtOnceSoTheNextOneComesOnTim
 }
 
 // However a tip leaves the column, through its button or straight through the manager as the
-// script command does, its button is freed and reused: the column never grows past the tips on show.
+// script command does, its button is freed and reused: the column holds a button for every tip
+// that can be on show from the start and never builds another.
 TEST_F(HudTest, ATipTakenEitherWayFreesItsButtonForTheNextTip) {
     WindowMgr::Instance().OpenWindow<MainWindow>();
     TipPanelProxy& panel = MainWindow::Instance()->topPanelProxy->tipPanelProxy;
     TipMgr& tips = TipMgr::Instance();
+    ASSERT_EQ(panel.btnList.size(), TipMgr::MAX_SHOWN);
     TipInfo tip(TipType::Guide);
     for (const bool throughButton : {false, true, false}) {
         SCOPED_TRACE(throughButton ? "through the button" : "through the manager");
         tips.OnShowTip(&tip);
-        ASSERT_EQ(panel.btnList.size(), 1u);
+        ASSERT_EQ(panel.btnList.size(), TipMgr::MAX_SHOWN);
         TipBtnView& button = *panel.btnList.front();
         ASSERT_TRUE(button.isShow);
+        ASSERT_NE(button.imgIcon, nullptr);
+        EXPECT_EQ(button.imgIcon->sprite, "UI/tip!03");
         if (throughButton) {
             button.OnClick();
         } else {
