@@ -22,7 +22,9 @@ constexpr std::array<AreaKind, 10> AREA_KINDS{{
     {"DINING ROOM", 2.0f, "Eat", {}, {}},
     {"GYMNASIUM", 2.0f, "Run", {}, {}},
     {"NAP ROOM", 1.5f, "Sleep", {}, {}},
-    {"PLAYGROUND", 4.0f, "PlayBall", {}, {}},
+    // The playground's slides are drawn no taller than the other rooms' furniture, so its bars sit
+    // at the arcade's height rather than high above the dogs.
+    {"PLAYGROUND", 2.5f, "PlayBall", {}, {}},
     {"SALON", 2.0f, "Sit", {}, {}},
     {"SWIMMING POOL", 1.8f, "Sleep", {}, {}},
 }};

@@ -53,6 +53,12 @@ glm::vec3 DogItemView::SeatPosition() const {
     return dogPoint != nullptr ? dogPoint->ItemGO->transform.WorldPosition() : glm::vec3(0.0f);
 }
 
+bool DogItemView::SitsInBackRow() const {
+    const FacilityView* facility = dogPoint != nullptr ? dogPoint->GetFacility() : nullptr;
+    return facility != nullptr && facility->ItemGO != nullptr &&
+           facility->ItemGO->transform.localPosition.z > BACK_ROW_DEPTH;
+}
+
 void DogItemView::SetData(DogItemInfo* info, DogPoint* point, PathComponent* pathComponent,
                           FacilityView* facility, AreaBase* owner) {
     itemInfo = info;
@@ -232,8 +238,9 @@ void DogItemView::ShowEarn(double gain) {
         return;
     }
     const float height = (area != nullptr ? area->DogUIPos : AreaBase::DEFAULT_DOG_UI_POS) + 0.5f;
-    proxy->gameObject()->transform.SetWorldPosition(ItemGO->transform.WorldPosition() +
-                                                    glm::vec3(0.0f, height * UI_HEIGHT_SCALE, -1.0f));
+    const float rowLift = SitsInBackRow() ? BACK_ROW_EARN_LIFT : 0.0f;
+    proxy->gameObject()->transform.SetWorldPosition(
+        ItemGO->transform.WorldPosition() + glm::vec3(0.0f, height * UI_HEIGHT_SCALE + rowLift, -1.0f));
     proxy->SetData(gain, this);
 }
 

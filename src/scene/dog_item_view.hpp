@@ -35,6 +35,12 @@ class DogItemView {
     static constexpr float BOOST_ANIM_SPEED = 3.0f;
     // The design's heights above a dog are for a taller dog; ours stands this much as high.
     static constexpr float UI_HEIGHT_SCALE = 0.6f;
+    // Facility slots set back deeper than this form a room's back row; single-row rooms stand in
+    // front of it.
+    static constexpr float BACK_ROW_DEPTH = 0.8f;
+    // A back-row dog's earnings text floats this much higher, so the two rows' texts rise in two
+    // bands instead of crossing one another when every dog of a room pays out.
+    static constexpr float BACK_ROW_EARN_LIFT = 0.8f;
 
     explicit DogItemView(GameObject* itemGO);
     ~DogItemView();
@@ -86,6 +92,7 @@ class DogItemView {
     // An earnings text from the pool, listed as this dog's.
     FxEarnProxy* TakeEarnText();
     glm::vec3 SeatPosition() const;
+    bool SitsInBackRow() const;
     bool released_ = false;
 };
 
