@@ -23,6 +23,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "platform/analytics_jsonl.hpp"
 #include "platform/desktop_ad_service.hpp"
 #include "platform/desktop_haptics.hpp"
@@ -210,7 +211,7 @@ void InstallClockAndRandom(SessionServices& services, const LaunchOptions& optio
 
 std::unique_ptr<Backend> CreateBackend(const LaunchOptions& options) {
     if (options.headless) {
-        return std::make_unique<HeadlessBackend>();
+        return std::make_unique<HeadlessBackend>(options.windowSize);
     }
     std::string error;
     std::unique_ptr<Backend> window = SdlBackend::Create(error, options.resources, options.windowSize);
@@ -360,6 +361,12 @@ int RunGame(const LaunchOptions& options) {
     GameLoop loop(*backend, services.manualClock.get(), fixedStep);
     // The world is drawn first, through the camera the scene drives, the interface over it.
     CameraViewMgr::SetInput(&backend->GetInput());
+    // The scene turns taps into world points through the camera, drawn or not.
+    loop.AddInputPass(
+        [](const Input& input) { CameraViewMgr::Instance().MainCamera().SetViewport(input.Viewport()); });
+    // Coins that fly from a room to the currency bar start where the room is drawn.
+    UiSystem::Instance().SetWorldToScreen(
+        [](glm::vec3 world) { return CameraViewMgr::Instance().DrawCamera().WorldToScreen(world); });
     WorldDrawPass worldPass;
     SceneOverlayPass overlayPass;
     loop.AddDrawPass([&worldPass, &overlayPass, &desktopServices](Renderer& renderer) {

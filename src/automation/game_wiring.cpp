@@ -4,13 +4,14 @@
 #include "automation/command_registry.hpp"
 #include "automation/core_commands.hpp"
 #include "automation/economy_commands.hpp"
-#include "automation/invariants.hpp"
 #include "automation/hud_state.hpp"
+#include "automation/input_commands.hpp"
+#include "automation/invariants.hpp"
 #include "automation/progression_a_commands.hpp"
 #include "automation/progression_b_commands.hpp"
-#include "automation/scene_commands.hpp"
 #include "automation/save_transfer.hpp"
 #include "automation/saves_commands.hpp"
+#include "automation/scene_commands.hpp"
 #include "automation/state_dump.hpp"
 #include "automation/ui_commands.hpp"
 #include "core/battle_mgr.hpp"
@@ -40,7 +41,10 @@
 #include "scene/scene_hooks.hpp"
 #include "scene/scene_windows.hpp"
 #include "ui/localization.hpp"
+#include "ui/new_floor_window.hpp"
+#include "ui/new_world_window.hpp"
 #include "ui/progression_windows.hpp"
+#include "ui/room_upgrade_window.hpp"
 #include "ui/service_window_ctrl.hpp"
 #include "ui/window_components.hpp"
 #include "ui/window_mgr.hpp"
@@ -54,8 +58,13 @@ void WireGame() {
     RegisterWindowComponents();
     RegisterProgressionWindows();
     InstallSceneHooks();
-    SceneWindows::Install(nullptr, nullptr, [] { WindowMgr::Instance().CloseWindow("NewWorldWindow"); },
-                          [] { return WindowMgr::Instance().openList.size(); });
+    SceneWindows::Install({
+        .openRoomUpgrade = [](FloorInfo& floor) { RoomUpgradeWindow::OpenFor(floor); },
+        .openNewFloor = [](FloorInfo& floor) { NewFloorWindow::OpenFor(floor); },
+        .openNewWorld = [] { WindowMgr::Instance().OpenWindow<NewWorldWindow>(); },
+        .closeNewWorld = [] { WindowMgr::Instance().CloseWindow(NewWorldWindow::TYPE_NAME); },
+        .openCount = [] { return WindowMgr::Instance().openList.size(); },
+    });
     WindowRequests::SetHandler(&WindowMgr::Instance());
     LaunchHooks::SetTableLoader([] {
         RefDataMgr::Instance().InitBasic();
@@ -99,7 +108,8 @@ void WireGame() {
     LaunchHooks::SetUpdate(UpdateStep::FactoryMgr, [] {
         FactoryMgr::Instance().Update();
         OfflineMgr::Instance().Update();
-        PlayStats::Instance().Update(Time::UnscaledDeltaTime(), FactoryMgr::Instance().FactorysPerSecondIncome());
+        PlayStats::Instance().Update(Time::UnscaledDeltaTime(),
+                                     FactoryMgr::Instance().FactorysPerSecondIncome());
         SaveTransfer::Played(Time::UnscaledDeltaTime());
     });
     LaunchHooks::SetUpdate(UpdateStep::BoostMgr, [] { BoostMgr::Instance().Update(); });
@@ -114,6 +124,7 @@ void RegisterAllCommands(CommandRegistry& commands, StateDump& state) {
     RegisterProgressionAStateFields(state);
     RegisterProgressionACommands(commands);
     RegisterUiCommands(commands);
+    RegisterInputCommands(commands);
     RegisterAdsCommands(commands, state);
     RegisterProgressionBCommands(commands, state);
     RegisterSceneCommands(commands, state);

@@ -12,7 +12,6 @@
 #include "model/factory_mgr.hpp"
 #include "model/floor_info.hpp"
 #include "ui/fly_reward_window.hpp"
-#include "ui/hud_keys.hpp"
 #include "ui/localization.hpp"
 #include "ui/main_window.hpp"
 #include "ui/new_floor_window.hpp"
@@ -25,8 +24,6 @@
 
 namespace pawtel {
 namespace {
-
-constexpr const char* KEY_FORM = "key escape|space|left|right|s|f11";
 
 using Json = nlohmann::ordered_json;
 
@@ -78,22 +75,6 @@ FloorInfo* FloorById(std::string_view text) {
     return nullptr;
 }
 
-CommandResult PressKey(ScriptContext&, const CommandArgs& args) {
-    static const std::pair<std::string_view, Key> KEYS[] = {
-        {"escape", Key::Escape}, {"space", Key::Space}, {"left", Key::Left},
-        {"right", Key::Right},   {"s", Key::S},         {"f11", Key::FullScreen}};
-    if (args.size() != 1) {
-        return CommandResult::Error(std::string("usage: ") + KEY_FORM);
-    }
-    for (const auto& [name, key] : KEYS) {
-        if (args[0] == name) {
-            return HudKeys::Press(key) ? CommandResult::Ok()
-                                       : CommandResult::Refused("the key does nothing now");
-        }
-    }
-    return CommandResult::Error("unknown key " + std::string(args[0]));
-}
-
 CommandResult OpenRoom(ScriptContext&, const CommandArgs& args) {
     if (args.size() != 1) {
         return CommandResult::Error("usage: room FLOOR");
@@ -105,12 +86,10 @@ CommandResult OpenRoom(ScriptContext&, const CommandArgs& args) {
     if (floor->State != FloorState::Unlock) {
         return CommandResult::Refused("floor " + std::string(args[0]) + " is not open");
     }
-    RoomUpgradeWindow* window = RoomUpgradeWindow::Instance();
-    if (window == nullptr) {
-        return CommandResult::Refused("no room window");
-    }
-    window->OpenRoomUpgradeWindow(floor);
-    return CommandResult::Ok();
+    RoomUpgradeWindow::OpenFor(*floor);
+    return WindowMgr::Instance().IsOpen(RoomUpgradeWindow::TYPE_NAME)
+               ? CommandResult::Ok()
+               : CommandResult::Refused("no room window");
 }
 
 CommandResult OpenNamedWindow(ScriptContext&, const CommandArgs& args) {
@@ -124,19 +103,14 @@ CommandResult OpenNamedWindow(ScriptContext&, const CommandArgs& args) {
     }
     WindowMgr& windows = WindowMgr::Instance();
     if (name == RoomUpgradeWindow::TYPE_NAME && floor != nullptr) {
-        if (RoomUpgradeWindow* window = RoomUpgradeWindow::Instance()) {
-            window->OpenRoomUpgradeWindow(floor);
-        }
+        RoomUpgradeWindow::OpenFor(*floor);
     } else if (name == ResetFloorWindow::TYPE_NAME && floor != nullptr) {
         windows.OpenWindow(name);
         if (ResetFloorWindow* window = ResetFloorWindow::Instance()) {
             window->SetData(floor);
         }
     } else if (name == NewFloorWindow::TYPE_NAME && floor != nullptr) {
-        windows.OpenWindow(name);
-        if (NewFloorWindow* window = NewFloorWindow::Instance()) {
-            window->SetData(floor);
-        }
+        NewFloorWindow::OpenFor(*floor);
     } else if (name == FlyRewardWindow::TYPE_NAME) {
         if (FlyRewardWindow* window = FlyRewardWindow::Instance()) {
             window->OpenWindow(FlyRewardType::Coin, FactoryMgr::Instance().FactorysPerSecondIncome() *
@@ -160,7 +134,6 @@ void RegisterHudStateFields(StateDump& state) {
 }
 
 void RegisterHudCommands(CommandRegistry& commands) {
-    commands.Add("key", KEY_FORM, PressKey);
     commands.Add("room", "room FLOOR", OpenRoom);
     commands.Add("window", "window NAME [FLOOR]", OpenNamedWindow);
 }

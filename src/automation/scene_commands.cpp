@@ -20,22 +20,6 @@
 namespace pawtel {
 namespace {
 
-// The floor's tap point: the middle of its room, on the building's front.
-CommandResult TapFloor(ScriptContext&, const CommandArgs& args) {
-    const auto id = args.size() == 1 ? ParseScriptInteger(args[0]) : std::nullopt;
-    if (!id) {
-        return CommandResult::Error("usage: tapfloor ID");
-    }
-    FloorView* view = FactoryViewMgr::Instance().GetFloorView(static_cast<int>(*id));
-    if (view == nullptr || view->GetCameraPos() == nullptr) {
-        return CommandResult::Refused("no floor view " + std::to_string(*id));
-    }
-    glm::vec3 point = view->GetCameraPos()->transform.WorldPosition();
-    point.z = 0.0f;
-    Send::SendMsg(SendType::ClickScreen, point);
-    return CommandResult::Ok();
-}
-
 CommandResult SetCamera(ScriptContext&, const CommandArgs& args) {
     if (args.size() != 3) {
         return CommandResult::Error("usage: camera X Y SIZE");
@@ -136,7 +120,6 @@ nlohmann::ordered_json SceneField(GameLoop&) {
 }  // namespace
 
 void RegisterSceneCommands(CommandRegistry& commands, StateDump& state) {
-    commands.Add("tapfloor", "tapfloor ID", TapFloor);
     commands.Add("camera", "camera X Y SIZE", SetCamera);
     commands.Add("zoom", "zoom N", Zoom);
     commands.Add("portal", "portal show|hide", Portal);

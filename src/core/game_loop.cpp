@@ -49,6 +49,9 @@ bool GameLoop::Step() {
         manualClock_->Advance(seconds);
     }
     if (!left_) {
+        for (const auto& pass : inputPasses_) {
+            pass(backend_.GetInput());
+        }
         Scene::Current().UpdateComponents();
         TweenMgr::Instance().Update();
         CoDelegator::Instance().TickRoutines(Time::DeltaTime(), Time::UnscaledDeltaTime());

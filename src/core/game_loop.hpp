@@ -14,7 +14,7 @@ class Launch;
 // The frame loop shared by the window and the headless front end. One frame:
 //   1. platform events (quit, leaving, coming back)
 //   2. frame time, and the headless clock moves with it
-//   3. components (Launch drives the managers in their fixed order), tweens, then routines
+//   3. input passes (the interface takes its taps and keys), components (Launch drives the managers in their fixed order), tweens, then routines
 //   4. the store commits what changed, at most once a second
 //   5. objects destroyed during the frame are freed, then the draw passes draw through the
 //      backend's renderer (in the order added: the world, then the interface) and the frame is shown
@@ -39,6 +39,10 @@ class GameLoop {
     // Drawn every frame in the order added, when the backend has a renderer. While no pass is
     // added, the window shows the name of the game state instead.
     void AddDrawPass(std::function<void(Renderer&)> pass) { drawPasses_.push_back(std::move(pass)); }
+    // Run every frame that is played, drawn or not, in the order added, before the components:
+    // they hand the frame's input (from the window or a script's queue) to the interface and the
+    // scene, so a headless run is hit-tested exactly as a window.
+    void AddInputPass(std::function<void(const Input&)> pass) { inputPasses_.push_back(std::move(pass)); }
 
     bool IsLeft() const { return left_; }
     bool HasQuit() const { return quit_; }
@@ -56,6 +60,7 @@ class GameLoop {
     bool left_ = false;
     bool quit_ = false;
     std::vector<std::function<void(Renderer&)>> drawPasses_;
+    std::vector<std::function<void(const Input&)>> inputPasses_;
 };
 
 }  // namespace pawtel

@@ -1,53 +1,56 @@
 #include "scene/scene_windows.hpp"
 
-#include "core/window_requests.hpp"
+#include "engine/services/log.hpp"
 
 namespace pawtel {
 namespace {
 
-SceneWindows::FloorAction roomUpgrade_ = nullptr;
-SceneWindows::FloorAction newFloor_ = nullptr;
-SceneWindows::Action closeNewWorld_ = nullptr;
-SceneWindows::Count openCount_ = nullptr;
+SceneWindows::Calls calls_;
+
+template <class Call>
+bool Installed(Call call, const char* name) {
+    if (call == nullptr) {
+        Log::ErrorF("SceneWindows: {} was never installed", name);
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
-void SceneWindows::Install(FloorAction roomUpgrade, FloorAction newFloor, Action closeNewWorld,
-                           Count openCount) {
-    roomUpgrade_ = roomUpgrade;
-    newFloor_ = newFloor;
-    closeNewWorld_ = closeNewWorld;
-    openCount_ = openCount;
+void SceneWindows::Install(const Calls& calls) {
+    calls_ = calls;
 }
 
 void SceneWindows::OpenRoomUpgrade(FloorInfo& floor) {
-    if (roomUpgrade_ != nullptr) {
-        roomUpgrade_(floor);
-    } else {
-        WindowRequests::OpenWindow("RoomUpgradeWindow");
+    if (Installed(calls_.openRoomUpgrade, "OpenRoomUpgrade")) {
+        calls_.openRoomUpgrade(floor);
     }
 }
 
 void SceneWindows::OpenNewFloor(FloorInfo& floor) {
-    if (newFloor_ != nullptr) {
-        newFloor_(floor);
-    } else {
-        WindowRequests::OpenWindow("NewFloorWindow");
+    if (Installed(calls_.openNewFloor, "OpenNewFloor")) {
+        calls_.openNewFloor(floor);
     }
 }
 
 void SceneWindows::OpenNewWorld() {
-    WindowRequests::OpenWindow("NewWorldWindow");
+    if (Installed(calls_.openNewWorld, "OpenNewWorld")) {
+        calls_.openNewWorld();
+    }
 }
 
 void SceneWindows::CloseNewWorld() {
-    if (closeNewWorld_ != nullptr) {
-        closeNewWorld_();
+    if (Installed(calls_.closeNewWorld, "CloseNewWorld")) {
+        calls_.closeNewWorld();
     }
 }
 
 size_t SceneWindows::OpenCount() {
-    return openCount_ != nullptr ? openCount_() : WindowRequests::OpenWindows().size();
+    if (!Installed(calls_.openCount, "OpenCount")) {
+        return 0;
+    }
+    return calls_.openCount();
 }
 
 }  // namespace pawtel

@@ -57,8 +57,8 @@ void HudKeys::Apply(const Input& input) {
     static constexpr std::array<Key, 6> KEYS{Key::Escape, Key::Space, Key::Left,
                                              Key::Right,  Key::S,     Key::FullScreen};
     for (Key key : KEYS) {
-        if (input.WasPressed(key)) {
-            Press(key);
+        if (input.WasPressed(key) && Press(key)) {
+            ++handled_;
         }
     }
 }

@@ -22,6 +22,11 @@ class HudKeys {
     static void Apply(const Input& input);
     // One key; false when it did nothing.
     static bool Press(Key key);
+    // Keys that did something since the start, so a script can tell whether its key was taken.
+    static long Handled() { return handled_; }
+
+  private:
+    static inline long handled_ = 0;
 };
 
 }  // namespace pawtel

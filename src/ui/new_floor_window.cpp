@@ -7,6 +7,7 @@
 #include "model/floor_info.hpp"
 #include "ui/ui_effects.hpp"
 #include "ui/ui_find.hpp"
+#include "ui/window_mgr.hpp"
 
 namespace pawtel {
 
@@ -38,6 +39,16 @@ void NewFloorWindow::OnOpen() {
         anim->SetBool("IsIdle", true);
     }
     UiEffects::PopIn(animalModelParent);
+}
+
+void NewFloorWindow::OpenFor(FloorInfo& floor) {
+    WindowMgr::Instance().OpenWindow<NewFloorWindow>();
+    NewFloorWindow* window = Instance();
+    if (window == nullptr) {
+        Log::Error("NewFloorWindow: the window did not open");
+        return;
+    }
+    window->SetData(&floor);
 }
 
 void NewFloorWindow::SetData(FloorInfo* floor) {

@@ -23,6 +23,8 @@ class NewFloorWindow : public BaseWindowWrapper<NewFloorWindow> {
     void ClearMsg() override;
     void OnOpen() override;
 
+    // Opens the window on this floor: the way the scene and every other caller open it.
+    static void OpenFor(FloorInfo& floor);
     void SetData(FloorInfo* floor);
     void OnOKClick();
 

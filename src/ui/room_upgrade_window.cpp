@@ -2,6 +2,7 @@
 
 #include "core/send.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/services/log.hpp"
 #include "model/currency_mgr.hpp"
 #include "model/floor_info.hpp"
 #include "model/tool_mgr.hpp"
@@ -54,6 +55,15 @@ void RoomUpgradeWindow::ClearMsg() {
     for (Button* button : {btnReset, btnClose, btnClose1, btnUpgrade}) {
         ClearTap(button);
     }
+}
+
+void RoomUpgradeWindow::OpenFor(FloorInfo& floor) {
+    RoomUpgradeWindow* window = Instance();
+    if (window == nullptr) {
+        Log::Error("RoomUpgradeWindow: the window could not be made");
+        return;
+    }
+    window->OpenRoomUpgradeWindow(&floor);
 }
 
 void RoomUpgradeWindow::OpenRoomUpgradeWindow(FloorInfo* floor) {

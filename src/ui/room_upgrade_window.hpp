@@ -29,7 +29,8 @@ class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow> {
     void InitMsg() override;
     void ClearMsg() override;
 
-    // Called by the floor view on a tap on an open room.
+    // Opens the window on this room: the scene calls it for a tap on an open room.
+    static void OpenFor(FloorInfo& floor);
     void OpenRoomUpgradeWindow(FloorInfo* floor);
     void Refresh();
     void CheckButton();

@@ -4,8 +4,8 @@ namespace pawtel {
 
 class GameLoop;
 
-// Adds the interface to the frame: the pointer of the frame's input goes to the controls, then
-// every canvas is drawn over the world.
+// Adds the interface to the frame: every played frame hands its pointer, wheel and keys to the
+// controls (headless too), and every drawn frame draws each canvas over the world.
 void InstallUiPasses(GameLoop& loop);
 
 }  // namespace pawtel

@@ -43,7 +43,10 @@ TEST(HudScript, TheFirstMinutesArePlayedByTappingTheHud) {
                                      panel +
                                      "\nframes 2\nstate\n"
                                      // The second room is greeted too; its mask would refuse the keys.
+                                     // Its OK brings the between-screens advertisement, closed once
+                                     // its countdown ends.
                                      "wait 1\ntap NewFloorWindow/Root/btnOK\nframes 20\n"
+                                     "wait 5.5\ntap AdCardWindow/Root/card/btnClose\nframes 20\n"
                                      "key space\nkey escape\nframes 20\nstate\nkey escape\nframes 20\nstate\n"
                                      "tap MainWindow/Root/btnSetting\nframes 20\n"
                                      "tap SettingWindow/Root/BG/Language/btnToggle\nframes 2\n"

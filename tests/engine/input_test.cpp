@@ -77,11 +77,14 @@ TEST(Input, ReferenceUnitsFollowTheWindowHeightCentredAcross) {
     }
 }
 
-TEST(Input, ScriptedTapPressesOneFrameAndReleasesTheNextAndKeysLastAFrame) {
+TEST(Input, QueuedStepsPlayOneAFrameAndKeysLastAFrame) {
     Input input;
     input.SetViewport({540, 960});
-    input.PushTap({540, 1800});
-    input.PushTap({100, 100});
+    input.Queue({InputStep::Kind::Press, {270, 900}});
+    input.Queue({InputStep::Kind::Move, {280, 880}});
+    input.Queue({InputStep::Kind::Release, {280, 880}});
+    input.Queue({InputStep::Kind::Wheel, {}, -2});
+    input.Queue({InputStep::Kind::Key, {}, 0, Key::S});
     input.KeyPressed(Key::Escape);
     input.Zoom(2);
     EXPECT_TRUE(input.WasPressed(Key::Escape));
@@ -91,17 +94,22 @@ TEST(Input, ScriptedTapPressesOneFrameAndReleasesTheNextAndKeysLastAFrame) {
     EXPECT_FALSE(input.WasPressed(Key::Escape));
     EXPECT_EQ(input.ZoomSteps(), 0);
     EXPECT_TRUE(input.TouchDown());
-    EXPECT_EQ(input.TouchScreen(), glm::vec2(270, 900));
     EXPECT_EQ(input.TouchReference(), glm::vec2(540, 1800));
+    input.BeginFrame();
+    EXPECT_TRUE(input.TouchHeld());
+    EXPECT_EQ(input.DragDelta(), glm::vec2(10, -20));
     input.BeginFrame();
     EXPECT_TRUE(input.TouchUp());
     EXPECT_FALSE(input.TouchHeld());
     input.BeginFrame();
-    EXPECT_TRUE(input.TouchDown());
-    EXPECT_EQ(input.TouchReference(), glm::vec2(100, 100));
+    EXPECT_EQ(input.ZoomSteps(), -2);
+    EXPECT_FALSE(input.TouchUp());
+    EXPECT_TRUE(input.HasQueued());
     input.BeginFrame();
+    EXPECT_TRUE(input.WasPressed(Key::S));
+    EXPECT_FALSE(input.HasQueued());
     input.BeginFrame();
-    EXPECT_FALSE(input.TouchDown() || input.TouchHeld() || input.TouchUp());
+    EXPECT_FALSE(input.TouchDown() || input.TouchHeld() || input.TouchUp() || input.WasPressed(Key::S));
 }
 
 }  // namespace

@@ -91,6 +91,8 @@ TEST(SceneScript, TappingAnOpenRoomFocusesItAndALockedOneDoesNothing) {
 cheat gold 1000
 unlock 1
 wait 2
+tap NewFloorWindow/Root/btnOK
+wait 1
 tapfloor 2
 frames 2
 state

@@ -13,12 +13,28 @@ void Input::BeginFrame() {
     if (scripted_.empty()) {
         return;
     }
-    const ScriptedStep step = scripted_.front();
+    const InputStep step = scripted_.front();
     scripted_.pop_front();
-    if (step.action == Scripted::Press) {
-        PointerPressed(ReferenceToScreen(step.reference));
-    } else {
-        PointerReleased(ReferenceToScreen(step.reference));
+    Play(step);
+}
+
+void Input::Play(const InputStep& step) {
+    switch (step.kind) {
+        case InputStep::Kind::Press:
+            PointerPressed(step.screen);
+            break;
+        case InputStep::Kind::Move:
+            PointerMoved(step.screen);
+            break;
+        case InputStep::Kind::Release:
+            PointerReleased(step.screen);
+            break;
+        case InputStep::Kind::Wheel:
+            Zoom(step.wheel);
+            break;
+        case InputStep::Kind::Key:
+            KeyPressed(step.key);
+            break;
     }
 }
 
@@ -55,11 +71,6 @@ void Input::KeyPressed(Key key) {
     if (index < keys_.size()) {
         keys_[index] = true;
     }
-}
-
-void Input::PushTap(glm::vec2 reference) {
-    scripted_.push_back({Scripted::Press, reference});
-    scripted_.push_back({Scripted::Release, reference});
 }
 
 float Input::ReferencePerPixel() const {

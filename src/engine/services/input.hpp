@@ -9,6 +9,15 @@ namespace pawtel {
 
 enum class Key { Escape, Space, Left, Right, Up, Down, S, FullScreen, Count };
 
+// What a script queues for the coming frames, exactly as the window would feed it: one step a frame.
+struct InputStep {
+    enum class Kind { Press, Move, Release, Wheel, Key };
+    Kind kind = Kind::Move;
+    glm::vec2 screen{0.0f};
+    int wheel = 0;
+    Key key = Key::Escape;
+};
+
 // What the player did during one frame. The mouse is touch 0: down, held and up as a finger
 // would be, its position in screen pixels and in reference units (the 1080x1920 interface
 // layout, scaled to the window height and centred across it), and how far it dragged since the
@@ -20,7 +29,8 @@ enum class Key { Escape, Space, Left, Right, Up, Down, S, FullScreen, Count };
 //   n+1       release       no    no    yes
 //
 // A press and release inside one frame still reports Down and Up, so a quick click is never lost.
-// The window feeds it from SDL events; headless runs drive it from scripts with PushTap.
+// The window feeds it from SDL events; scripts queue the same steps with Queue, headless or not,
+// and each frame plays the next one, so a scripted click is hit-tested like a mouse click.
 class Input {
   public:
     static constexpr glm::vec2 REFERENCE_SIZE{1080.0f, 1920.0f};
@@ -28,14 +38,17 @@ class Input {
     // Starts a frame: clears the one-frame flags and plays the next queued scripted step.
     void BeginFrame();
     void SetViewport(glm::ivec2 pixels);
+    // The window's drawable size in pixels; headless, the size the window would have.
+    glm::ivec2 Viewport() const { return viewport_; }
 
     void PointerMoved(glm::vec2 screen);
     void PointerPressed(glm::vec2 screen);
     void PointerReleased(glm::vec2 screen);
     void Zoom(int steps) { zoomSteps_ += steps; }
     void KeyPressed(Key key);
-    // A press at reference units (x, y) this coming frame and the release the frame after.
-    void PushTap(glm::vec2 reference);
+    // Played one a frame, in order, from the next BeginFrame on.
+    void Queue(const InputStep& step) { scripted_.push_back(step); }
+    bool HasQueued() const { return !scripted_.empty(); }
 
     bool TouchDown() const { return down_; }
     bool TouchHeld() const { return held_; }
@@ -51,11 +64,7 @@ class Input {
     glm::vec2 ReferenceToScreen(glm::vec2 reference) const;
 
   private:
-    enum class Scripted { Press, Release };
-    struct ScriptedStep {
-        Scripted action;
-        glm::vec2 reference;
-    };
+    void Play(const InputStep& step);
 
     float ReferencePerPixel() const;
 
@@ -67,8 +76,8 @@ class Input {
     glm::vec2 dragDelta_{0.0f};
     int zoomSteps_ = 0;
     std::array<bool, static_cast<size_t>(Key::Count)> keys_{};
-    // Scripts push a handful of taps at a time; growth happens only when they do.
-    std::deque<ScriptedStep> scripted_;
+    // Scripts queue a handful of steps at a time; growth happens only when they do.
+    std::deque<InputStep> scripted_;
 };
 
 }  // namespace pawtel
