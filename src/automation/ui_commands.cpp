@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include <fmt/format.h>
 #include "automation/command_registry.hpp"
 #include "automation/ui_paths.hpp"
 #include "engine/scene/game_object.hpp"
+
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 
 namespace pawtel {
@@ -26,10 +29,32 @@ CommandResult ShowText(ScriptContext& context, const CommandArgs& args) {
     return CommandResult::Done();
 }
 
+// What an image shows: its sprite, whether it is on screen (it and every parent active), and how
+// much of it is filled.
+CommandResult ShowImage(ScriptContext& context, const CommandArgs& args) {
+    if (args.size() != 1) {
+        return CommandResult::Error("usage: image PATH");
+    }
+    const GameObject* object = FindUiObject(args[0]);
+    if (object == nullptr) {
+        return CommandResult::Refused("no such object " + std::string(args[0]));
+    }
+    const Image* image = object->GetComponent<Image>();
+    if (image == nullptr) {
+        return CommandResult::Refused(std::string(args[0]) + " has no image");
+    }
+    const std::string_view sprite = image->ShownSprite();
+    context.out << fmt::format("{} {} {:g}", sprite.empty() ? "-" : sprite,
+                               object->ActiveInHierarchy() ? "shown" : "hidden", image->FillAmount())
+                << std::endl;
+    return CommandResult::Done();
+}
+
 }  // namespace
 
 void RegisterUiCommands(CommandRegistry& commands) {
     commands.Add("text", "text PATH", ShowText);
+    commands.Add("image", "image PATH", ShowImage);
 }
 
 }  // namespace pawtel

@@ -32,12 +32,12 @@ std::string FreshDirectory(const std::string& name) {
 namespace {
 
 // Runs the game binary with its standard input read from a file holding standardInput.
-GameRun RunGame(const std::string& arguments, const std::string& standardInput) {
+GameRun RunGame(const std::string& binary, const std::string& arguments, const std::string& standardInput) {
     const std::filesystem::path work = FreshDirectory("process");
     const std::filesystem::path inputFile = work / "in.txt";
     std::ofstream(inputFile) << standardInput;
-    const std::string command = std::string(PAWTEL_BINARY) + " " + arguments + " < " + inputFile.string() +
-                                " > " + (work / "out.txt").string() + " 2> " + (work / "err.txt").string();
+    const std::string command = binary + " " + arguments + " < " + inputFile.string() + " > " +
+                                (work / "out.txt").string() + " 2> " + (work / "err.txt").string();
     const int status = std::system(command.c_str());
     GameRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -50,7 +50,11 @@ GameRun RunGame(const std::string& arguments, const std::string& standardInput) 
 }  // namespace
 
 GameRun RunScript(const std::string& arguments, const std::string& script) {
-    return RunGame("--script - " + arguments, script);
+    return RunScriptWith(PAWTEL_BINARY, arguments, script);
+}
+
+GameRun RunScriptWith(const std::string& binary, const std::string& arguments, const std::string& script) {
+    return RunGame(binary, "--script - " + arguments, script);
 }
 
 GameRun RunHeadless(const std::string& arguments, const std::string& script) {
@@ -58,7 +62,7 @@ GameRun RunHeadless(const std::string& arguments, const std::string& script) {
 }
 
 GameRun RunHeadlessScriptFile(const std::string& arguments, const std::string& scriptFile) {
-    return RunGame("--headless --script " + scriptFile + " " + arguments, "");
+    return RunGame(PAWTEL_BINARY, "--headless --script " + scriptFile + " " + arguments, "");
 }
 
 std::string TestScriptPath(const std::string& name) {

@@ -13,6 +13,8 @@ struct GameRun {
 // Runs the game binary with the given extra arguments, feeding the script on standard input, and
 // returns what it printed. Without --headless it opens its window on the current display.
 GameRun RunScript(const std::string& arguments, const std::string& script);
+// The same with another build of the game (a Release binary, say).
+GameRun RunScriptWith(const std::string& binary, const std::string& arguments, const std::string& script);
 GameRun RunHeadless(const std::string& arguments, const std::string& script);
 // Headless too, but the game opens the script file itself (--script FILE).
 GameRun RunHeadlessScriptFile(const std::string& arguments, const std::string& scriptFile);
