@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "automation/game_wiring.hpp"
+#include "automation/game_assembly.hpp"
 #include "core/game_loop.hpp"
 #include "core/game_state_mgr.hpp"
 #include "core/local_save.hpp"
@@ -30,10 +30,10 @@ void BM_HeadlessBootToMain(benchmark::State& state) {
         Services::SetStore(&store);
         Services::SetClock(&clock);
         LocalSave::Load();
-        WireGame();
         HeadlessBackend backend;
         GameLoop loop(backend, &clock, true);
-        loop.Boot();
+        GameAssembly game(loop, {});
+        game.Boot();
         while (GameStateMgr::Instance().curState != GameState::Main) {
             loop.RunFrame();
             ++frames;

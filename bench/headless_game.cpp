@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "ads/ad_manager.hpp"
-#include "automation/game_wiring.hpp"
-#include "core/game_state_mgr.hpp"
+#include "automation/game_assembly.hpp"
 #include "core/launch_hooks.hpp"
 #include "core/local_save.hpp"
 #include "core/save_keys.hpp"
@@ -41,17 +39,12 @@ HeadlessGame::HeadlessGame(const std::function<void()>& prepareSave, Wiring wiri
     if (prepareSave) {
         prepareSave();
     }
-    WireGame();
-    FactoryViewMgr::Instance().SetViewsShown(wiring != Wiring::WithoutHotels);
+    game_.emplace(loop_, GameAssembly::Options{.views = wiring != Wiring::WithoutHotels, .shakeOffset = {}});
     if (wiring == Wiring::ModelsOnly) {
         BootModels();
         return;
     }
-    loop_.Boot();
-    AdManager::Instance();
-    while (GameStateMgr::Instance().curState != GameState::Main) {
-        loop_.RunFrame();
-    }
+    game_->BootToMain();
 }
 
 HeadlessGame::~HeadlessGame() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "automation/game_assembly.hpp"
 #include "core/game_loop.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/store.hpp"
@@ -42,6 +44,7 @@ class HeadlessGame {
     ManualClock clock_{START_CLOCK};
     HeadlessBackend backend_;
     GameLoop loop_{backend_, &clock_, true};
+    std::optional<GameAssembly> game_;
 };
 
 // Sets the stored level of every floor of the factories first..last (and the current world and

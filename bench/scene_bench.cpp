@@ -4,12 +4,11 @@
 #include <cstdlib>
 
 #include "alloc_counter.hpp"
-#include "automation/game_wiring.hpp"
+#include "automation/game_assembly.hpp"
 #include "core/game_loop.hpp"
 #include "core/game_state_mgr.hpp"
 #include "core/launch_hooks.hpp"
 #include "core/local_save.hpp"
-#include "engine/render/world_draw_pass.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
@@ -21,9 +20,7 @@
 #include "scene/factory_view.hpp"
 #include "scene/factory_view_mgr.hpp"
 #include "scene/office_ctrl.hpp"
-#include "scene/scene_overlay_pass.hpp"
 #include "support/game_reset.hpp"
-#include "ui/ui_passes.hpp"
 
 namespace pawtel {
 namespace {
@@ -107,23 +104,9 @@ void BM_SceneDrawnFrameFullBuilding(benchmark::State& state) {
     }
     LocalSave::Load();
     FullBuilding();
-    WireGame();
     GameLoop loop(*backend, &clock, true);
-    CameraViewMgr::SetInput(&backend->GetInput());
-    WorldDrawPass worldPass;
-    SceneOverlayPass overlayPass;
-    loop.AddDrawPass([&worldPass, &overlayPass](Renderer& renderer) {
-        CameraViewMgr& cameras = CameraViewMgr::Instance();
-        cameras.MainCamera().SetViewport(renderer.ViewportPixels());
-        worldPass.Camera() = cameras.DrawCamera();
-        worldPass.Draw(renderer, Scene::Current());
-        overlayPass.Draw(renderer, Scene::Current(), worldPass.Camera());
-    });
-    InstallUiPasses(loop);
-    loop.Boot();
-    while (GameStateMgr::Instance().curState != GameState::Main) {
-        loop.RunFrame();
-    }
+    GameAssembly game(loop, {});
+    game.BootToMain();
     // Two minutes of play undrawn, as the other benchmarks warm, so the dogs are seated and the
     // pools have grown; then drawn frames until every sprite is rasterised and every buffer grown.
     for (int frame = 0; frame < 120 * 60; ++frame) {

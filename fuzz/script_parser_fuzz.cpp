@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "ads/ad_manager.hpp"
 #include "automation/command_registry.hpp"
+#include "automation/game_assembly.hpp"
 #include "automation/game_wiring.hpp"
 #include "automation/invariants.hpp"
 #include "automation/script_number.hpp"
@@ -47,9 +47,7 @@ struct FuzzGame {
         pawtel::Services::SetStore(&store);
         pawtel::Services::SetClock(&clock);
         pawtel::LocalSave::Load();
-        pawtel::WireGame();
-        loop.Boot();
-        pawtel::AdManager::Instance();
+        game.Boot();
         pawtel::RegisterAllCommands(commands, state);
         // Up to the main state, so that the windows (and the statics their canvases register
         // with) exist before the exit handler below is registered.
@@ -70,6 +68,7 @@ struct FuzzGame {
     pawtel::ManualClock clock{START_CLOCK};
     pawtel::HeadlessBackend backend;
     pawtel::GameLoop loop{backend, &clock, true};
+    pawtel::GameAssembly game{loop, {}};
     pawtel::CommandRegistry commands;
     pawtel::StateDump state;
     std::ostringstream out;

@@ -8,22 +8,18 @@
 #include <memory>
 #include <optional>
 
-#include "ads/ad_manager.hpp"
 #include "automation/bot_player.hpp"
 #include "automation/command_registry.hpp"
+#include "automation/game_assembly.hpp"
 #include "automation/game_wiring.hpp"
 #include "automation/save_transfer.hpp"
 #include "automation/script_runner.hpp"
 #include "automation/state_dump.hpp"
 #include "core/game_loop.hpp"
-#include "core/launch.hpp"
 #include "core/local_save.hpp"
-#include "engine/render/world_draw_pass.hpp"
-#include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
-#include "engine/ui/ui_system.hpp"
 #include "platform/analytics_jsonl.hpp"
 #include "platform/desktop_ad_service.hpp"
 #include "platform/desktop_haptics.hpp"
@@ -36,12 +32,7 @@
 #include "platform/system_clock.hpp"
 #include "progression/settings_mgr.hpp"
 #include "refdata/local_asset_mgr.hpp"
-#include "scene/camera_view_mgr.hpp"
-#include "scene/factory_view_mgr.hpp"
-#include "scene/scene_overlay_pass.hpp"
 #include "ui/setting_window.hpp"
-#include "ui/sound_mgr.hpp"
-#include "ui/ui_passes.hpp"
 
 namespace pawtel {
 namespace {
@@ -104,13 +95,6 @@ struct DesktopServices {
     DesktopRatingPrompt ratingPrompt;
     Store& store;
 };
-
-// A haptic pulse moves the drawn camera off its place for a moment; the offset is in reference
-// pixels, and the camera shows twice its orthographic size over the 1920 of the height.
-void ShakeCamera(OrthoCamera& camera, DesktopHaptics::Offset offset) {
-    const float unitsPerPixel = 2.0f * camera.orthographicSize / 1920.0f;
-    camera.position += glm::vec3(offset.x * unitsPerPixel, offset.y * unitsPerPixel, 0.0f);
-}
 
 std::optional<std::filesystem::path> FindSound(std::string_view name) {
     const std::shared_ptr<const AudioClip> clip = LocalAssetMgr::Instance().Load_Music(name);
@@ -355,34 +339,13 @@ int RunGame(const LaunchOptions& options) {
     SessionFullScreen fullScreen(*backend);
     // After the window, so that the device closes before the window shuts SDL down.
     SessionAudio audio(options.headless);
-    WireGame();
-    FactoryViewMgr::Instance().SetViewsShown(options.views);
     const bool fixedStep = options.headless || !options.script.empty() || !options.screenshot.empty();
     GameLoop loop(*backend, services.manualClock.get(), fixedStep);
-    // The world is drawn first, through the camera the scene drives, the interface over it.
-    CameraViewMgr::SetInput(&backend->GetInput());
-    // The scene turns taps into world points through the camera, drawn or not.
-    loop.AddInputPass(
-        [](const Input& input) { CameraViewMgr::Instance().MainCamera().SetViewport(input.Viewport()); });
-    // Coins that fly from a room to the currency bar start where the room is drawn.
-    UiSystem::Instance().SetWorldToScreen(
-        [](glm::vec3 world) { return CameraViewMgr::Instance().DrawCamera().WorldToScreen(world); });
-    WorldDrawPass worldPass;
-    SceneOverlayPass overlayPass;
-    loop.AddDrawPass([&worldPass, &overlayPass, &desktopServices](Renderer& renderer) {
-        CameraViewMgr& cameras = CameraViewMgr::Instance();
-        cameras.MainCamera().SetViewport(renderer.ViewportPixels());
-        worldPass.Camera() = cameras.DrawCamera();
-        ShakeCamera(worldPass.Camera(), desktopServices.haptics.ShakeOffset());
-        worldPass.Draw(renderer, Scene::Current());
-        overlayPass.Draw(renderer, Scene::Current(), worldPass.Camera());
-    });
-    InstallUiPasses(loop);
-    loop.Boot();
-    // The sound manager lives on the Launch object, beside the routine runner.
-    Scene::Current().FindComponent<Launch>()->gameObject()->AddComponent<SoundMgr>();
-    // The advertisement manager is a scene component: created now, it starts with the first frame.
-    AdManager::Instance();
+    GameAssembly game(loop, {.views = options.views, .shakeOffset = [&desktopServices] {
+                                 const DesktopHaptics::Offset offset = desktopServices.haptics.ShakeOffset();
+                                 return glm::vec2(offset.x, offset.y);
+                             }});
+    game.Boot();
     const int status = RunLoop(loop, options);
     Scene::Current().DestroyAll();
     return status;

@@ -1,0 +1,71 @@
+#include "automation/game_assembly.hpp"
+
+#include "ads/ad_manager.hpp"
+#include "automation/game_wiring.hpp"
+#include "core/game_loop.hpp"
+#include "core/game_state_mgr.hpp"
+#include "core/launch.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "scene/camera_view_mgr.hpp"
+#include "scene/factory_view_mgr.hpp"
+#include "ui/sound_mgr.hpp"
+#include "ui/ui_passes.hpp"
+
+namespace pawtel {
+namespace {
+
+// A haptic pulse moves the drawn camera off its place for a moment; the offset is in reference
+// pixels, and the camera shows twice its orthographic size over the 1920 of the height.
+void ShakeCamera(OrthoCamera& camera, glm::vec2 offset) {
+    const float unitsPerPixel = 2.0f * camera.orthographicSize / 1920.0f;
+    camera.position += glm::vec3(offset.x * unitsPerPixel, offset.y * unitsPerPixel, 0.0f);
+}
+
+}  // namespace
+
+GameAssembly::GameAssembly(GameLoop& loop, Options options) : loop_(loop), options_(std::move(options)) {
+    WireGame();
+    FactoryViewMgr::Instance().SetViewsShown(options_.views);
+    CameraViewMgr::SetInput(&loop_.GetBackend().GetInput());
+    // The scene turns taps into world points through the camera, drawn or not.
+    loop_.AddInputPass(
+        [](const Input& input) { CameraViewMgr::Instance().MainCamera().SetViewport(input.Viewport()); });
+    // Coins that fly from a room to the currency bar start where the room is drawn.
+    UiSystem::Instance().SetWorldToScreen(
+        [](glm::vec3 world) { return CameraViewMgr::Instance().DrawCamera().WorldToScreen(world); });
+    loop_.AddDrawPass([this](Renderer& renderer) { DrawWorld(renderer); });
+    InstallUiPasses(loop_);
+}
+
+void GameAssembly::DrawWorld(Renderer& renderer) {
+    CameraViewMgr& cameras = CameraViewMgr::Instance();
+    cameras.MainCamera().SetViewport(renderer.ViewportPixels());
+    worldPass_.Camera() = cameras.DrawCamera();
+    if (options_.shakeOffset) {
+        ShakeCamera(worldPass_.Camera(), options_.shakeOffset());
+    }
+    worldPass_.Draw(renderer, Scene::Current());
+    overlayPass_.Draw(renderer, Scene::Current(), worldPass_.Camera());
+}
+
+void GameAssembly::Boot() {
+    loop_.Boot();
+    // The sound manager lives on the Launch object, beside the routine runner.
+    Scene::Current().FindComponent<Launch>()->gameObject()->AddComponent<SoundMgr>();
+    // The advertisement manager is a scene component: created now, it starts with the first frame.
+    AdManager::Instance();
+}
+
+bool GameAssembly::BootToMain() {
+    Boot();
+    while (GameStateMgr::Instance().curState != GameState::Main) {
+        if (!loop_.RunFrame()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace pawtel
