@@ -15,10 +15,13 @@ play: bootstrap
 # The whole suite runs under a virtual X server, so the window tests draw for real.
 XVFB := xvfb-run -a -s "-screen 0 1280x1024x24"
 
+# The player-path suite plays its window half on the Release game, the build a player runs.
 test: bootstrap
 	cmake --preset debug >/dev/null
 	cmake --build --preset debug -j $(JOBS)
-	$(XVFB) ctest --preset debug -j $(JOBS)
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target pawtel
+	PAWTEL_GAME_BINARY=$(CURDIR)/build/release/pawtel $(XVFB) ctest --preset debug -j $(JOBS)
 
 bench: bootstrap
 	cmake --preset release >/dev/null
