@@ -77,11 +77,13 @@ struct FuzzGame {
 };
 
 bool TooLong(const pawtel::CommandArgs& words) {
-    if (words.size() != 2) {
+    // A drag's last word is how long it takes.
+    const bool timedDrag = words.size() == 6 && words[0] == "drag";
+    if (words.size() != 2 && !timedDrag) {
         return false;
     }
-    const auto number = pawtel::ParseScriptNumber(words[1]);
-    if (words[0] == "wait") {
+    const auto number = pawtel::ParseScriptNumber(words.back());
+    if (words[0] == "wait" || timedDrag) {
         return number && *number > MOST_SECONDS_PER_LINE;
     }
     if (words[0] == "frames") {
