@@ -11,6 +11,7 @@
 #include "platform/save_file.hpp"
 #include "platform/sqlite_store.hpp"
 #include "platform/store_backup.hpp"
+#include "support/expected_errors.hpp"
 #include "support/game_process.hpp"
 
 namespace pawtel {
@@ -168,6 +169,7 @@ TEST_F(SaveTransferTest, ADamagedStoreComesBackFromTheNewestGoodBackup) {
     const fs::path damaged = dir_ / StoreBackup::DIR_NAME / "prefs-999999-20260101-000000.sqlite";
     std::ofstream(damaged) << "not a store";
 
+    const testing::ExpectedErrors damagedStore({"prefs.sqlite is damaged (file is not a database)"});
     const testing::GameRun restored = Run(dir_, clock, "", STATE);
     EXPECT_EQ(restored.out, played);
     const std::string log = ReadFile(dir_ / "pawtel.log");

@@ -8,6 +8,7 @@
 
 #include "refdata/ref_enums.hpp"
 #include "refdata/ref_record.hpp"
+#include "support/expected_errors.hpp"
 
 namespace pawtel {
 namespace {
@@ -85,6 +86,7 @@ TEST(D2TableMgrTest, LineRules) {
 }
 
 TEST(D2TableMgrTest, CellsAreMatchedToFieldsByPositionAndTrimmed) {
+    const testing::ExpectedErrors oneCellRow({"这是一个空行,表:t , 行:6"});
     const ParsedTable table = D2TableMgr::LoadTableByText(
         "t", "desc\r\n ID \tName\t Value\r\n1\t  spaced  \t7\textra\r\n2\t\t\r\n3\tonly\r\n4\r\n", 2, 3);
     EXPECT_EQ(Cell(table, "1", "ID"), "1");

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/expected_errors.hpp"
+
 namespace pawtel::testing {
 namespace {
 
@@ -44,6 +46,7 @@ GameRun RunGame(const std::string& binary, const std::string& arguments, const s
     run.out = ReadFile(work / "out.txt");
     run.err = ReadFile(work / "err.txt");
     std::filesystem::remove_all(work);
+    FailOnUnexpectedErrors(run.err);
     return run;
 }
 
