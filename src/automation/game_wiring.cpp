@@ -2,6 +2,7 @@
 
 #include "automation/ads_commands.hpp"
 #include "automation/command_registry.hpp"
+#include "automation/control_commands.hpp"
 #include "automation/core_commands.hpp"
 #include "automation/economy_commands.hpp"
 #include "automation/hud_state.hpp"
@@ -125,6 +126,7 @@ void RegisterAllCommands(CommandRegistry& commands, StateDump& state) {
     RegisterProgressionACommands(commands);
     RegisterUiCommands(commands);
     RegisterInputCommands(commands);
+    RegisterControlCommands(commands);
     RegisterAdsCommands(commands, state);
     RegisterProgressionBCommands(commands, state);
     RegisterSceneCommands(commands, state);

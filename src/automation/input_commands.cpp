@@ -15,7 +15,6 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "scene/camera_view_mgr.hpp"
 #include "scene/factory_view.hpp"
@@ -190,15 +189,6 @@ GameObject* InterfaceAt(glm::vec2 point) {
     return hit;
 }
 
-bool IsAtOrBelow(const GameObject* node, const GameObject* ancestor) {
-    for (; node != nullptr; node = node->Parent()) {
-        if (node == ancestor) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::string CoveredBy(const GameObject* hit) {
     return hit != nullptr ? UiPathOf(*hit) : std::string("nothing that takes a tap");
 }
@@ -273,17 +263,13 @@ CommandResult Where(ScriptContext& context, const CommandArgs& args) {
     if (object == nullptr) {
         return CommandResult::Refused("no such object " + std::string(args[0]));
     }
-    const Canvas* canvas = UiLayout::CanvasOf(*object);
-    const std::optional<UiSpace> space = UiLayout::SpaceOf(*object);
-    if (canvas == nullptr || !space) {
+    const std::optional<ScreenRect> rect = ScreenRectOf(*object);
+    if (!rect) {
         return CommandResult::Refused(std::string(args[0]) + " is on no canvas");
     }
-    const UiRect rect = space->CanvasRect();
-    const glm::vec2 a = canvas->CanvasToScreen(rect.min);
-    const glm::vec2 b = canvas->CanvasToScreen(rect.Max());
-    const glm::vec2 low = glm::min(a, b);
-    const glm::vec2 size = glm::abs(b - a);
-    context.out << fmt::format("{:.1f} {:.1f} {:.1f} {:.1f}", low.x, low.y, size.x, size.y) << std::endl;
+    context.out << fmt::format("{:.1f} {:.1f} {:.1f} {:.1f}", rect->low.x, rect->low.y, rect->size.x,
+                               rect->size.y)
+                << std::endl;
     return CommandResult::Done();
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "ui/ui_root_two_d.hpp"
 
 namespace pawtel {
@@ -33,6 +35,27 @@ std::string UiPathOf(const GameObject& object) {
         path = node->Name() + "/" + path;
     }
     return path;
+}
+
+bool IsAtOrBelow(const GameObject* node, const GameObject* ancestor) {
+    for (; node != nullptr; node = node->Parent()) {
+        if (node == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<ScreenRect> ScreenRectOf(const GameObject& object) {
+    const Canvas* canvas = UiLayout::CanvasOf(object);
+    const std::optional<UiSpace> space = UiLayout::SpaceOf(object);
+    if (canvas == nullptr || !space) {
+        return std::nullopt;
+    }
+    const UiRect rect = space->CanvasRect();
+    const glm::vec2 a = canvas->CanvasToScreen(rect.min);
+    const glm::vec2 b = canvas->CanvasToScreen(rect.Max());
+    return ScreenRect{glm::min(a, b), glm::abs(b - a)};
 }
 
 }  // namespace pawtel

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +17,15 @@ GameObject* FindUiObject(std::string_view path);
 // The path FindUiObject takes back for this object: its window path when it is in a window, else
 // its path from the scene root.
 std::string UiPathOf(const GameObject& object);
+// True when node is ancestor itself or lies somewhere below it.
+bool IsAtOrBelow(const GameObject* node, const GameObject* ancestor);
+
+// An object's rectangle in window pixels.
+struct ScreenRect {
+    glm::vec2 low{0.0f};
+    glm::vec2 size{0.0f};
+};
+// Nothing when the object is on no canvas.
+std::optional<ScreenRect> ScreenRectOf(const GameObject& object);
 
 }  // namespace pawtel

@@ -14,9 +14,9 @@ AchievementView::AchievementView(GameObject* row) : go(row) {
     txtDesc = FindControl<Text>(*go, "BG/txtDesc");
     txtProgress = FindControl<Text>(*go, "BG/bar/txtProgress");
     imgFill = FindControl<Image>(*go, "BG/bar/fill");
-    completed = go->Find("BG/completed");
+    completed = FindObject(*go, "BG/completed");
     btnClaim = FindControl<Button>(*go, "BG/btnClaim");
-    disabled = go->Find("BG/btnClaim/disabled");
+    disabled = FindObject(*go, "BG/btnClaim/disabled");
     OnTap(btnClaim, [this] { OnClaimClick(); });
 }
 

@@ -12,8 +12,8 @@ void AchievementWindow::InitCtrl() {
     GameObject& window = *gameObject();
     btnClose = FindControl<Button>(window, "Root/BG/btnClose");
     scroll = FindControl<ScrollList>(window, "Root/BG/list");
-    viewList = ItemList<AchievementView>(window.Find("Root/BG/list/Content"), "AchievementItem", ROW_STEP);
-    rewardPanel = window.Find("Root/rewardPanel");
+    viewList = ItemList<AchievementView>(FindObject(window, "Root/BG/list/Content"), "AchievementItem", ROW_STEP);
+    rewardPanel = FindObject(window, "Root/rewardPanel");
     txtRewardPanel = FindControl<Text>(window, "Root/rewardPanel/BG/txtReward");
     btnRewardOK = FindControl<Button>(window, "Root/rewardPanel/BG/btnOK");
     SetShown(rewardPanel, false);

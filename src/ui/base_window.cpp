@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_hierarchy.hpp"
 #include "refdata/local_asset_mgr.hpp"
+#include "ui/control_lookup.hpp"
 #include "ui/fit_height.hpp"
 #include "ui/mask_item_view.hpp"
 #include "ui/ui_root_two_d.hpp"
@@ -27,6 +28,7 @@ WindowInfo& BaseWindow::GetWindowInfo() {
 void BaseWindow::OnCreated() {
     AddClose();
     FitRoot();
+    const ControlLookup lookup(ClassName());
     InitCtrl();
     canvasGroup = gameObject()->GetComponent<CanvasGroup>();
     if (canvasGroup == nullptr) {

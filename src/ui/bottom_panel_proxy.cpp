@@ -37,9 +37,9 @@ BottomPanelProxy::BottomPanelProxy(GameObject* panel) : go(panel) {
     txtGold = FindControl<Text>(*go, "btnCollect/txtGold");
     txtMissionTip = FindControl<Text>(*go, "btnMisson/tip/Text");
     txtAchievementTip = FindControl<Text>(*go, "btnAchievement/tip/Text");
-    missionTip = go->Find("btnMisson/tip");
-    achievementTip = go->Find("btnAchievement/tip");
-    collectFx = go->Find("btnCollect/FX_box_ui");
+    missionTip = FindObject(*go, "btnMisson/tip");
+    achievementTip = FindObject(*go, "btnAchievement/tip");
+    collectFx = FindObject(*go, "btnCollect/FX_box_ui");
     SetShown(collectFx, false);
 }
 

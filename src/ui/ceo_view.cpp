@@ -15,7 +15,7 @@ CEOView::CEOView(GameObject* row) : go(row) {
     txtDesc = FindControl<Text>(*go, "BG/txtDesc");
     btnUpgrade = FindControl<Button>(*go, "BG/btnUpgrade");
     txtCost = FindControl<Text>(*go, "BG/btnUpgrade/txtCost");
-    locked = go->Find("BG/locked");
+    locked = FindObject(*go, "BG/locked");
     OnTap(btnUpgrade, [this] { OnUpgradeClick(); });
 }
 

@@ -10,10 +10,10 @@ namespace pawtel {
 void CEOWindow::InitCtrl() {
     GameObject& window = *gameObject();
     btnClose = FindControl<Button>(window, "Root/BG/btnClose");
-    hireArea = window.Find("Root/BG/hire");
+    hireArea = FindObject(window, "Root/BG/hire");
     btnHire = FindControl<Button>(window, "Root/BG/hire/btnHire");
     txtHireCost = FindControl<Text>(window, "Root/BG/hire/btnHire/txtCost");
-    viewList = ItemList<CEOView>(window.Find("Root/BG/list/Content"), "CEOViewItem", ROW_STEP);
+    viewList = ItemList<CEOView>(FindObject(window, "Root/BG/list/Content"), "CEOViewItem", ROW_STEP);
 }
 
 void CEOWindow::InitMsg() {

@@ -20,10 +20,10 @@ FactoryUI::FactoryUI(GameObject* panel) : ItemGO(panel) {
         return;
     }
     GameObject& root = *ItemGO;
-    Lock = root.Find("Lock");
-    TimeLock = root.Find("TimeLock");
-    BuildingPermit = root.Find("TimeLock/BuildingPermit");
-    BuildingPermitPending = root.Find("TimeLock/BuildingPermitPending");
+    Lock = FindObject(root, "Lock");
+    TimeLock = FindObject(root, "TimeLock");
+    BuildingPermit = FindObject(root, "TimeLock/BuildingPermit");
+    BuildingPermitPending = FindObject(root, "TimeLock/BuildingPermitPending");
     txtCost = FindControl<Text>(root, "Lock/btnUpgrade/Text");
     btnUnlock = FindControl<Button>(root, "Lock/btnUpgrade");
     if (BuildingPermitPending != nullptr) {

@@ -15,7 +15,7 @@ namespace pawtel {
 
 void FlyRewardWindow::InitCtrl() {
     GameObject& window = *gameObject();
-    bg = window.Find("Root/BG");
+    bg = FindObject(window, "Root/BG");
     btnClose = FindControl<Button>(window, "Root/BG/btnClose");
     txtTitle = FindControl<Text>(window, "Root/BG/txtTitle");
     imgIcon = FindControl<Image>(window, "Root/BG/imgIcon");

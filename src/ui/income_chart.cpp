@@ -66,7 +66,7 @@ IncomeChart::IncomeChart(GameObject* chart) {
     empty = FindControl<Text>(*chart, "Empty");
     from = FindControl<Text>(*chart, "From");
     to = FindControl<Text>(*chart, "To");
-    plot_ = chart->Find("Plot");
+    plot_ = FindObject(*chart, "Plot");
     const RectTransform* plotRect = plot_ != nullptr ? plot_->GetComponent<RectTransform>() : nullptr;
     if (plotRect == nullptr) {
         plot_ = nullptr;

@@ -10,10 +10,10 @@ namespace pawtel {
 
 void MainWindow::InitCtrl() {
     GameObject& window = *gameObject();
-    topPanelProxy = std::make_unique<TopPanelProxy>(window.Find("Root/Top"));
-    bottomPanelProxy = std::make_unique<BottomPanelProxy>(window.Find("Root/Bottom"));
-    flyRewardProxy = std::make_unique<FlyRewardProxy>(window.Find("Root/FlyReward"));
-    floorUnlockPanel = std::make_unique<FloorUnlockPanel>(window.Find("Root/FloorPanel"));
+    topPanelProxy = std::make_unique<TopPanelProxy>(FindObject(window, "Root/Top"));
+    bottomPanelProxy = std::make_unique<BottomPanelProxy>(FindObject(window, "Root/Bottom"));
+    flyRewardProxy = std::make_unique<FlyRewardProxy>(FindObject(window, "Root/FlyReward"));
+    floorUnlockPanel = std::make_unique<FloorUnlockPanel>(FindObject(window, "Root/FloorPanel"));
     btnSetting = FindControl<Button>(window, "Root/btnSetting");
     OnTap(btnSetting, [] { WindowMgr::Instance().OpenWindow("SettingWindow"); });
     btnStats = FindControl<Button>(window, "Root/btnStats");

@@ -10,13 +10,13 @@
 namespace pawtel {
 
 MissionView::MissionView(GameObject* row) : go(row) {
-    bg = go->Find("BG");
+    bg = FindObject(*go, "BG");
     txtDesc = FindControl<Text>(*go, "BG/txtDesc");
     txtReward = FindControl<Text>(*go, "BG/reward/txtReward");
     imgFill = FindControl<Image>(*go, "BG/bar/fill");
     txtProgress = FindControl<Text>(*go, "BG/bar/txtProgress");
     btnClaim = FindControl<Button>(*go, "BG/btnClaim");
-    disabled = go->Find("BG/btnClaim/disabled");
+    disabled = FindObject(*go, "BG/btnClaim/disabled");
     OnTap(btnClaim, [this] { OnClaimClick(); });
 }
 

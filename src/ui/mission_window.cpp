@@ -8,7 +8,7 @@ namespace pawtel {
 
 void MissionWindow::InitCtrl() {
     btnClose = FindControl<Button>(*gameObject(), "Root/BG/btnClose");
-    viewList = ItemList<MissionView>(gameObject()->Find("Root/BG/list"), "MissionItem", ROW_STEP);
+    viewList = ItemList<MissionView>(FindObject(*gameObject(), "Root/BG/list"), "MissionItem", ROW_STEP);
 }
 
 void MissionWindow::OnPreOpen() {

@@ -1,5 +1,7 @@
 #include "ui/msg_tip_window.hpp"
 
+#include "ui/ui_find.hpp"
+
 #include <charconv>
 
 #include "core/co_delegator.hpp"
@@ -52,22 +54,16 @@ std::string MsgTipWindow::FormatTip(std::string_view text, std::span<const std::
 }
 
 void MsgTipWindow::InitCtrl() {
-    if (GameObject* title = gameObject()->Find("Root/imgBG/txtTitle")) {
-        txtTitle = title->GetComponent<Text>();
-    }
-    if (GameObject* background = gameObject()->Find("Root/imgBG")) {
+    GameObject& window = *gameObject();
+    txtTitle = FindControl<Text>(window, "Root/imgBG/txtTitle");
+    if (GameObject* background = FindObject(window, "Root/imgBG")) {
         m_anim = background->GetComponent<CanvasGroup>();
         if (m_anim == nullptr) {
             m_anim = background->AddComponent<CanvasGroup>();
         }
     }
-    if (GameObject* close = gameObject()->Find("Root/btnClose")) {
-        btnClose = close->GetComponent<Button>();
-    }
-    if (btnClose != nullptr) {
-        btnClose->RemoveAllListeners();
-        btnClose->AddListener([this] { OnCloseButton(); });
-    }
+    btnClose = FindControl<Button>(window, "Root/btnClose");
+    OnTap(btnClose, [this] { OnCloseButton(); });
 }
 
 void MsgTipWindow::OnPreOpen() {

@@ -13,7 +13,7 @@ namespace pawtel {
 
 void NewFloorWindow::InitCtrl() {
     GameObject& window = *gameObject();
-    animalModelParent = window.Find("Root/Model");
+    animalModelParent = FindObject(window, "Root/Model");
     btnOK = FindControl<Button>(window, "Root/btnOK");
     anim = window.GetComponentInChildren<Animator>();
     if (animalModelParent != nullptr) {

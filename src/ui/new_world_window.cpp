@@ -26,7 +26,7 @@ std::string ShoutedName(const RefWorld& world) {
 
 }  // namespace
 
-NewWorldPoint::NewWorldPoint(GameObject* item) : ItemGO(item), imgYes(item->Find("yes")) {}
+NewWorldPoint::NewWorldPoint(GameObject* item) : ItemGO(item), imgYes(FindObject(*item, "yes")) {}
 
 void NewWorldPoint::Show(bool achieve) {
     SetShown(imgYes, achieve);
@@ -41,8 +41,8 @@ void NewWorldWindow::InitCtrl() {
     GameObject& window = *gameObject();
     txtDesc = FindControl<Text>(window, "Root/TopBG/Text");
     btnEnter = FindControl<Button>(window, "Root/TopBG/btnEnter");
-    imgUnActive = window.Find("Root/TopBG/btnEnter/unactive");
-    pointParent = window.Find("Root/TopBG/point");
+    imgUnActive = FindObject(window, "Root/TopBG/btnEnter/unactive");
+    pointParent = FindObject(window, "Root/TopBG/point");
     btnClose = FindControl<Button>(window, "Root/TopBG/btnClose");
     lifeScope_.Register<&NewWorldWindow::OnRefreshNewWorld>(SendType::RefreshNewWorld, this);
     lifeScope_.Register<&NewWorldWindow::OnRefreshNewWorld>(SendType::LangChange, this);

@@ -21,7 +21,7 @@ void RoomUpgradeWindow::InitCtrl() {
     imgIcon = FindControl<Image>(window, "Root/bgfade/Title/iconBG/icon");
     txtTitle = FindControl<Text>(window, "Root/bgfade/Title/txtTitle");
     btnClose1 = FindControl<Button>(window, "Root/bgfade/btnClose1");
-    GameObject* bg = window.Find("Root/bgfade/BG");
+    GameObject* bg = FindObject(window, "Root/bgfade/BG");
     if (bg == nullptr) {
         return;
     }
@@ -34,10 +34,10 @@ void RoomUpgradeWindow::InitCtrl() {
     btnReset = FindControl<Button>(*bg, "btn/btnReset");
     btnClose = FindControl<Button>(*bg, "Close");
     btnUpgrade = FindControl<Button>(*bg, "btn/btnUpgrade");
-    starRoot = bg->Find("productLineUI/stars");
-    btnMaxGO = bg->Find("btn/btnMax");
-    psCoin = bg->Find("productLineUI/btnUpgrade/FX_getCoin2/getcash");
-    btnUpgradeGrayGO = bg->Find("btn/btnUpgradeGray");
+    starRoot = FindObject(*bg, "productLineUI/stars");
+    btnMaxGO = FindObject(*bg, "btn/btnMax");
+    psCoin = FindObject(*bg, "productLineUI/btnUpgrade/FX_getCoin2/getcash");
+    btnUpgradeGrayGO = FindObject(*bg, "btn/btnUpgradeGray");
     SetShown(psCoin, false);
 }
 

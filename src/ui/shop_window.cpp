@@ -7,9 +7,9 @@ namespace pawtel {
 void ShopWindow::InitCtrl() {
     GameObject& window = *gameObject();
     btnClose = FindControl<Button>(window, "Root/btnClose");
-    groupParent = window.Find("Root/Scroll/groups");
-    timeWarpGO = window.Find("Root/Scroll/groups/TimeWarp");
-    boostGO = window.Find("Root/Scroll/groups/Boost");
+    groupParent = FindObject(window, "Root/Scroll/groups");
+    timeWarpGO = FindObject(window, "Root/Scroll/groups/TimeWarp");
+    boostGO = FindObject(window, "Root/Scroll/groups/Boost");
     timeWarpGroup = TimeWarpGroup(timeWarpGO, ItemType::TimeWarp);
     boostGroup = BoostGroup(boostGO, ItemType::Boost);
 }

@@ -15,7 +15,7 @@ void SpinWindow::InitCtrl() {
     GameObject& window = *gameObject();
     btnSpin = FindControl<Button>(window, "Root/BG/btnHire");
     btnClose = FindControl<Button>(window, "Root/BG/btnClose");
-    spinParent = window.Find("Root/BG/spinBg");
+    spinParent = FindObject(window, "Root/BG/spinBg");
     if (spinParent != nullptr) {
         viewList.reserve(spinParent->ChildCount());
         for (size_t i = 0; i < spinParent->ChildCount(); ++i) {

@@ -46,7 +46,7 @@ void StatsWindow::InitCtrl() {
     for (size_t i = 0; i < ROW_NAMES.size(); ++i) {
         values_[i] = FindControl<Text>(window, "Root/BG/Rows/" + std::string(ROW_NAMES[i]) + "/Value");
     }
-    chart = IncomeChart(window.Find("Root/BG/Chart"));
+    chart = IncomeChart(FindObject(window, "Root/BG/Chart"));
 }
 
 void StatsWindow::InitMsg() {

@@ -15,7 +15,6 @@ namespace pawtel {
 void TipGiftWindow::InitCtrl() {
     TipInfoWindow::InitCtrl();
     GameObject& window = *gameObject();
-    imgRewardIcon = FindControl<Image>(window, "Root/BG/imgRewardIcon");
     txtDesc = FindControl<Text>(window, "Root/BG/txtDesc");
     txtRewardCount = FindControl<Text>(window, "Root/BG/txtCount");
     btnAD = FindControl<Button>(window, "Root/BG/btnAD");

@@ -25,7 +25,6 @@ class TipGiftWindow : public TipInfoWindow<TipGiftWindow, TipWindowKind::TipGift
     void OnOKClick() override;
     void OnADClick();
 
-    Image* imgRewardIcon = nullptr;
     Text* txtDesc = nullptr;
     Text* txtRewardCount = nullptr;
     Button* btnAD = nullptr;

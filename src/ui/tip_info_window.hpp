@@ -35,7 +35,7 @@ class TipInfoWindow : public BaseWindowWrapper<T> {
         GameObject& window = *this->gameObject();
         btnClose = FindControl<Button>(window, "Root/BG/btnClose");
         btnOK = FindControl<Button>(window, "Root/BG/btnOK");
-        txtTitle = FindControl<Text>(window, "Root/BG/title");
+        txtTitle = FindControl<Text>(window, TitlePath());
         txtBtn = FindControl<Text>(window, "Root/BG/btnOK/Text");
         imgIcon = FindControl<Image>(window, "Root/BG/icon");
     }
@@ -72,6 +72,8 @@ class TipInfoWindow : public BaseWindowWrapper<T> {
     }
 
     virtual void Refresh() = 0;
+    // Where the window's title text sits in its template.
+    virtual std::string_view TitlePath() const { return "Root/BG/title"; }
     void OnLangChange() {
         if (this->hasOpen) {
             Refresh();

@@ -8,7 +8,7 @@ namespace pawtel {
 
 void TipNewsWindow::InitCtrl() {
     TipInfoWindow::InitCtrl();
-    txtNewsTitle = FindControl<Text>(*gameObject(), "Root/BG/txtTitle");
+    txtNewsTitle = txtTitle;
     txtNewsDesc = FindControl<Text>(*gameObject(), "Root/BG/txtDesc");
 }
 

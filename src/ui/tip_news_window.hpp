@@ -12,6 +12,8 @@ class TipNewsWindow : public TipInfoWindow<TipNewsWindow, TipWindowKind::TipNews
     static constexpr std::string_view TYPE_NAME = "TipNewsWindow";
 
     void InitCtrl() override;
+    // The news headline is the window's title.
+    std::string_view TitlePath() const override { return "Root/BG/txtTitle"; }
     void Refresh() override;
 
     Text* txtNewsTitle = nullptr;

@@ -7,14 +7,30 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "ui/control_lookup.hpp"
 
 namespace pawtel {
 
-// The component T on the object at this path under root; nullptr when either is missing.
+// The object at this path under root; nullptr when it is missing, which a window building its
+// controls logs (control_lookup.hpp).
+inline GameObject* FindObject(GameObject& root, std::string_view path) {
+    GameObject* found = root.Find(path);
+    if (found == nullptr) {
+        ControlLookup::Missing(root, path, "");
+    }
+    return found;
+}
+
+// The component T on the object at this path under root; nullptr when either is missing, which a
+// window building its controls logs.
 template <class T>
 T* FindControl(GameObject& root, std::string_view path) {
     GameObject* found = root.Find(path);
-    return found != nullptr ? found->GetComponent<T>() : nullptr;
+    T* control = found != nullptr ? found->GetComponent<T>() : nullptr;
+    if (control == nullptr) {
+        ControlLookup::Missing(root, path, found != nullptr ? T::TYPE_NAME : std::string_view());
+    }
+    return control;
 }
 
 // Replaces the button's listeners by this one action; a missing button is skipped.

@@ -20,11 +20,11 @@ UpgradeItemView::UpgradeItemView(GameObject* row) : go(row) {
     btnUpgrade = FindControl<Button>(*go, "BG/btnUpgrade");
     txtCost = FindControl<Text>(*go, "BG/btnUpgrade/txtCost");
     imgCurrency = FindControl<Image>(*go, "BG/btnUpgrade/icon");
-    disabled = go->Find("BG/btnUpgrade/disabled");
+    disabled = FindObject(*go, "BG/btnUpgrade/disabled");
     btnFree = FindControl<Button>(*go, "BG/btnFree");
     txtFree = FindControl<Text>(*go, "BG/btnFree/txtFree");
-    maxed = go->Find("BG/maxed");
-    locked = go->Find("BG/locked");
+    maxed = FindObject(*go, "BG/maxed");
+    locked = FindObject(*go, "BG/locked");
     OnTap(btnUpgrade, [this] { OnUpgradeClick(); });
     OnTap(btnFree, [this] { OnFreeClick(); });
 }

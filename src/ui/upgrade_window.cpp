@@ -15,8 +15,8 @@ void UpgradeWindow::InitCtrl() {
     commonScroll = FindControl<ScrollList>(window, "Root/BG/commonList");
     epicScroll = FindControl<ScrollList>(window, "Root/BG/epicList");
     commonList =
-        ItemList<UpgradeItemView>(window.Find("Root/BG/commonList/Content"), "UpgradeItem", ROW_STEP);
-    epicList = ItemList<UpgradeItemView>(window.Find("Root/BG/epicList/Content"), "UpgradeItem", ROW_STEP);
+        ItemList<UpgradeItemView>(FindObject(window, "Root/BG/commonList/Content"), "UpgradeItem", ROW_STEP);
+    epicList = ItemList<UpgradeItemView>(FindObject(window, "Root/BG/epicList/Content"), "UpgradeItem", ROW_STEP);
 }
 
 void UpgradeWindow::OnPreOpen() {

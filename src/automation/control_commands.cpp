@@ -1,0 +1,123 @@
+#include "automation/control_commands.hpp"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "automation/command_registry.hpp"
+#include "automation/ui_paths.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "ui/base_window.hpp"
+#include "ui/window_mgr.hpp"
+
+namespace pawtel {
+namespace {
+
+// Points tried across a button whose centre is covered, per side.
+constexpr int REACH_GRID = 9;
+
+bool Reaches(const GameObject& button, glm::vec2 point) {
+    return IsAtOrBelow(UiSystem::Instance().Raycast(point), &button);
+}
+
+// Where a click lands on the button: its centre first, then the first point of a grid over it.
+std::optional<glm::vec2> ReachPoint(const GameObject& button, bool& atCentre) {
+    atCentre = false;
+    const std::optional<ScreenRect> rect = ScreenRectOf(button);
+    if (!rect) {
+        return std::nullopt;
+    }
+    const glm::vec2 centre = rect->low + rect->size * 0.5f;
+    if (Reaches(button, centre)) {
+        atCentre = true;
+        return centre;
+    }
+    for (int row = 0; row < REACH_GRID; ++row) {
+        for (int column = 0; column < REACH_GRID; ++column) {
+            const glm::vec2 at(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f);
+            const glm::vec2 point = glm::floor(rect->low + rect->size * at / static_cast<float>(REACH_GRID));
+            if (Reaches(button, point)) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void ListButtons(const GameObject& node, std::ostream& out) {
+    if (!node.ActiveInHierarchy()) {
+        return;
+    }
+    if (const Button* button = node.GetComponent<Button>();
+        button != nullptr && button->IsInteractableInHierarchy()) {
+        bool atCentre = false;
+        const std::optional<glm::vec2> point = ReachPoint(node, atCentre);
+        out << UiPathOf(node);
+        if (!point) {
+            out << " covered";
+        } else if (!atCentre) {
+            out << fmt::format(" {:g} {:g}", point->x, point->y);
+        }
+        out << std::endl;
+    }
+    for (const auto& child : node.Children()) {
+        ListButtons(*child, out);
+    }
+}
+
+CommandResult Buttons(ScriptContext& context, const CommandArgs& args) {
+    if (args.size() != 1) {
+        return CommandResult::Error("usage: buttons WINDOW");
+    }
+    WindowMgr& windows = WindowMgr::Instance();
+    if (!windows.IsOpen(args[0])) {
+        return CommandResult::Refused(std::string(args[0]) + " is not open");
+    }
+    ListButtons(*windows.GetWindow(args[0])->gameObject(), context.out);
+    return CommandResult::Done();
+}
+
+void AddShown(const GameObject& node, nlohmann::ordered_json& shown) {
+    if (!node.ActiveInHierarchy()) {
+        return;
+    }
+    if (const Text* text = node.GetComponent<Text>()) {
+        shown[UiPathOf(node)] = text->text;
+    }
+    if (const Image* image = node.GetComponent<Image>()) {
+        shown[UiPathOf(node) + "#image"] = fmt::format("{} {:g}", image->ShownSprite(), image->FillAmount());
+    }
+    for (const auto& child : node.Children()) {
+        AddShown(*child, shown);
+    }
+}
+
+CommandResult Screen(ScriptContext& context, const CommandArgs& args) {
+    if (!args.empty()) {
+        return CommandResult::Error("usage: screen");
+    }
+    WindowMgr& windows = WindowMgr::Instance();
+    nlohmann::ordered_json shown = nlohmann::ordered_json::object();
+    for (const std::string& name : windows.openList) {
+        if (const BaseWindow* window = windows.GetWindow(name)) {
+            AddShown(*window->gameObject(), shown);
+        }
+    }
+    context.out << shown.dump() << std::endl;
+    return CommandResult::Done();
+}
+
+}  // namespace
+
+void RegisterControlCommands(CommandRegistry& commands) {
+    commands.Add("buttons", "buttons WINDOW", Buttons);
+    commands.Add("screen", "screen", Screen);
+}
+
+}  // namespace pawtel
