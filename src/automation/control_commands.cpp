@@ -10,7 +10,9 @@
 #include "automation/ui_paths.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/scroll_list.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "ui/base_window.hpp"
@@ -26,22 +28,20 @@ bool Reaches(const GameObject& button, glm::vec2 point) {
     return IsAtOrBelow(UiSystem::Instance().Raycast(point), &button);
 }
 
-// Where a click lands on the button: its centre first, then the first point of a grid over it.
-std::optional<glm::vec2> ReachPoint(const GameObject& button, bool& atCentre) {
-    atCentre = false;
-    const std::optional<ScreenRect> rect = ScreenRectOf(button);
-    if (!rect) {
-        return std::nullopt;
-    }
-    const glm::vec2 centre = rect->low + rect->size * 0.5f;
-    if (Reaches(button, centre)) {
-        atCentre = true;
+// Where a click lands on the button: its centre first, then the first point of a grid over its
+// part on screen.
+std::optional<glm::vec2> ReachPoint(const GameObject& button, const ScreenRect& rect, bool& atCentre) {
+    const glm::vec2 centre = rect.low + rect.size * 0.5f;
+    atCentre = Reaches(button, centre);
+    if (atCentre) {
         return centre;
     }
+    const glm::vec2 low = glm::max(rect.low, glm::vec2(0.0f));
+    const glm::vec2 size = glm::min(rect.low + rect.size, glm::vec2(UiScreen::Size())) - low;
     for (int row = 0; row < REACH_GRID; ++row) {
         for (int column = 0; column < REACH_GRID; ++column) {
             const glm::vec2 at(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f);
-            const glm::vec2 point = glm::floor(rect->low + rect->size * at / static_cast<float>(REACH_GRID));
+            const glm::vec2 point = glm::floor(low + size * at / static_cast<float>(REACH_GRID));
             if (Reaches(button, point)) {
                 return point;
             }
@@ -50,21 +50,42 @@ std::optional<glm::vec2> ReachPoint(const GameObject& button, bool& atCentre) {
     return std::nullopt;
 }
 
+// True when the button's centre lies outside the visible part of a list it is a row of, so that
+// the list must scroll before a player can press it.
+bool OutsideItsList(const GameObject& button, const ScreenRect& rect) {
+    const glm::vec2 centre = rect.low + rect.size * 0.5f;
+    for (const GameObject* node = button.Parent(); node != nullptr; node = node->Parent()) {
+        if (node->GetComponent<ScrollList>() == nullptr) {
+            continue;
+        }
+        const std::optional<ScreenRect> list = ScreenRectOf(*node);
+        return list && (glm::any(glm::lessThan(centre, list->low)) ||
+                        glm::any(glm::greaterThan(centre, list->low + list->size)));
+    }
+    return false;
+}
+
+// "PATH", "PATH X Y", "PATH outside its list" or "PATH covered", as `buttons` lists them.
+std::string ButtonLine(const GameObject& button) {
+    std::string line = UiPathOf(button);
+    const std::optional<ScreenRect> rect = ScreenRectOf(button);
+    if (!rect) {
+        return line + " covered";
+    }
+    bool atCentre = false;
+    if (const std::optional<glm::vec2> point = ReachPoint(button, *rect, atCentre)) {
+        return atCentre ? line : line + fmt::format(" {:g} {:g}", point->x, point->y);
+    }
+    return line + (OutsideItsList(button, *rect) ? " outside its list" : " covered");
+}
+
 void ListButtons(const GameObject& node, std::ostream& out) {
     if (!node.ActiveInHierarchy()) {
         return;
     }
     if (const Button* button = node.GetComponent<Button>();
         button != nullptr && button->IsInteractableInHierarchy()) {
-        bool atCentre = false;
-        const std::optional<glm::vec2> point = ReachPoint(node, atCentre);
-        out << UiPathOf(node);
-        if (!point) {
-            out << " covered";
-        } else if (!atCentre) {
-            out << fmt::format(" {:g} {:g}", point->x, point->y);
-        }
-        out << std::endl;
+        out << ButtonLine(node) << std::endl;
     }
     for (const auto& child : node.Children()) {
         ListButtons(*child, out);

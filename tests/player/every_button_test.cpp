@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/game_process.hpp"
+#include "support/script_output.hpp"
+
+namespace pawtel {
+namespace {
+
+using Json = nlohmann::json;
+
+// How the walk puts the game where a window is open with its data. The set-up may take side doors:
+// this is about what each button is wired to, not about the path to the window. A window not
+// listed is opened by its name.
+struct WindowSetUp {
+    const char* window;
+    const char* script;
+};
+
+constexpr WindowSetUp SET_UPS[] = {
+    {"MainWindow", ""},
+    {"TopDataWindow", ""},
+    {"RoomUpgradeWindow", "cheat gold 1000\nunlock 1\nwait 1\nwindow RoomUpgradeWindow 1\n"},
+    {"NewFloorWindow", "unlock 1\n"},
+    {"ResetFloorWindow", "unlock 1\nwindow ResetFloorWindow 1\n"},
+    {"CEOUpgradeWindow", "cheat diamond 100000\nhire\nwindow CEOUpgradeWindow\n"},
+    {"OfflineWindow", "unlock 1\nwait 5\nfocus out\nclock +3600\nfocus in\n"},
+    {"AdCardWindow", "ads show TipGift\n"},
+    {"GoldItemWindow", "tip open chest\n"},
+    {"TipGiftWindow", "tip open gift\n"},
+    {"TipGuideWindow", "tip open guide\n"},
+    {"TipNewsWindow", "tip open news\n"},
+};
+
+// The frames a tap plays (its press, then its release): the run without a press waits them too,
+// so both runs are read at the same frame.
+constexpr int TAP_FRAMES = 2;
+
+std::string SetUpOf(const std::string& window) {
+    const auto* found = std::find_if(std::begin(SET_UPS), std::end(SET_UPS),
+                                     [&](const WindowSetUp& setUp) { return window == setUp.window; });
+    return found != std::end(SET_UPS) ? found->script : "window " + window + "\n";
+}
+
+// Every window template under data/ui.
+std::vector<std::string> WindowTemplates() {
+    std::vector<std::string> windows;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(PAWTEL_SOURCE_RESOURCES) / "ui")) {
+        const std::string name = entry.path().stem().string();
+        if (entry.path().extension() == ".json" && name.starts_with("Win_")) {
+            windows.push_back(name.substr(4));
+        }
+    }
+    std::sort(windows.begin(), windows.end());
+    return windows;
+}
+
+// What a run shows at its end: the state line and every text and image on screen.
+struct Shown {
+    Json state;
+    Json screen;
+};
+
+Shown LastShown(const testing::ScriptOutput& printed) {
+    const size_t count = printed.states.size();
+    return count >= 2 ? Shown{printed.states[count - 2], printed.states[count - 1]} : Shown{};
+}
+
+// A button as `buttons` lists it: its path and how a click reaches it.
+struct ListedButton {
+    std::string path;
+    std::string reach;  // "" (its centre), "X Y", "outside its list" or "covered"
+};
+
+std::vector<ListedButton> ListedButtons(const testing::ScriptOutput& printed, const std::string& window) {
+    std::vector<ListedButton> buttons;
+    for (const std::string& answer : printed.answers) {
+        if (!answer.starts_with(window + "/")) {
+            continue;
+        }
+        const size_t space = answer.find(' ');
+        buttons.push_back(
+            {answer.substr(0, space), space == std::string::npos ? "" : answer.substr(space + 1)});
+    }
+    return buttons;
+}
+
+std::string PressOf(const ListedButton& button) {
+    return button.reach.empty() ? "tap " + button.path : "click " + button.reach;
+}
+
+class EveryButton : public ::testing::TestWithParam<std::string> {
+  protected:
+    testing::ScriptOutput Run(const std::string& script) {
+        const testing::GameRun run = testing::RunHeadless(
+            "--data-dir " + testing::FreshDirectory("every-button"), "wait 2\n" + script);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return testing::ParseScriptOutput(run.out);
+    }
+};
+
+// Each active button of the window, pressed through the input queue, changes the models, the open
+// windows or what the screen shows; a button wired to nothing fails by window and path.
+TEST_P(EveryButton, EachActiveButtonDoesSomething) {
+    const std::string window = GetParam();
+    const std::string setUp = SetUpOf(window) + "wait 1\n";
+    const testing::ScriptOutput untouched = Run(setUp + "buttons " + window + "\nframes " +
+                                                std::to_string(TAP_FRAMES) + "\nwait 1\nstate\nscreen\n");
+    const Shown before = LastShown(untouched);
+    ASSERT_FALSE(before.state.is_null()) << window << ": the run printed no state";
+    const Json& open = before.state["windows"];
+    ASSERT_NE(std::find(open.begin(), open.end(), window), open.end())
+        << "the set-up does not open " << window << ": " << open;
+
+    for (const ListedButton& button : ListedButtons(untouched, window)) {
+        SCOPED_TRACE(button.path);
+        // A row of a list that starts out of view is wired as the rows in view are.
+        if (button.reach == "outside its list") {
+            continue;
+        }
+        if (button.reach == "covered") {
+            ADD_FAILURE() << window << ": " << button.path
+                          << " is active but covered wherever a player taps it";
+            continue;
+        }
+        const testing::ScriptOutput pressed = Run(setUp + PressOf(button) + "\nwait 1\nstate\nscreen\n");
+        const Shown after = LastShown(pressed);
+        ASSERT_FALSE(after.state.is_null()) << button.path;
+        ASSERT_EQ(after.state["frame"], before.state["frame"]) << "both runs are read at the same frame";
+        const auto refused =
+            std::find_if(pressed.answers.begin(), pressed.answers.end(),
+                         [](const std::string& answer) { return answer.starts_with("refused"); });
+        EXPECT_EQ(refused, pressed.answers.end()) << window << ": " << PressOf(button) << ": " << *refused;
+        EXPECT_TRUE(after.state != before.state || after.screen != before.screen)
+            << window << ": " << button.path
+            << " is wired to nothing (the models, the windows and the screen "
+            << "stay as they are without the press)";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryButton, ::testing::ValuesIn(WindowTemplates()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace pawtel
