@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_list.hpp"
 #include "engine/ui/text.hpp"
@@ -113,6 +114,9 @@ void AddShown(const GameObject& node, nlohmann::ordered_json& shown) {
     }
     if (const Image* image = node.GetComponent<Image>()) {
         shown[UiPathOf(node) + "#image"] = fmt::format("{} {:g}", image->ShownSprite(), image->FillAmount());
+    }
+    if (const CanvasGroup* group = node.GetComponent<CanvasGroup>()) {
+        shown[UiPathOf(node) + "#alpha"] = group->alpha;
     }
     for (const auto& child : node.Children()) {
         AddShown(*child, shown);

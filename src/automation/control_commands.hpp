@@ -11,7 +11,7 @@ class CommandRegistry;
 //                    only that other point of it does, "PATH outside its list" for a row that
 //                    its list must scroll into view first, "PATH covered" when no point does
 //   screen           one line of JSON: every text and image shown in the open windows by path,
-//                    a text as what it says, an image as "SPRITE FILL"
+//                    a text as what it says, an image as "SPRITE FILL", a fading group as its opacity
 //
 // A walk over every window presses each listed button and compares the screen and the state
 // before and after, so a button wired to nothing shows by name.

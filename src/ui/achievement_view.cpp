@@ -45,7 +45,7 @@ void AchievementView::Refresh() {
     SetFill(imgFill, data.GetProgress());
     SetShown(completed, data.State() == AchievementState::Complete);
     SetShown(btnClaim, data.State() == AchievementState::Doing);
-    SetShown(disabled, !data.CanComplete());
+    SetDisabled(btnClaim, disabled, !data.CanComplete());
 }
 
 void AchievementView::OnClaimClick() {

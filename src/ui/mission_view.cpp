@@ -33,7 +33,7 @@ void MissionView::SetData(MissionInfo* info, bool slideIn) {
     SetFill(imgFill, target > 0.0 ? static_cast<float>(info->CurValue() / target) : 0.0f);
     SetText(txtProgress, ToolMgr::ACNum(std::min(info->CurValue(), target), false, 3) + "/" +
                              ToolMgr::ACNum(target, false, 3));
-    SetShown(disabled, !info->CanComplete());
+    SetDisabled(btnClaim, disabled, !info->CanComplete());
     if (slideIn) {
         Slide(-SLIDE_DISTANCE, 0.0f, nullptr);
     } else if (!IsAnimating() && bg != nullptr) {

@@ -104,7 +104,7 @@ void NewWorldWindow::RefreshPoint() {
     SetText(txtDesc, next != nullptr ? Localization::Instance().Format(
                                            "world.desc", {std::to_string(count), ShoutedName(*next)})
                                      : std::string(Tr("world.last")));
-    SetShown(imgUnActive, !CanEnter());
+    SetDisabled(btnEnter, imgUnActive, !CanEnter());
 }
 
 void NewWorldWindow::OnEnterClick() {

@@ -59,6 +59,15 @@ inline void SetShown(GameObject* object, bool shown) {
         object->SetActive(shown);
     }
 }
+// A button that cannot act now: its overlay says so and it takes no tap, so that a press is never
+// taken for nothing.
+inline void SetDisabled(Button* button, GameObject* overlay, bool disabled) {
+    SetShown(overlay, disabled);
+    if (button != nullptr) {
+        button->SetInteractable(!disabled);
+    }
+}
+
 template <class T>
 bool IsShown(const T* control) {
     return control != nullptr && control->gameObject()->ActiveSelf();

@@ -54,7 +54,7 @@ void UpgradeItemView::Refresh() {
     SetFill(imgFill, info.GetLvProgress());
     SetText(txtFill, info.Lv() == 0 ? std::string() : info.GetProfitStr(0));
     SetText(txtCost, ToolMgr::ACNum(info.GetCost(), false, 3));
-    SetShown(disabled, !info.CanUpgrade());
+    SetDisabled(btnUpgrade, disabled, !info.CanUpgrade());
     SetShown(locked, !info.IsUnLock());
     const int freeCount =
         info.refUpgrade().UpgradeType == UpgradeType::Common ? info.CanFreeUpgradeCount() : 0;

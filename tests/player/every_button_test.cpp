@@ -24,19 +24,40 @@ struct WindowSetUp {
 };
 
 constexpr WindowSetUp SET_UPS[] = {
-    {"MainWindow", ""},
+    // A room that earns, so that the HUD has money to collect and its room's buttons show.
+    {"MainWindow", "unlock 1\nwait 1\nkey escape\nwait 30\n"},
     {"TopDataWindow", ""},
     {"RoomUpgradeWindow", "cheat gold 1000\nunlock 1\nwait 1\nwindow RoomUpgradeWindow 1\n"},
     {"NewFloorWindow", "unlock 1\n"},
     {"ResetFloorWindow", "unlock 1\nwindow ResetFloorWindow 1\n"},
     {"CEOUpgradeWindow", "cheat diamond 100000\nhire\nwindow CEOUpgradeWindow\n"},
     {"OfflineWindow", "unlock 1\nwait 5\nfocus out\nclock +3600\nfocus in\n"},
-    {"AdCardWindow", "ads show TipGift\n"},
+    {"AdCardWindow", "wait 4\nads show TipGift\n"},
+    // The note that tells a player an advertisement is not ready yet.
+    {"MsgTipWindow", "ads unavailable\ntip open gift\nwait 3\ntap TipGiftWindow/Root/BG/btnAD\n"},
     {"GoldItemWindow", "tip open chest\n"},
     {"TipGiftWindow", "tip open gift\n"},
     {"TipGuideWindow", "tip open guide\n"},
     {"TipNewsWindow", "tip open news\n"},
 };
+
+// Buttons that may stay as they are when pressed, each with its reason.
+struct KeptButton {
+    const char* path;
+    const char* reason;
+};
+
+constexpr KeptButton KEPT_BUTTONS[] = {
+    {"UpgradeWindow/Root/BG/tabs/btnCommon",
+     "the tab on show when the window opens; pressed again it stays on show, and the other tab's press "
+     "proves "
+     "the tabs switch"},
+};
+
+bool IsKept(const std::string& path) {
+    return std::any_of(std::begin(KEPT_BUTTONS), std::end(KEPT_BUTTONS),
+                       [&](const KeptButton& kept) { return path == kept.path; });
+}
 
 // The frames a tap plays (its press, then its release): the run without a press waits them too,
 // so both runs are read at the same frame.
@@ -110,9 +131,10 @@ class EveryButton : public ::testing::TestWithParam<std::string> {
 // windows or what the screen shows; a button wired to nothing fails by window and path.
 TEST_P(EveryButton, EachActiveButtonDoesSomething) {
     const std::string window = GetParam();
-    const std::string setUp = SetUpOf(window) + "wait 1\n";
+    // Long enough for an opening animation, short enough for a note that fades by itself.
+    const std::string setUp = SetUpOf(window) + "wait 0.5\n";
     const testing::ScriptOutput untouched = Run(setUp + "buttons " + window + "\nframes " +
-                                                std::to_string(TAP_FRAMES) + "\nwait 1\nstate\nscreen\n");
+                                                std::to_string(TAP_FRAMES) + "\nwait 0.25\nstate\nscreen\n");
     const Shown before = LastShown(untouched);
     ASSERT_FALSE(before.state.is_null()) << window << ": the run printed no state";
     const Json& open = before.state["windows"];
@@ -130,7 +152,7 @@ TEST_P(EveryButton, EachActiveButtonDoesSomething) {
                           << " is active but covered wherever a player taps it";
             continue;
         }
-        const testing::ScriptOutput pressed = Run(setUp + PressOf(button) + "\nwait 1\nstate\nscreen\n");
+        const testing::ScriptOutput pressed = Run(setUp + PressOf(button) + "\nwait 0.25\nstate\nscreen\n");
         const Shown after = LastShown(pressed);
         ASSERT_FALSE(after.state.is_null()) << button.path;
         ASSERT_EQ(after.state["frame"], before.state["frame"]) << "both runs are read at the same frame";
@@ -138,7 +160,7 @@ TEST_P(EveryButton, EachActiveButtonDoesSomething) {
             std::find_if(pressed.answers.begin(), pressed.answers.end(),
                          [](const std::string& answer) { return answer.starts_with("refused"); });
         EXPECT_EQ(refused, pressed.answers.end()) << window << ": " << PressOf(button) << ": " << *refused;
-        EXPECT_TRUE(after.state != before.state || after.screen != before.screen)
+        EXPECT_TRUE(after.state != before.state || after.screen != before.screen || IsKept(button.path))
             << window << ": " << button.path
             << " is wired to nothing (the models, the windows and the screen "
             << "stay as they are without the press)";
