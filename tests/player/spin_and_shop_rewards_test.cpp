@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "player/player_fixture.hpp"
+
+namespace pawtel {
+namespace {
+
+using Json = nlohmann::json;
+using testing::Front;
+
+constexpr int SEGMENTS = 8;
+constexpr const char* SEGMENT = "SpinWindow/Root/BG/spinBg/item";
+constexpr const char* TIME_WARP = "ShopWindow/Root/Scroll/groups/TimeWarp/plane/ShopRow_1/BG/";
+constexpr const char* BOOST = "ShopWindow/Root/Scroll/groups/Boost/plane/ShopRow_1/BG/";
+
+// One spin as a player makes it: the spin button, the advertisement's card to its end, its close.
+constexpr const char* SPIN_ONCE =
+    "tap SpinWindow/Root/BG/btnHire\nwait 5.1\ntap AdCardWindow/Root/card/btnClose\nwait 3.1\n";
+
+// The first mission's claim: five diamonds.
+const std::string CLAIM_FIRST_MISSION =
+    "tap MainWindow/Root/Bottom/btnMisson\nwait 0.5\n"
+    "tap MissionWindow/Root/BG/list/MissionItem_1/BG/btnClaim\nwait 1.5\n"
+    "tap MissionWindow/Root/BG/btnClose\nwait 0.5\n";
+
+struct Centre {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+Centre CentreOf(const std::string& where) {
+    std::istringstream numbers(where);
+    double x = 0.0, y = 0.0, width = 0.0, height = 0.0;
+    numbers >> x >> y >> width >> height;
+    return {x + width / 2.0, y + height / 2.0};
+}
+
+// The segment the wheel stopped under the pointer: the one nearest to it on screen.
+int SegmentUnderPointer(const Centre& pointer, const std::vector<std::string>& wheres) {
+    int nearest = 0;
+    double best = INFINITY;
+    for (int i = 0; i < static_cast<int>(wheres.size()); ++i) {
+        const Centre c = CentreOf(wheres[i]);
+        const double distance = std::hypot(c.x - pointer.x, c.y - pointer.y);
+        if (distance < best) {
+            best = distance;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+class SpinAndShop : public testing::PlayerFixture {};
+
+// A spin is paid with an advertisement: the card plays, its close starts a full turn during which
+// neither close nor spin do anything, and the wheel stops with the prize it paid under the pointer.
+// Four more spins and the first mission earn thirty diamonds, which buy a time warp (the cash of
+// ten minutes of income) and a boost (income x2) in the shop; then the shop refuses for want of
+// diamonds.
+TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShopOffer) {
+    std::string script =
+        testing::OPEN_FIRST_ROOM + CLAIM_FIRST_MISSION + "tap MainWindow/Root/Top/btnSpin\nwait 0.5\nstate\n";
+    for (int i = 1; i <= SEGMENTS; ++i) {
+        script += "text " + std::string(SEGMENT) + std::to_string(i) + "/Text\n";
+        script += "image " + std::string(SEGMENT) + std::to_string(i) + "/Image\n";
+    }
+    script +=
+        "tap SpinWindow/Root/BG/btnHire\nwait 0.5\nstate\n"
+        "wait 4.6\ntap AdCardWindow/Root/card/btnClose\nframes 2\nstate\n"
+        "tap SpinWindow/Root/BG/btnClose\ntap SpinWindow/Root/BG/btnHire\nframes 2\nstate\n"
+        "wait 3.1\nstate\nwhere SpinWindow/Root/BG/pointer\n";
+    for (int i = 1; i <= SEGMENTS; ++i) {
+        script += "where " + std::string(SEGMENT) + std::to_string(i) + "\n";
+    }
+    for (int i = 0; i < 4; ++i) {
+        script += SPIN_ONCE;
+    }
+    const std::string warp = TIME_WARP;
+    const std::string boost = BOOST;
+    script +=
+        "tap SpinWindow/Root/BG/btnClose\nwait 0.5\n"
+        "tap MainWindow/Root/Bottom/btnShop\nwait 0.5\nstate\n"
+        "text " +
+        warp + "txtCount\ntext " + warp + "bg/txtMul\ntext " + warp +
+        "btnBuy/txtCount\n"
+        "text " +
+        boost + "txtCount\ntext " + boost + "bg/txtMul\ntext " + boost +
+        "btnBuy/txtCount\n"
+        "tap " +
+        warp +
+        "btnBuy\nframes 2\nstate\ntext MsgTipWindow/Root/imgBG/txtTitle\n"
+        "tap " +
+        boost +
+        "btnBuy\nframes 2\nstate\ntext MsgTipWindow/Root/imgBG/txtTitle\n"
+        "text MainWindow/Root/Top/btnMultiple/txtMultiple\n"
+        "tap " +
+        boost + "btnBuy\nframes 2\nstate\ntext MsgTipWindow/Root/imgBG/txtTitle\n";
+    const testing::ScriptOutput printed = Play("player-spin-shop", script, "--seed 1");
+    ASSERT_EQ(printed.states.size(), 9u);
+    const std::vector<std::string> readings = testing::Readings(printed);
+    ASSERT_EQ(readings.size(), 2u * SEGMENTS + 1 + SEGMENTS + 6 + 4) << ::testing::PrintToString(readings);
+
+    const Json& open = printed.states[0];
+    EXPECT_EQ(open["windows"].back(), "SpinWindow");
+    EXPECT_EQ(printed.states[1]["windows"].back(), "AdCardWindow") << "the spin plays an advertisement";
+    EXPECT_EQ(printed.states[1]["ads"]["pending"], "Spin");
+    const Json& turning = printed.states[2];
+    EXPECT_EQ(turning["windows"].back(), "SpinWindow");
+    EXPECT_GT(turning["spin"]["secondsLeft"].get<double>(), 2.5) << "the card's close starts the turn";
+    EXPECT_EQ(printed.states[3]["windows"].back(), "SpinWindow") << "close does nothing while it turns";
+    EXPECT_LT(printed.states[3]["spin"]["secondsLeft"].get<double>(),
+              turning["spin"]["secondsLeft"].get<double>());
+    const Json& stopped = printed.states[4];
+    EXPECT_EQ(stopped["spin"]["ready"], true);
+
+    const Centre pointer = CentreOf(readings[2 * SEGMENTS]);
+    const std::vector<std::string> wheres(readings.begin() + 2 * SEGMENTS + 1,
+                                          readings.begin() + 3 * SEGMENTS + 1);
+    const int prize = SegmentUnderPointer(pointer, wheres);
+    const std::string prizeText = readings[2 * prize];
+    const std::string prizeIcon = readings[2 * prize + 1];
+    SCOPED_TRACE("the wheel stopped on segment " + std::to_string(prize + 1) + ": " + prizeText + " " +
+                 prizeIcon);
+    const double diamonds = stopped["diamond"].get<double>() - open["diamond"].get<double>();
+    const double cash = stopped["gold"].get<double>() - open["gold"].get<double>();
+    if (prizeIcon.starts_with("UI/diamond_11")) {
+        EXPECT_EQ(diamonds, std::stod(prizeText)) << "a diamond prize pays the diamonds it shows";
+        EXPECT_EQ(cash, 0.0);
+    } else if (prizeIcon.starts_with("UI/coin_02")) {
+        EXPECT_GT(cash, 0.0) << "a cash prize pays cash";
+        EXPECT_EQ(diamonds, 0.0);
+    } else {
+        EXPECT_GT(stopped["boost"].get<double>(), 1.0) << "a boost prize starts its boost";
+    }
+
+    size_t next = 3 * SEGMENTS + 1;
+    const Json& shop = printed.states[5];
+    EXPECT_EQ(shop["windows"].back(), "ShopWindow");
+    ASSERT_GE(shop["diamond"].get<double>(), 30.0) << "the spins and the mission paid for both offers";
+    EXPECT_EQ(readings[next + 1], "10 MIN");
+    EXPECT_EQ(readings[next + 2], "20");
+    EXPECT_EQ(readings[next + 3], "x2 for 30 min");
+    EXPECT_EQ(readings[next + 4], "x2");
+    EXPECT_EQ(readings[next + 5], "10");
+    const std::string warpCash = readings[next];
+
+    const Json& warped = printed.states[6];
+    EXPECT_EQ(warped["diamond"].get<double>(), shop["diamond"].get<double>() - 20);
+    EXPECT_NEAR(warped["gold"].get<double>(), shop["gold"].get<double>() + shop["income"].get<double>() * 600,
+                1.0)
+        << "a time warp pays ten minutes of income";
+    EXPECT_EQ(readings[next + 6], "Get " + warpCash + " Cash!") << "the tip names the cash the row showed";
+
+    const Json& boosted = printed.states[7];
+    EXPECT_EQ(boosted["diamond"].get<double>(), warped["diamond"].get<double>() - 10);
+    EXPECT_EQ(boosted["boost"], 2.0) << "the boost runs at once";
+    EXPECT_NEAR(boosted["boosts"][0]["left"].get<double>(), 1800, 1);
+    EXPECT_EQ(readings[next + 7], "Get x2 for 30 min Boost!");
+    EXPECT_EQ(readings[next + 8], "x2") << "the HUD shows the multiplier";
+
+    const Json& refused = printed.states[8];
+    if (boosted["diamond"].get<double>() < 10) {
+        EXPECT_EQ(refused["diamond"], boosted["diamond"]);
+        EXPECT_EQ(readings[next + 9], "Not much diamonds");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fronts, SpinAndShop, ::testing::Values(Front::Headless, Front::Window),
+                         testing::FrontTestName);
+
+}  // namespace
+}  // namespace pawtel
