@@ -38,6 +38,23 @@ inline const std::string OPEN_FIRST_ROOM =
     "tap NewFloorWindow/Root/btnOK\n"
     "wait 1\n";
 
+// One spin as a player makes it, the wheel open: the spin button, the advertisement's card to its
+// end and its close, and the turn.
+inline const std::string SPIN_ONCE =
+    "tap SpinWindow/Root/BG/btnHire\nwait 5.1\ntap AdCardWindow/Root/card/btnClose\nwait 3.1\n";
+
+// The first mission's claim, in its window: five diamonds.
+inline const std::string CLAIM_FIRST_MISSION =
+    "tap MainWindow/Root/Bottom/btnMisson\nwait 0.5\n"
+    "tap MissionWindow/Root/BG/list/MissionItem_1/BG/btnClaim\nwait 1.5\n"
+    "tap MissionWindow/Root/BG/btnClose\nwait 0.5\n";
+
+// The diamonds a new player earns first, with the game's random source seeded 1: the first
+// mission's five and the ten of the first spin.
+inline const std::string EARN_FIFTEEN_DIAMONDS = CLAIM_FIRST_MISSION +
+                                                 "tap MainWindow/Root/Top/btnSpin\nwait 0.5\n" + SPIN_ONCE +
+                                                 "tap SpinWindow/Root/BG/btnClose\nwait 0.5\n";
+
 // What the commands answered besides "ok": the texts, pictures and places read, and every
 // refusal, so that a tap that did not land shows in the list compared.
 inline std::vector<std::string> Readings(const ScriptOutput& printed) {

@@ -20,16 +20,6 @@ constexpr const char* SEGMENT = "SpinWindow/Root/BG/spinBg/item";
 constexpr const char* TIME_WARP = "ShopWindow/Root/Scroll/groups/TimeWarp/plane/ShopRow_1/BG/";
 constexpr const char* BOOST = "ShopWindow/Root/Scroll/groups/Boost/plane/ShopRow_1/BG/";
 
-// One spin as a player makes it: the spin button, the advertisement's card to its end, its close.
-constexpr const char* SPIN_ONCE =
-    "tap SpinWindow/Root/BG/btnHire\nwait 5.1\ntap AdCardWindow/Root/card/btnClose\nwait 3.1\n";
-
-// The first mission's claim: five diamonds.
-const std::string CLAIM_FIRST_MISSION =
-    "tap MainWindow/Root/Bottom/btnMisson\nwait 0.5\n"
-    "tap MissionWindow/Root/BG/list/MissionItem_1/BG/btnClaim\nwait 1.5\n"
-    "tap MissionWindow/Root/BG/btnClose\nwait 0.5\n";
-
 struct Centre {
     double x = 0.0;
     double y = 0.0;
@@ -65,8 +55,8 @@ class SpinAndShop : public testing::PlayerFixture {};
 // ten minutes of income) and a boost (income x2) in the shop; then the shop refuses for want of
 // diamonds.
 TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShopOffer) {
-    std::string script =
-        testing::OPEN_FIRST_ROOM + CLAIM_FIRST_MISSION + "tap MainWindow/Root/Top/btnSpin\nwait 0.5\nstate\n";
+    std::string script = testing::OPEN_FIRST_ROOM + testing::CLAIM_FIRST_MISSION +
+                         "tap MainWindow/Root/Top/btnSpin\nwait 0.5\nstate\n";
     for (int i = 1; i <= SEGMENTS; ++i) {
         script += "text " + std::string(SEGMENT) + std::to_string(i) + "/Text\n";
         script += "image " + std::string(SEGMENT) + std::to_string(i) + "/Image\n";
@@ -80,7 +70,7 @@ TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShop
         script += "where " + std::string(SEGMENT) + std::to_string(i) + "\n";
     }
     for (int i = 0; i < 4; ++i) {
-        script += SPIN_ONCE;
+        script += testing::SPIN_ONCE;
     }
     const std::string warp = TIME_WARP;
     const std::string boost = BOOST;
