@@ -16,6 +16,7 @@
 #include "progression/upgrade_info.hpp"
 #include "progression/upgrade_mgr.hpp"
 #include "refdata/ref_upgrade.hpp"
+#include "ui/setting_window.hpp"
 
 namespace pawtel {
 namespace {
@@ -227,7 +228,10 @@ void RegisterProgressionAStateFields(StateDump& state) {
     state.Add("achievements", [](GameLoop&) { return AchievementsJson(); });
     state.Add("settings", [](GameLoop&) {
         const SettingsMgr& settings = SettingsMgr::Instance();
-        return Json{{"music", settings.OpenMusic()}, {"vibration", settings.OpenVirate()}};
+        return Json{{"music", settings.OpenMusic()},
+                    {"vibration", settings.OpenVirate()},
+                    {"sound", SettingWindow::SoundOn()},
+                    {"fullScreen", SettingWindow::FullScreenOn()}};
     });
     state.Add("rating", [](GameLoop&) {
         const RateMgr& rate = RateMgr::Instance();

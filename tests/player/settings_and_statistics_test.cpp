@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "player/player_fixture.hpp"
+
+namespace pawtel {
+namespace {
+
+using Json = nlohmann::json;
+using testing::Front;
+
+constexpr const char* SETTINGS = "SettingWindow/Root/BG/";
+
+struct Switch {
+    const char* row;    // the settings row
+    const char* field;  // its value in the state's settings
+};
+
+constexpr std::array<Switch, 4> SWITCHES{{
+    {"Music", "music"},
+    {"Sound", "sound"},
+    {"Vibrate", "vibration"},
+    {"FullScreen", "fullScreen"},
+}};
+
+struct NotationStep {
+    const char* name;    // the state's notation
+    const char* label;   // what the notation switch says
+    const char* amount;  // 12,345,678 in that notation, as the row's sample and the cash bar show it
+};
+
+// The notation switch goes round all four forms, from the default short one.
+constexpr std::array<NotationStep, 4> NOTATIONS{{
+    {"scientific", "Scientific", "1.23e7"},
+    {"engineering", "Engineering", "12.3e6"},
+    {"long", "Long names", "12.35 million"},
+    {"abbreviated", "Short", "12.35M"},
+}};
+
+std::string TapSwitch(const std::string& row) {
+    return "tap " + std::string(SETTINGS) + row + "/btnToggle\nwait 0.5\ntext " + SETTINGS + row +
+           "/btnToggle/Text\n";
+}
+
+class SettingsAndStatistics : public testing::PlayerFixture {};
+
+// Every switch of the settings turns its setting off and on again by a tap, saying so on its
+// button; the notation switch goes round its four forms and the cash bar follows; the language
+// switch turns the whole interface to Chinese and back; the export button saves and says where.
+TEST_P(SettingsAndStatistics, EverySettingsSwitchTurnsItsSettingAndSaysSo) {
+    std::string script = testing::OPEN_FIRST_ROOM +
+                         "cheat gold 12345678\n"
+                         "tap MainWindow/Root/btnSetting\nwait 0.5\nstate\n";
+    for (const Switch& toggle : SWITCHES) {
+        script += TapSwitch(toggle.row);
+    }
+    script += "state\n";
+    for (const Switch& toggle : SWITCHES) {
+        script += TapSwitch(toggle.row);
+    }
+    script += "state\n";
+    for (size_t i = 0; i < NOTATIONS.size(); ++i) {
+        script += TapSwitch("Notation") + "text " + SETTINGS +
+                  "Notation/Sample\ntext TopDataWindow/Root/up/BG/Coin/Text\nstate\n";
+    }
+    script += TapSwitch("Language") + "text " + SETTINGS + "txtTitle\ntext " + SETTINGS +
+              "Music/btnToggle/Text\ntext MainWindow/Root/Bottom/btnShop/Label\nstate\n" +
+              TapSwitch("Language") + "text " + SETTINGS +
+              "txtTitle\ntext MainWindow/Root/Bottom/btnShop/Label\nstate\n"
+              "tap " +
+              SETTINGS + "Export/btnExport\nframes 2\ntext " + SETTINGS + "txtResult\n";
+    const testing::ScriptOutput printed = Play("player-settings", script);
+    ASSERT_EQ(printed.states.size(), 3 + NOTATIONS.size() + 2);
+    const std::vector<std::string> readings = testing::Readings(printed);
+    ASSERT_EQ(readings.size(), 2 * SWITCHES.size() + 3 * NOTATIONS.size() + 4 + 3 + 1)
+        << ::testing::PrintToString(readings);
+
+    for (size_t i = 0; i < SWITCHES.size(); ++i) {
+        SCOPED_TRACE(SWITCHES[i].row);
+        EXPECT_EQ(printed.states[0]["settings"][SWITCHES[i].field], i != 3) << "full screen starts off";
+        EXPECT_EQ(printed.states[1]["settings"][SWITCHES[i].field], i == 3) << "one tap turns it";
+        EXPECT_EQ(printed.states[2]["settings"][SWITCHES[i].field], i != 3) << "a second turns it back";
+        EXPECT_EQ(readings[i], i == 3 ? "On" : "Off");
+        EXPECT_EQ(readings[SWITCHES.size() + i], i == 3 ? "Off" : "On");
+    }
+    size_t next = 2 * SWITCHES.size();
+    for (size_t i = 0; i < NOTATIONS.size(); ++i, next += 3) {
+        SCOPED_TRACE(NOTATIONS[i].name);
+        EXPECT_EQ(printed.states[3 + i]["notation"], NOTATIONS[i].name);
+        EXPECT_EQ(readings[next], NOTATIONS[i].label);
+        EXPECT_EQ(readings[next + 1], NOTATIONS[i].amount) << "the row's sample";
+        EXPECT_EQ(readings[next + 2], NOTATIONS[i].amount) << "the cash bar";
+    }
+    const Json& chinese = printed.states[3 + NOTATIONS.size()];
+    EXPECT_EQ(chinese["hud"]["language"], "zh");
+    EXPECT_EQ(readings[next], "中文");
+    EXPECT_EQ(readings[next + 1], "设置");
+    EXPECT_EQ(readings[next + 2], "开") << "the switches speak Chinese";
+    EXPECT_EQ(readings[next + 3], "商店") << "and so does the HUD";
+    EXPECT_EQ(printed.states.back()["hud"]["language"], "en");
+    EXPECT_EQ(readings[next + 4], "English");
+    EXPECT_EQ(readings[next + 5], "SETTINGS");
+    EXPECT_EQ(readings[next + 6], "Shop");
+    EXPECT_TRUE(readings[next + 7].starts_with("Saved to ")) << readings[next + 7];
+    EXPECT_NE(readings[next + 7].find("/exports/pawtel-save-"), std::string::npos);
+}
+
+// The statistics window, opened by its button, shows what the player did: the cash collected,
+// the cash spent on a level, the room opened and the advertisement watched for a spin, as the
+// game counted them.
+TEST_P(SettingsAndStatistics, TheStatisticsShowWhatThePlayerCollectedSpentOpenedAndWatched) {
+    const std::string rows = "StatsWindow/Root/BG/Rows/";
+    const std::string script = testing::OPEN_FIRST_ROOM +
+                               "wait 20\nkey space\nframes 2\ncheat gold 1000\n"
+                               "tapfloor 1\nwait 0.5\ntap RoomUpgradeWindow/Root/bgfade/BG/btn/btnUpgrade\n"
+                               "tap RoomUpgradeWindow/Root/bgfade/BG/Close\nwait 0.5\n"
+                               "tap MainWindow/Root/Top/btnSpin\nwait 0.5\n" +
+                               testing::SPIN_ONCE +
+                               "tap SpinWindow/Root/BG/btnClose\nwait 0.5\n"
+                               "tap MainWindow/Root/btnStats\nwait 0.5\nstate\n"
+                               "text " +
+                               rows + "CashEarned/Value\ntext " + rows + "CashSpent/Value\ntext " + rows +
+                               "FloorsOpened/Value\ntext " + rows + "Prestiges/Value\ntext " + rows +
+                               "AdsWatched/Value\ntext " + rows + "TimePlayed/Value\n";
+    const testing::ScriptOutput printed = Play("player-statistics", script);
+    ASSERT_EQ(printed.states.size(), 1u);
+    const std::vector<std::string> readings = testing::Readings(printed);
+    ASSERT_EQ(readings.size(), 6u) << ::testing::PrintToString(readings);
+    const Json& state = printed.states[0];
+    EXPECT_EQ(state["windows"].back(), "StatsWindow");
+    const Json& stats = state["stats"];
+    EXPECT_GT(stats["cashEarned"].get<double>(), 0.0) << "the collect counted";
+    EXPECT_EQ(stats["cashSpent"], 120) << "the level bought";
+    EXPECT_EQ(stats["floorsOpened"], 1);
+    EXPECT_EQ(stats["adsWatched"], 1) << "the spin's advertisement";
+    EXPECT_EQ(state["statsWindow"]["rows"]["CashEarned"], readings[0]);
+    EXPECT_EQ(readings[1], "120");
+    EXPECT_EQ(readings[2], "1");
+    EXPECT_EQ(readings[3], "0");
+    EXPECT_EQ(readings[4], "1");
+    EXPECT_EQ(readings[5], state["statsWindow"]["rows"]["TimePlayed"]);
+    EXPECT_NE(readings[5].find(" min "), std::string::npos) << readings[5];
+}
+
+INSTANTIATE_TEST_SUITE_P(Fronts, SettingsAndStatistics, ::testing::Values(Front::Headless, Front::Window),
+                         testing::FrontTestName);
+
+}  // namespace
+}  // namespace pawtel
