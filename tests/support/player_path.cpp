@@ -8,8 +8,8 @@ namespace pawtel::testing {
 namespace {
 
 constexpr std::array<std::string_view, 20> PLAYER_COMMANDS{
-    "click", "press", "release", "drag",   "wheel", "key",   "tap",  "tapfloor",   "state", "text",
-    "where", "pick", "image", "wait",    "frames", "focus", "clock", "quit", "screenshot", "cheat"};
+    "click", "press", "release", "drag", "wheel",  "key",   "tap",   "tapfloor", "state",      "text",
+    "where", "pick",  "image",   "wait", "frames", "focus", "clock", "quit",     "screenshot", "cheat"};
 
 std::string_view FirstWord(std::string_view line, size_t& end) {
     const size_t start = line.find_first_not_of(" \t");
@@ -50,6 +50,15 @@ bool IsPlayerLine(std::string_view line) {
     return FirstWord(line.substr(end), argumentEnd) == "gold";
 }
 
+std::string PlayerBinary(Front front) {
+    const char* binary = std::getenv("PAWTEL_GAME_BINARY");
+    return front == Front::Window && binary != nullptr && *binary != '\0' ? binary : PAWTEL_BINARY;
+}
+
+std::string PlayerCommandLine(Front front, const std::string& arguments) {
+    return PlayerBinary(front) + " --script - " + (front == Front::Headless ? "--headless " : "") + arguments;
+}
+
 GameRun RunAsPlayer(Front front, const std::string& dataDir, const std::string& script,
                     const std::string& extraArguments) {
     std::istringstream lines(script);
@@ -62,8 +71,7 @@ GameRun RunAsPlayer(Front front, const std::string& dataDir, const std::string& 
     if (front == Front::Headless) {
         return RunHeadless(arguments, script);
     }
-    const char* binary = std::getenv("PAWTEL_GAME_BINARY");
-    return RunScriptWith(binary != nullptr && *binary != '\0' ? binary : PAWTEL_BINARY, arguments, script);
+    return RunScriptWith(PlayerBinary(front), arguments, script);
 }
 
 std::vector<std::string> ErrorLines(const std::string& err) {

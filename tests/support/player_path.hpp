@@ -21,9 +21,16 @@ bool FrontAvailable(Front front);
 // set-up allowed, `cheat gold`. Anything else is a side door and has no place in a player path.
 bool IsPlayerLine(std::string_view line);
 
+// The game a player front runs: the window runs $PAWTEL_GAME_BINARY when set (a Release build, say),
+// else the test build, which the headless front always runs.
+std::string PlayerBinary(Front front);
+// Its command line for a script read from standard input, with the data directory and extra
+// arguments given.
+std::string PlayerCommandLine(Front front, const std::string& arguments);
+
 // Runs the script as a player on the given front with the data directory given. A line that is
 // not a player line fails the run before the game starts (exit code -2, the line in err). The
-// window front runs $PAWTEL_GAME_BINARY when set (a Release build, say), else the test build.
+// window front runs PlayerBinary.
 GameRun RunAsPlayer(Front front, const std::string& dataDir, const std::string& script,
                     const std::string& extraArguments = "");
 
