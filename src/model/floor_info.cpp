@@ -369,24 +369,20 @@ bool FloorInfo::CanSkipUnlockTime() const {
 bool FloorInfo::TryUnlock(bool skipTime, bool isAdUnlock) {
     const bool countdownOver = (State == FloorState::WaitCutDown && GetUnlockTimeProgress() >= 1.0f) ||
                                State == FloorState::CompleteCutDown;
-    if (!countdownOver) {
-        // Only the next floor to open can be bought; a running countdown must end first.
-        if (State != FloorState::CanUnlock || !CanUnlock()) {
-            return false;
-        }
-        IsAdUnlock = isAdUnlock;
-        CurrencyMgr::Instance().MinusCoin(GetUnlockCost());
-        if (totalUnlockTime_ > 0.0f && !skipTime) {
-            Log::Info(EnumName(State));
-            State = FloorState::WaitCutDown;
-            SetUnlockTime(Now());
-            Send::SendMsg(SendType::RefreshFloorView);
-            return false;
-        }
-    } else {
-        IsAdUnlock = isAdUnlock;
+    // Only the next floor to open can be bought; a running countdown must end first.
+    if ((!countdownOver && State != FloorState::CanUnlock) || !CanUnlock()) {
+        return false;
     }
-    // The price was taken when the countdown started.
+    IsAdUnlock = isAdUnlock;
+    // Opening a floor whose countdown is over is a second purchase at the same price.
+    CurrencyMgr::Instance().MinusCoin(GetUnlockCost());
+    if (!countdownOver && totalUnlockTime_ > 0.0f && !skipTime) {
+        Log::Info(EnumName(State));
+        State = FloorState::WaitCutDown;
+        SetUnlockTime(Now());
+        Send::SendMsg(SendType::RefreshFloorView);
+        return false;
+    }
     SetUnlockTime(0);
     UpgradeSuccess();
     if (IsCurrentFactory()) {

@@ -26,12 +26,13 @@ class RefFloor;
 //   Lock            | the floor below opens, states re-derived     | CanUnlock
 //   CanUnlock       | TryUnlock, countdown > 0 (price taken)       | WaitCutDown
 //   CanUnlock       | TryUnlock, no countdown (price taken)        | Unlock
-//   WaitCutDown     | check at progress 1, free floor              | Unlock
+//   WaitCutDown     | check at progress 1, free floor (pays again) | Unlock
 //   WaitCutDown     | check at progress 1 or skip, other floors    | CompleteCutDown
 //   WaitCutDown     | skip, free floor                             | Unlock
-//   CompleteCutDown | TryUnlock (nothing more to pay)              | Unlock
+//   CompleteCutDown | TryUnlock (price taken again)                | Unlock
 //
-// The unlock price is taken once, when the countdown starts (or when the floor opens at once).
+// The unlock price is taken when the countdown starts and again when the floor opens after it, the
+// price the floor panel shows both times; a free floor whose countdown is skipped takes no more.
 class FloorInfo {
   public:
     static constexpr float BASE_SPEED = 0.55f;

@@ -45,16 +45,22 @@ TEST_F(FloorUnlockTest, PricesFollowTheFloorBelow) {
     EXPECT_EQ(Floor(11).GetUnlockCost(), 1e12 * 2 * 4);
 }
 
-TEST_F(FloorUnlockTest, ThePriceIsTakenOnceAcrossTheCountdown) {
+// Opening after the countdown is a second purchase at the same price; without it nothing opens.
+TEST_F(FloorUnlockTest, ThePriceIsTakenAgainWhenTheFloorOpensAfterItsCountdown) {
     const double before = Wallet().Gold();
     StartFloor3();
     EXPECT_EQ(Wallet().Gold(), before - 80000);
     clock_.Advance(600);
     Play(1.1);
     EXPECT_EQ(Floor(3).State, FloorState::CompleteCutDown);
+    Wallet().SetGold(79999);
+    EXPECT_FALSE(Floor(3).TryUnlock(false, false));
+    EXPECT_EQ(Floor(3).State, FloorState::CompleteCutDown);
+    EXPECT_EQ(Wallet().Gold(), 79999);
+    Wallet().SetGold(80000);
     EXPECT_TRUE(Floor(3).TryUnlock(false, false));
     EXPECT_EQ(Floor(3).Level(), 1);
-    EXPECT_EQ(Wallet().Gold(), before - 80000);
+    EXPECT_EQ(Wallet().Gold(), 0);
 }
 
 TEST_F(FloorUnlockTest, NothingOpensOutOfOrderOrBeforeItsEnd) {
@@ -120,8 +126,14 @@ TEST_F(FloorUnlockTest, AFactoryNotOnShowOpensItsNextFloor) {
     ASSERT_FALSE(Floor(11).TryUnlock(false, false));
     clock_.Advance(301);
     // Factory 2 is in another world and not ticked: the owner re-checks it as the panel would.
+    // It opens by itself once its price can be paid again.
+    Wallet().SetGold(0);
+    Floor(11).CheckUnlockTimeProgress();
+    EXPECT_EQ(Floor(11).State, FloorState::WaitCutDown);
+    Wallet().SetGold(8e12);
     Floor(11).CheckUnlockTimeProgress();
     EXPECT_EQ(Floor(11).State, FloorState::Unlock);
+    EXPECT_EQ(Wallet().Gold(), 0);
     EXPECT_EQ(Floor(12).State, FloorState::CanUnlock);
 }
 

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <tuple>
+
+#include "support/hotel_steps.hpp"
+#include "support/player_session.hpp"
+#include "support/script_output.hpp"
+
+namespace pawtel {
+namespace {
+
+using Json = nlohmann::json;
+using testing::Front;
+using testing::PlayerSession;
+
+constexpr const char* TIP = "MsgTipWindow/Root/imgBG";
+
+// How the player ends room 4's construction countdown.
+enum class Skip { Diamonds, Advertisement };
+
+std::string Pending(const std::string& control) {
+    return std::string(testing::PANEL_PENDING) + control;
+}
+
+Json Floor(PlayerSession& player, int id) {
+    Json state = player.State();
+    return testing::FindById(state["floors"], id);
+}
+
+// The card greets the room just opened with that room's own picture, and only that one.
+void ExpectCardShowsRoom(PlayerSession& player, int room) {
+    Json state = player.State();
+    EXPECT_EQ(state["windows"].back(), "NewFloorWindow") << "room " << room;
+    for (int shown = 1; shown <= 4; ++shown) {
+        const std::string picture = player.Do("image NewFloorWindow/Root/Model/room" + std::to_string(shown));
+        EXPECT_EQ(picture, shown == room ? "UI/" + std::to_string(room) + " shown 1"
+                                         : "UI/" + std::to_string(shown) + " hidden 1")
+            << "the card of room " << room;
+    }
+}
+
+// A room without a countdown, bought with exactly its price from the floor panel.
+void BuyRoom(PlayerSession& player, int room, const std::string& priceText, double price) {
+    EXPECT_EQ(player.Do("cheat gold " + std::to_string(static_cast<long long>(price))), "ok");
+    EXPECT_EQ(player.Do("text MainWindow/Root/FloorPanel/txtTitle"), "Room " + std::to_string(room));
+    EXPECT_EQ(player.Do(std::string("text ") + testing::PANEL_UNLOCK + "/Text"), priceText);
+    EXPECT_EQ(player.Do(std::string("tap ") + testing::PANEL_UNLOCK), "ok");
+    player.Do("wait 1");
+    Json state = player.State();
+    EXPECT_EQ(testing::FindById(state["floors"], room)["state"], "Unlock") << "room " << room;
+    EXPECT_EQ(testing::FindById(state["floors"], room)["level"], 1);
+    EXPECT_DOUBLE_EQ(state["gold"].get<double>(), 0.0) << "room " << room << " costs " << priceText;
+    ExpectCardShowsRoom(player, room);
+}
+
+// The between-screens advertisement a card's OK may bring: its card counts down, then closes.
+void WatchTheInterstitial(PlayerSession& player) {
+    Json state = player.State();
+    ASSERT_EQ(state["windows"].back(), "AdCardWindow");
+    EXPECT_EQ(state["ads"]["card"]["kind"], "interstitial");
+    EXPECT_EQ(player.Do("text AdCardWindow/Root/card/txtTitle"), "Advertisement");
+    EXPECT_EQ(player.Do(std::string("text ") + testing::AD_COUNTDOWN), "5");
+    EXPECT_NE(player.Do(std::string("tap ") + testing::AD_CLOSE), "ok")
+        << "no close before the countdown ends";
+    player.Do("wait 5");
+    EXPECT_FALSE(player.Shown(testing::AD_COUNTDOWN));
+    EXPECT_EQ(player.Do(std::string("tap ") + testing::AD_CLOSE), "ok");
+    player.Do("wait 1");
+    EXPECT_EQ(player.State()["windows"], Json::array({"MainWindow", "TopDataWindow"}));
+}
+
+void ClaimTheFirstMission(PlayerSession& player) {
+    EXPECT_EQ(player.Do("tap MainWindow/Root/Bottom/btnMisson"), "ok");
+    player.Do("wait 1");
+    EXPECT_EQ(player.Do("tap MissionWindow/Root/BG/list/MissionItem_1/BG/btnClaim"), "ok");
+    EXPECT_EQ(player.Do("tap MissionWindow/Root/BG/btnClose"), "ok");
+    player.Do("wait 1");
+    EXPECT_DOUBLE_EQ(player.State()["diamond"].get<double>(), 5.0) << "the first mission's diamonds";
+}
+
+class NewRooms : public ::testing::TestWithParam<std::tuple<Front, Skip>> {
+  protected:
+    void SetUp() override {
+        if (!testing::FrontAvailable(std::get<0>(GetParam()))) {
+            GTEST_SKIP() << "needs a display (make test runs the suite under a virtual X server)";
+        }
+    }
+};
+
+// Rooms 2 and 3 open at the first purchase, each greeted by its own card, and the first card's
+// OK brings a between-screens advertisement while the second, within its interval, does not.
+// Room 4 is built first: its countdown runs on the floor panel until the player ends it with
+// diamonds or an advertisement, and opening it is then a second purchase at the same price.
+TEST_P(NewRooms, EachRoomIsBoughtFromThePanelAndGreetedByItsOwnCard) {
+    const auto [front, skip] = GetParam();
+    PlayerSession player(front, testing::FreshDirectory("player-new-rooms"));
+    testing::OpenTheFreeRoom(player);
+    ClaimTheFirstMission(player);
+
+    BuyRoom(player, 2, "8K", 8000.0);
+    EXPECT_EQ(player.Do(std::string("tap ") + testing::CARD_OK), "ok");
+    player.Do("frames 2");
+    WatchTheInterstitial(player);
+
+    BuyRoom(player, 3, "80K", 80000.0);
+    EXPECT_EQ(player.Do(std::string("tap ") + testing::CARD_OK), "ok");
+    player.Do("wait 1");
+    Json state = player.State();
+    EXPECT_EQ(state["windows"], Json::array({"MainWindow", "TopDataWindow"}))
+        << "the interval has not passed";
+    EXPECT_EQ(state["ads"]["interstitialCount"], 1);
+
+    // Room 4: the first purchase starts its countdown.
+    EXPECT_EQ(player.Do("cheat gold 1400000"), "ok");
+    EXPECT_EQ(player.Do("text MainWindow/Root/FloorPanel/txtTitle"), "Room 4");
+    EXPECT_EQ(player.Do(std::string("tap ") + testing::PANEL_UNLOCK), "ok");
+    player.Do("frames 2");
+    EXPECT_EQ(Floor(player, 4)["state"], "WaitCutDown");
+    EXPECT_DOUBLE_EQ(player.State()["gold"].get<double>(), 0.0);
+    EXPECT_FALSE(player.Shown(testing::PANEL_UNLOCK));
+    EXPECT_EQ(player.Do("text " + Pending("percentBase/TextTime")), "0:01:00");
+    EXPECT_EQ(player.Do("image " + Pending("percentBase/percent")), "ui/bar_fill shown 1");
+    EXPECT_EQ(player.Do("text " + Pending("btnDiamond/Text")), "10");
+    EXPECT_EQ(player.Do("tap " + Pending("btnDiamond")), "ok");
+    player.Do("frames 2");
+    EXPECT_EQ(player.Do(std::string("text ") + TIP + "/txtTitle"), "Not much diamonds");
+    EXPECT_DOUBLE_EQ(player.State()["diamond"].get<double>(), 5.0) << "too few diamonds pay nothing";
+    EXPECT_EQ(Floor(player, 4)["state"], "WaitCutDown");
+    player.Do("wait 2");
+    EXPECT_EQ(player.Do("text " + Pending("percentBase/TextTime")), "0:00:58");
+    EXPECT_NE(player.Do("image " + Pending("percentBase/percent")), "ui/bar_fill shown 1")
+        << "the bar empties";
+    EXPECT_EQ(player.Do("text " + Pending("btnDiamond/Text")), "5") << "less than a minute left";
+    EXPECT_NEAR(Floor(player, 4)["countdown"].get<double>(), 58.0, 1.0) << "the panel shows it once a second";
+
+    if (skip == Skip::Diamonds) {
+        EXPECT_EQ(player.Do("tap " + Pending("btnDiamond")), "ok");
+        player.Do("frames 2");
+        EXPECT_DOUBLE_EQ(player.State()["diamond"].get<double>(), 0.0) << "exactly the price is paid";
+    } else {
+        EXPECT_EQ(player.Do("tap " + Pending("btnSkip")), "ok");
+        player.Do("wait 1");
+        state = player.State();
+        EXPECT_EQ(state["windows"].back(), "AdCardWindow");
+        EXPECT_EQ(state["ads"]["pending"], "skip_unlock_time");
+        EXPECT_EQ(Floor(player, 4)["state"], "WaitCutDown") << "nothing before the advertisement's end";
+        player.Do("wait 4");
+        EXPECT_EQ(player.Do(std::string("tap ") + testing::AD_CLOSE), "ok");
+        player.Do("wait 1");
+        EXPECT_DOUBLE_EQ(player.State()["diamond"].get<double>(), 5.0) << "the advertisement costs nothing";
+    }
+
+    // The countdown is over; opening the room is a second purchase at the same price.
+    EXPECT_EQ(Floor(player, 4)["state"], "CompleteCutDown");
+    EXPECT_EQ(player.Do(std::string("text ") + testing::PANEL_UNLOCK + "/Text"), "1.4M");
+    EXPECT_EQ(player.Do(std::string("tap ") + testing::PANEL_UNLOCK), "ok");
+    player.Do("frames 2");
+    EXPECT_EQ(player.Do(std::string("text ") + TIP + "/txtTitle"), "Not enough cash");
+    EXPECT_TRUE(player.Shown(TIP));
+    EXPECT_EQ(Floor(player, 4)["state"], "CompleteCutDown") << "without the price nothing opens";
+    player.Do("wait 3");
+    BuyRoom(player, 4, "1.4M", 1400000.0);
+    EXPECT_EQ(player.Do(std::string("tap ") + testing::CARD_OK), "ok");
+    player.Do("wait 1");
+    state = player.State();
+    EXPECT_EQ(state["windows"], Json::array({"MainWindow", "TopDataWindow"}))
+        << "no between-screens advertisement within its interval, nor right after a rewarded one";
+    EXPECT_EQ(state["ads"]["interstitialCount"], 1);
+
+    const testing::GameRun run = player.Finish();
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(testing::ErrorLines(run.err), std::vector<std::string>{}) << run.err;
+}
+
+using BetweenScreensAdvertisement = testing::PlayerPathTest;
+
+// The between-screens advertisement waits its interval after the last one closed: a card closed
+// just before the interval ends brings none, the next one after it does. Meanwhile room 4's
+// countdown runs out by itself and leaves the room to be bought again.
+TEST_P(BetweenScreensAdvertisement, ComesBackOnlyOnceItsIntervalHasPassed) {
+    PlayerSession player(GetParam(), testing::FreshDirectory("player-interstitial-interval"));
+    testing::OpenTheFreeRoom(player);
+    BuyRoom(player, 2, "8K", 8000.0);
+    EXPECT_EQ(player.Do(std::string("tap ") + testing::CARD_OK), "ok");
+    player.Do("frames 2");
+    WatchTheInterstitial(player);
+
+    BuyRoom(player, 3, "80K", 80000.0);
+    player.Do("wait 115");
+    EXPECT_EQ(player.Do(std::string("tap ") + testing::CARD_OK), "ok");
+    player.Do("wait 1");
+    EXPECT_EQ(player.State()["windows"], Json::array({"MainWindow", "TopDataWindow"}))
+        << "117 seconds after the last one closed";
+
+    EXPECT_EQ(player.Do("cheat gold 1400000"), "ok");
+    EXPECT_EQ(player.Do(std::string("tap ") + testing::PANEL_UNLOCK), "ok");
+    player.Do("wait 61");
+    EXPECT_EQ(Floor(player, 4)["state"], "CompleteCutDown");
+    EXPECT_TRUE(player.Shown(testing::PANEL_UNLOCK)) << "the panel asks for the price again";
+    BuyRoom(player, 4, "1.4M", 1400000.0);
+    EXPECT_EQ(player.Do(std::string("tap ") + testing::CARD_OK), "ok");
+    player.Do("frames 2");
+    WatchTheInterstitial(player);
+    EXPECT_EQ(player.State()["ads"]["interstitialCount"], 2);
+
+    const testing::GameRun run = player.Finish();
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(testing::ErrorLines(run.err), std::vector<std::string>{}) << run.err;
+}
+
+// Headless only: the window plays in real time, and three minutes of waiting there would prove
+// nothing about the player's input that the scenarios above do not.
+INSTANTIATE_TEST_SUITE_P(Fronts, BetweenScreensAdvertisement, ::testing::Values(Front::Headless),
+                         [](const auto& info) { return testing::FrontName(info.param); });
+
+INSTANTIATE_TEST_SUITE_P(FrontsAndSkips, NewRooms,
+                         ::testing::Combine(::testing::Values(Front::Headless, Front::Window),
+                                            ::testing::Values(Skip::Diamonds, Skip::Advertisement)),
+                         [](const auto& info) {
+                             return std::string(testing::FrontName(std::get<0>(info.param))) +
+                                    (std::get<1>(info.param) == Skip::Diamonds ? "Diamonds"
+                                                                               : "Advertisement");
+                         });
+
+}  // namespace
+}  // namespace pawtel
