@@ -7,6 +7,7 @@
 #include "automation/state_dump.hpp"
 #include "core/send.hpp"
 #include "engine/scene/game_object.hpp"
+#include "model/factory_mgr.hpp"
 #include "scene/area_base.hpp"
 #include "scene/camera_view_mgr.hpp"
 #include "scene/dog_item_view.hpp"
@@ -125,6 +126,8 @@ void RegisterSceneCommands(CommandRegistry& commands, StateDump& state) {
     commands.Add("portal", "portal show|hide", Portal);
     state.Add("camera", CameraField);
     state.Add("focus", FocusField);
+    // The portal display is drawn instead of the hotel, whose camera then rests.
+    state.Add("portal", [](GameLoop&) { return nlohmann::ordered_json(FactoryMgr::Instance().InPortal); });
     state.Add("scene", SceneField);
 }
 

@@ -107,6 +107,10 @@ void NewWorldWindow::RefreshPoint() {
     SetDisabled(btnEnter, imgUnActive, !CanEnter());
 }
 
+void NewWorldWindow::OnPreClose() {
+    Send::SendMsg(SendType::HidePortal);
+}
+
 void NewWorldWindow::OnEnterClick() {
     if (IsShown(imgUnActive)) {
         return;

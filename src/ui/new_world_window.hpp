@@ -38,6 +38,9 @@ class NewWorldWindow : public BaseWindowWrapper<NewWorldWindow> {
     void InitMsg() override;
     void ClearMsg() override;
     void OnPreOpen() override { RefreshPoint(); }
+    // The card belongs to the portal display: however it closes (its close button, Escape), the
+    // player goes back to the hotel they came from, drawn and under their finger again.
+    void OnPreClose() override;
 
     void RefreshPoint();
     void OnEnterClick();
