@@ -120,13 +120,19 @@ TEST_P(FlyingBonus, IsCaughtWhereItFliesAndGivesItsOfferAfterTheAdvertisement) {
     EXPECT_EQ(testing::ErrorLines(run.err), std::vector<std::string>{}) << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(FrontsAndOffers, FlyingBonus,
-                         ::testing::Combine(::testing::Values(Front::Headless, Front::Window),
-                                            ::testing::ValuesIn(OFFERS)),
-                         [](const auto& info) {
-                             return std::string(testing::FrontName(std::get<0>(info.param))) +
-                                    std::get<1>(info.param).model;
-                         });
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<Front, Offer>>& info) {
+    return std::string(testing::FrontName(std::get<0>(info.param))) + std::get<1>(info.param).model;
+}
+
+INSTANTIATE_TEST_SUITE_P(HeadlessOffers, FlyingBonus,
+                         ::testing::Combine(::testing::Values(Front::Headless), ::testing::ValuesIn(OFFERS)),
+                         CaseName);
+// The bonus comes a minute into play, and the window plays in real time: it proves the click on
+// the bonus drawn on the real screen with one offer; which offer the bonus holds is decided alike
+// on both fronts.
+INSTANTIATE_TEST_SUITE_P(WindowOffer, FlyingBonus,
+                         ::testing::Combine(::testing::Values(Front::Window), ::testing::Values(OFFERS[0])),
+                         CaseName);
 
 }  // namespace
 }  // namespace pawtel
