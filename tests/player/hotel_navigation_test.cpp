@@ -27,6 +27,10 @@ std::string Card(const std::string& control) {
     return std::string(CARD) + control;
 }
 
+float CenterY(const std::vector<float>& rect) {
+    return rect.size() == 4 ? rect[1] + rect[3] / 2.0f : -1.0f;
+}
+
 double FactoryCoin(PlayerSession& player) {
     Json state = player.State();
     return testing::FindById(state["factories"], state["factory"].get<int>())["coin"];
@@ -123,7 +127,10 @@ TEST_P(HotelNavigation, ThePortalsCardClosesBackIntoAUsableHotel) {
         }
         EXPECT_TRUE(player.Shown(Card("btnEnter/unactive")));
         EXPECT_EQ(player.Do("pick 270 900"), "NewWorldWindow/EmptyClose") << "below the card, outside it";
-        EXPECT_EQ(player.Do("tap " + Card("btnEnter")), "ok");
+        EXPECT_EQ(player.Do("tap " + Card("btnEnter")),
+                  "refused: NewWorldWindow/Root/TopBG/btnEnter is not interactable");
+        EXPECT_EQ(player.Do("click 270 " + std::to_string(CenterY(player.Where(Card("btnEnter"))))), "ok")
+            << "a click on it all the same";
         player.Do("wait 1");
         state = player.State();
         EXPECT_EQ(state["world"], 100) << "no world is entered before its hotels are complete";

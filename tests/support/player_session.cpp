@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/expected_errors.hpp"
+
 namespace pawtel::testing {
 namespace {
 
@@ -131,6 +133,7 @@ GameRun PlayerSession::Finish() {
     run.out = transcript_;
     run.err =
         (refusedLine_.empty() ? "" : "not a player line: " + refusedLine_ + "\n") + ReadWholeFile(errFile_);
+    FailOnUnexpectedErrors(run.err);
     return run;
 }
 

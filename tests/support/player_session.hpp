@@ -36,8 +36,9 @@ class PlayerSession {
     // Clicks the middle of what `where` gives: the answer of the click, or the refusal of `where`.
     std::string ClickAt(const std::string& path);
 
-    // Ends the script, as the end of a script file does, and returns the exit code, every
-    // answer in order and the standard error.
+    // Ends the script, as the end of a script file does, and returns the exit code, every line
+    // and answer in order and the standard error, whose error lines fail the test unless an
+    // ExpectedErrors guard names them.
     GameRun Finish();
 
   private:
