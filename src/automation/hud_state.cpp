@@ -105,10 +105,10 @@ CommandResult OpenNamedWindow(ScriptContext&, const CommandArgs& args) {
     if (name == RoomUpgradeWindow::TYPE_NAME && floor != nullptr) {
         RoomUpgradeWindow::OpenFor(*floor);
     } else if (name == ResetFloorWindow::TYPE_NAME && floor != nullptr) {
-        windows.OpenWindow(name);
         if (ResetFloorWindow* window = ResetFloorWindow::Instance()) {
             window->SetData(floor);
         }
+        windows.OpenWindow(name);
     } else if (name == NewFloorWindow::TYPE_NAME && floor != nullptr) {
         NewFloorWindow::OpenFor(*floor);
     } else if (name == FlyRewardWindow::TYPE_NAME) {

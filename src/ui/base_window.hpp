@@ -42,6 +42,10 @@ class BaseWindow : public Component {
     // Asked by the manager before a closed window opens: false keeps it closed (an offer worth
     // nothing). The base always opens.
     virtual bool CanOpen() { return true; }
+    // What the window was opened without and cannot show itself without (its room, its tip), asked
+    // once it has opened; empty when it has all it needs. A window opened without its data would
+    // show blank texts and take taps for nothing, so the manager logs it.
+    virtual std::string_view MissingData() const { return {}; }
     // Asks the manager to close the window of this class.
     virtual void CloseWindow();
 

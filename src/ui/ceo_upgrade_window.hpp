@@ -23,6 +23,7 @@ class CEOUpgradeWindow : public BaseWindowWrapper<CEOUpgradeWindow> {
     static void LevelUp(CEOInfo& info);
 
     void InitCtrl() override;
+    std::string_view MissingData() const override { return ceoInfo == nullptr ? "a hired CEO" : ""; }
     void OnPreOpen() override;
     void InitMsg() override;
     void ClearMsg() override;

@@ -42,13 +42,13 @@ void NewFloorWindow::OnOpen() {
 }
 
 void NewFloorWindow::OpenFor(FloorInfo& floor) {
-    WindowMgr::Instance().OpenWindow<NewFloorWindow>();
     NewFloorWindow* window = Instance();
     if (window == nullptr) {
         Log::Error("NewFloorWindow: the window did not open");
         return;
     }
     window->SetData(&floor);
+    WindowMgr::Instance().OpenWindow<NewFloorWindow>();
 }
 
 void NewFloorWindow::SetData(FloorInfo* floor) {

@@ -19,6 +19,7 @@ class NewFloorWindow : public BaseWindowWrapper<NewFloorWindow> {
     static constexpr std::string_view TYPE_NAME = "NewFloorWindow";
 
     void InitCtrl() override;
+    std::string_view MissingData() const override { return floorInfo == nullptr ? "its room" : ""; }
     void InitMsg() override;
     void ClearMsg() override;
     void OnOpen() override;

@@ -19,6 +19,7 @@ class ResetFloorWindow : public BaseWindowWrapper<ResetFloorWindow> {
     static constexpr std::string_view AD_PLACEMENT = "Prestige";
 
     void InitCtrl() override;
+    std::string_view MissingData() const override { return floorInfo == nullptr ? "its room" : ""; }
     void InitMsg() override;
     void ClearMsg() override;
 

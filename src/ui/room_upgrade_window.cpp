@@ -147,12 +147,11 @@ void RoomUpgradeWindow::OnBtnCloseClick() {
 }
 
 void RoomUpgradeWindow::OnResetClick() {
-    FloorInfo* floor = floorInfo;
+    if (ResetFloorWindow* window = ResetFloorWindow::Instance()) {
+        window->SetData(floorInfo);
+    }
     WindowMgr::Instance().OpenWindow<ResetFloorWindow>();
     CloseWindow();
-    if (ResetFloorWindow* window = ResetFloorWindow::Instance()) {
-        window->SetData(floor);
-    }
 }
 
 }  // namespace pawtel

@@ -26,6 +26,7 @@ class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow> {
     static constexpr std::string_view TYPE_NAME = "RoomUpgradeWindow";
 
     void InitCtrl() override;
+    std::string_view MissingData() const override { return floorInfo == nullptr ? "its room" : ""; }
     void InitMsg() override;
     void ClearMsg() override;
 

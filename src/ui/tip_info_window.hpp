@@ -40,6 +40,8 @@ class TipInfoWindow : public BaseWindowWrapper<T> {
         imgIcon = FindControl<Image>(window, "Root/BG/icon");
     }
 
+    std::string_view MissingData() const override { return tipInfo == nullptr ? "its tip" : ""; }
+
     void OnPreOpen() override {
         shownTicket = Opening().ticket;
         tipInfo = Opening().tip;

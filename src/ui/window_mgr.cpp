@@ -74,6 +74,9 @@ void WindowMgr::OpenWindow(std::string_view winName) {
     openList.emplace_back(winName);
     SetAsLastSibling(*window->gameObject());
     window->DoOpen();
+    if (const std::string_view missing = window->MissingData(); !missing.empty()) {
+        Log::ErrorF("{}: opened without {}", winName, missing);
+    }
 }
 
 void WindowMgr::CloseWindow(std::string_view winName) {

@@ -11,6 +11,7 @@
 #include "refdata/temp_resource_root.hpp"
 #include "ui/base_window.hpp"
 #include "ui/mask_item_view.hpp"
+#include "ui/ui_find.hpp"
 #include "ui/ui_root_two_d.hpp"
 #include "ui_test_frames.hpp"
 
@@ -54,6 +55,24 @@ using GroupZero = RecordingWindow<"GroupZero">;
 using Animated = RecordingWindow<"Animated">;
 using Outside = RecordingWindow<"Outside">;
 
+// A window that looks up controls its template lacks and that needs data to show.
+class Picky : public BaseWindowWrapper<Picky> {
+  public:
+    static constexpr std::string_view TYPE_NAME = "Picky";
+
+    void InitCtrl() override {
+        GameObject& window = *gameObject();
+        content = FindObject(window, "Content");
+        FindObject(window, "Content/Missing");
+        FindControl<Button>(window, "Content");
+        FindControl<Image>(window, "Content");
+    }
+    std::string_view MissingData() const override { return hasData ? "" : "its room"; }
+
+    GameObject* content = nullptr;
+    bool hasData = false;
+};
+
 std::string WindowTemplate(std::string_view name, std::string_view settings) {
     return R"({"name": ")" + std::string(name) + R"(", "components": [{"type": "WindowInfo", )" +
            std::string(settings) + R"(}, {"type": ")" + std::string(name) +
@@ -71,6 +90,7 @@ class WindowMgrTest : public ::testing::Test {
         registry.Register<GroupZero>("GroupZero");
         registry.Register<Animated>("Animated");
         registry.Register<Outside>("Outside");
+        registry.Register<Picky>("Picky");
         root_.Write("ui/Win_GroupOneA.json", WindowTemplate("GroupOneA", R"("group": 1, "mask": true)"));
         root_.Write("ui/Win_GroupOneB.json", WindowTemplate("GroupOneB", R"("group": 1, "mask": true)"));
         root_.Write("ui/Win_GroupZero.json",
@@ -79,6 +99,7 @@ class WindowMgrTest : public ::testing::Test {
                     WindowTemplate("Animated",
                                    R"("openAnimType": "Scale", "closeAnimType": "Alpha", "animTime": 0.3)"));
         root_.Write("ui/Win_Outside.json", WindowTemplate("Outside", R"("closeOnEmpty": true)"));
+        root_.Write("ui/Win_Picky.json", WindowTemplate("Picky", R"("mask": false)"));
         root_.Write("ui/Win_Bare.json", R"({"name": "Bare"})");
         root_.Write("ui/Prefab/WindowMask.json",
                     R"({"name": "WindowMask", "components": [{"type": "Image"}]})");
@@ -219,6 +240,30 @@ TEST_F(WindowMgrTest, AMissingWindowIsLoggedOnceAndEveryUseAfterSaysItIsNull) {
     EXPECT_EQ(Mgr().GetWindow("Bare"), nullptr);
     EXPECT_TRUE(sink_.Contains("预制上没有挂对应的脚本:Bare"));
     EXPECT_TRUE(Mgr().openList.empty());
+}
+
+TEST_F(WindowMgrTest, AMissingControlAndAWindowOpenedWithoutItsDataAreLoggedByName) {
+    Picky* window = Picky::Instance();
+    ASSERT_NE(window, nullptr);
+    std::vector<std::string> lines;
+    for (const RecordingLogSink::Entry& entry : sink_.entries) {
+        lines.push_back(entry.line);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"Picky: missing control Content/Missing",
+                                               "Picky: missing control Content (no Button)"}))
+        << "controls that are there log nothing";
+
+    sink_.Clear();
+    EXPECT_EQ(FindObject(*window->content, "Elsewhere"), nullptr);
+    EXPECT_TRUE(sink_.entries.empty()) << "a lookup after the window is built is the caller's own business";
+
+    Mgr().OpenWindow<Picky>();
+    EXPECT_TRUE(sink_.Contains("Picky: opened without its room"));
+    Mgr().CloseWindow<Picky>();
+    sink_.Clear();
+    window->hasData = true;
+    Mgr().OpenWindow<Picky>();
+    EXPECT_TRUE(sink_.entries.empty());
 }
 
 TEST_F(WindowMgrTest, TheGameStateReachesTheManagerOnceItIsInstalled) {
