@@ -212,6 +212,7 @@ struct SessionFullScreen {
     explicit SessionFullScreen(Backend& backend) {
         auto* window = dynamic_cast<SdlBackend*>(&backend);
         if (window == nullptr) {
+            SettingWindow::SetFullScreenHandler([](bool) { return true; });
             return;
         }
         SettingWindow::SetFullScreenHandler([window](bool on) { return window->SetFullScreen(on); });

@@ -39,6 +39,7 @@
 #include "progression/upgrade_mgr.hpp"
 #include "refdata/object_pool.hpp"
 #include "refdata/ref_data_mgr.hpp"
+#include "scene/camera_view_mgr.hpp"
 #include "scene/scene_hooks.hpp"
 #include "scene/scene_windows.hpp"
 #include "ui/localization.hpp"
@@ -47,6 +48,7 @@
 #include "ui/progression_windows.hpp"
 #include "ui/room_upgrade_window.hpp"
 #include "ui/service_window_ctrl.hpp"
+#include "ui/top_panel_proxy.hpp"
 #include "ui/window_components.hpp"
 #include "ui/window_mgr.hpp"
 
@@ -67,6 +69,8 @@ void WireGame() {
         .openCount = [] { return WindowMgr::Instance().openList.size(); },
     });
     WindowRequests::SetHandler(&WindowMgr::Instance());
+    TopPanelProxy::SetClosestQuery([] { return CameraViewMgr::Instance().IsClosest; });
+    InstallSettingsExport();
     LaunchHooks::SetTableLoader([] {
         RefDataMgr::Instance().InitBasic();
         return RefDataMgr::Instance().Init();
@@ -77,6 +81,8 @@ void WireGame() {
     });
     LaunchHooks::SetInit(InitStep::ObjectPool, [] { ObjectPool::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::BattleMgr, [] { BattleMgr::Instance().Init(); });
+    // The player grade is stored but nothing in play reads it, so its step has nothing to do.
+    LaunchHooks::SetInit(InitStep::GradeMgr, [] {});
     LaunchHooks::SetInit(InitStep::CurrencyMgr, [] {
         CurrencyMgr::Instance().Init();
         PlayStats::Instance().Init();

@@ -109,6 +109,9 @@ void RegisterSavesCommands(CommandRegistry& commands, StateDump& state) {
     });
     state.Add("stats", StatsState);
     state.Add("statsWindow", StatsWindowState);
+}
+
+void InstallSettingsExport() {
     SettingWindow::SetExportHandler(ExportFromSettings);
 }
 

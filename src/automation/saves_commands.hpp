@@ -6,7 +6,9 @@ class CommandRegistry;
 class StateDump;
 
 // Number notation, save export and play statistics: the commands notation and export-save, the
-// state fields notation, stats and statsWindow, and the settings window's export.
+// state fields notation, stats and statsWindow.
 void RegisterSavesCommands(CommandRegistry& commands, StateDump& state);
+// The settings window's export writes the save beside the game's data, in every run.
+void InstallSettingsExport();
 
 }  // namespace pawtel

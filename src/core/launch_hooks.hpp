@@ -8,8 +8,8 @@
 namespace pawtel {
 
 // The start-up and frame order names managers of every layer, but the start-up code sits below
-// them. Each layer installs its steps here when the application is wired together; a step whose
-// system has not been built yet stays empty and is skipped.
+// them. Each layer installs its steps here when the application is wired together. Every step is
+// installed: one that was not is a wiring fault, reported by name (missing_hook.hpp) and skipped.
 enum class InitStep {
     SettingsMgr,
     ObjectPool,
@@ -48,6 +48,7 @@ enum class UpdateStep {
 };
 
 std::string_view InitStepName(InitStep step);
+std::string_view UpdateStepName(UpdateStep step);
 
 class LaunchHooks {
   public:

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/services/input.hpp"
 #include "engine/services/log.hpp"
+#include "engine/services/missing_hook.hpp"
 #include "engine/services/services.hpp"
 #include "model/factory_info.hpp"
 #include "model/factory_mgr.hpp"
@@ -50,8 +51,12 @@ void CameraViewMgr::SetInput(Input* input) {
 }
 
 Input& CameraViewMgr::GetInput() {
-    static Input idle;
-    return sceneInput_ != nullptr ? *sceneInput_ : idle;
+    if (sceneInput_ == nullptr) {
+        ReportMissingHook("CameraViewMgr: the scene's input");
+        static Input idle;
+        return idle;
+    }
+    return *sceneInput_;
 }
 
 void CameraViewMgr::Init() {

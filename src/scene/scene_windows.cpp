@@ -1,6 +1,8 @@
 #include "scene/scene_windows.hpp"
 
-#include "engine/services/log.hpp"
+#include <fmt/format.h>
+
+#include "engine/services/missing_hook.hpp"
 
 namespace pawtel {
 namespace {
@@ -10,7 +12,7 @@ SceneWindows::Calls calls_;
 template <class Call>
 bool Installed(Call call, const char* name) {
     if (call == nullptr) {
-        Log::ErrorF("SceneWindows: {} was never installed", name);
+        ReportMissingHook(fmt::format("SceneWindows: {}", name));
         return false;
     }
     return true;

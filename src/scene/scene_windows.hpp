@@ -7,9 +7,9 @@ namespace pawtel {
 class FloorInfo;
 
 // The windows the world scene opens. The scene sits below the interface layer, so the game's
-// wiring installs the real calls at start-up. A call that was never installed opens nothing and
-// logs an error naming it: a window opened without its floor would show a blank room and take
-// the player's taps for nothing.
+// wiring installs the real calls at start-up. A call that was never installed opens nothing and is
+// reported by name (missing_hook.hpp): a window opened without its floor would show a blank room
+// and take the player's taps for nothing.
 class SceneWindows {
   public:
     using FloorAction = void (*)(FloorInfo& floor);

@@ -4,6 +4,7 @@
 
 #include "core/local_save.hpp"
 #include "core/send.hpp"
+#include "engine/services/missing_hook.hpp"
 #include "engine/ui/image.hpp"
 #include "model/currency_mgr.hpp"
 #include "model/factory_mgr.hpp"
@@ -145,7 +146,11 @@ void SettingWindow::OnFullScreenClick() {
 
 bool SettingWindow::ToggleFullScreen() {
     const bool on = !FullScreenOn();
-    if (fullScreenHandler_ && !fullScreenHandler_(on)) {
+    if (!fullScreenHandler_) {
+        ReportMissingHook("SettingWindow: the full screen switch");
+        return false;
+    }
+    if (!fullScreenHandler_(on)) {
         return false;
     }
     LocalSave::SetBool(FULL_SCREEN_KEY, on);
@@ -174,6 +179,9 @@ void SettingWindow::OnNotationClick() {
 }
 
 void SettingWindow::OnExportClick() {
+    if (!exportHandler_) {
+        ReportMissingHook("SettingWindow: the save export");
+    }
     lastExport_ = exportHandler_ ? exportHandler_() : ExportOutcome{};
     ShowExportOutcome();
 }

@@ -59,7 +59,7 @@ class SettingWindow : public BaseWindowWrapper<SettingWindow> {
     // front end cannot switch, nothing is stored and false comes back.
     static bool ToggleFullScreen();
     // The window front end switches full screen here (true when it did); a run without a window
-    // installs none and only the choice is stored.
+    // installs one that switches nothing, so only the choice is stored.
     static void SetFullScreenHandler(std::function<bool(bool)> handler) {
         fullScreenHandler_ = std::move(handler);
     }

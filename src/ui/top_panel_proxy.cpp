@@ -1,6 +1,7 @@
 #include "ui/top_panel_proxy.hpp"
 
 #include "core/send.hpp"
+#include "engine/services/missing_hook.hpp"
 #include "model/factory_mgr.hpp"
 #include "progression/boost_mgr.hpp"
 #include "ui/ui_find.hpp"
@@ -58,9 +59,12 @@ void TopPanelProxy::OnClose() {
 }
 
 void TopPanelProxy::RefreshNewFloorTip() {
+    if (!closestQuery_) {
+        ReportMissingHook("TopPanelProxy: the camera's IsClosest");
+        return;
+    }
     const FactoryMgr& factories = FactoryMgr::Instance();
-    SetShown(btnNewFloor,
-             factories.IsLastFloorCanUnlock() && (!closestQuery_ || closestQuery_()) && !factories.InPortal);
+    SetShown(btnNewFloor, factories.IsLastFloorCanUnlock() && closestQuery_() && !factories.InPortal);
 }
 
 void TopPanelProxy::RefreshBoost() {

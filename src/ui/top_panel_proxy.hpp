@@ -27,7 +27,7 @@ class TopPanelProxy {
     void Update(float seconds);
 
     // The camera's IsClosest (the view is away from the top floors), installed by whoever owns the
-    // camera; the scene sits beside the interface, not below it. Without one the view counts as away.
+    // camera; the scene sits beside the interface, not below it.
     static void SetClosestQuery(std::function<bool()> query) { closestQuery_ = std::move(query); }
 
     GameObject* go = nullptr;

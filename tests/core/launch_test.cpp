@@ -62,6 +62,11 @@ class LaunchTest : public ::testing::Test {
         LaunchHooks::SetUpdate(UpdateStep::TimeMgr, [] { trace.push_back("TimeMgr.Update"); });
         LaunchHooks::SetUpdate(UpdateStep::FactoryMgr, [] { trace.push_back("FactoryMgr.Update"); });
         LaunchHooks::SetUpdate(UpdateStep::CameraViewMgr, [] { trace.push_back("CameraViewMgr.Update"); });
+        // Every step must be installed; the ones the trace leaves out do nothing here.
+        for (const UpdateStep step :
+             {UpdateStep::BoostMgr, UpdateStep::TipMgr, UpdateStep::ClickCtrl, UpdateStep::FactoryViewMgr}) {
+            LaunchHooks::SetUpdate(step, [] {});
+        }
     }
     void TearDown() override {
         testing::ResetGameForTest();

@@ -34,6 +34,8 @@
 #include "ui/offline_window.hpp"
 #include "ui/table_texts.hpp"
 #include "ui/tip_panel_proxy.hpp"
+#include "ui/top_panel_proxy.hpp"
+#include "ui/ui_find.hpp"
 #include "ui/window_components.hpp"
 #include "ui/window_mgr.hpp"
 #include "ui_test_frames.hpp"
@@ -50,12 +52,15 @@ class HudTest : public EconomyTest {
         LocalAssetMgr::SetRoot(PAWTEL_SOURCE_RESOURCES);
         UiSystem::Instance().ResetForTest();
         RegisterWindowComponents();
+        // No camera here: the view counts as away from the top floors.
+        TopPanelProxy::SetClosestQuery([] { return true; });
         ObjectPool::Instance().Init();
         StartGame();
         messages.Listen(SendType::HideFlyReward);
     }
     void TearDown() override {
         LocalAssetMgr::SetRoot(previousRoot_);
+        TopPanelProxy::SetClosestQuery(nullptr);
         EconomyTest::TearDown();
     }
 
@@ -339,6 +344,21 @@ TEST_F(HudTest, AnOfferWindowPaysAtMostOncePerOpening) {
 TEST_F(HudTest, AnAwayOfferWorthNothingKeepsTheWindowClosed) {
     OfflineWindow::Instance()->OpenWindow(600);
     EXPECT_FALSE(WindowMgr::Instance().IsOpen(OfflineWindow::TYPE_NAME)) << "no open floor, no income";
+}
+
+// The jump to the next room to build shows only while the camera is away from the top floors, as
+// the camera tells each time that changes.
+TEST_F(HudTest, TheNewRoomButtonShowsOnlyWhileTheViewIsAwayFromTheTopFloors) {
+    static bool away = false;
+    TopPanelProxy::SetClosestQuery([] { return away; });
+    WindowMgr::Instance().OpenWindow<MainWindow>();
+    const Button* button = MainWindow::Instance()->topPanelProxy->btnNewFloor;
+    ASSERT_TRUE(FactoryMgr::Instance().IsLastFloorCanUnlock());
+    for (const bool isAway : {false, true, false}) {
+        away = isAway;
+        Send::SendMsg(SendType::CameraClosetChange);
+        EXPECT_EQ(IsShown(button), isAway) << (isAway ? "away" : "at the top");
+    }
 }
 
 // Dogs pay many times a frame: their earnings reach the collect button's text once, in the HUD's
