@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/services/missing_hook.hpp"
+
 namespace pawtel {
 namespace {
 
 WindowRequests::Handler* installedHandler = nullptr;
-
-RecordedWindows& FallbackHandler() {
-    static RecordedWindows fallback;
-    return fallback;
-}
 
 }  // namespace
 
@@ -19,12 +16,17 @@ void WindowRequests::SetHandler(Handler* handler) {
 }
 
 WindowRequests::Handler& WindowRequests::GetHandler() {
-    return installedHandler != nullptr ? *installedHandler : FallbackHandler();
+    if (installedHandler == nullptr) {
+        ReportMissingHook("WindowRequests: the window manager");
+        // What a Release build goes on with: requests recorded and shown nowhere.
+        static RecordedWindows nowhere;
+        return nowhere;
+    }
+    return *installedHandler;
 }
 
 void WindowRequests::ResetForTest() {
     installedHandler = nullptr;
-    FallbackHandler() = RecordedWindows();
 }
 
 void RecordedWindows::OpenWindow(std::string_view className) {

@@ -6,9 +6,8 @@
 
 namespace pawtel {
 
-// How the game state reaches the window manager, which lives in a layer above. Until a window
-// manager is installed, the requests are only recorded, so that automation can still tell which
-// windows the game asked for.
+// How the game state reaches the window manager, which lives in a layer above. The game installs
+// the window manager at start-up; a request with none installed is a wiring fault (missing_hook.hpp).
 class WindowRequests {
   public:
     class Handler {
@@ -30,7 +29,8 @@ class WindowRequests {
     static Handler& GetHandler();
 };
 
-// The stand-in handler: every window is of group 0.
+// The stand-in handler of the layers below the interface, for their tests: it records the windows
+// asked for, and every window is of group 0.
 class RecordedWindows : public WindowRequests::Handler {
   public:
     void OpenWindow(std::string_view className) override;

@@ -56,6 +56,7 @@ class LaunchTest : public ::testing::Test {
         Services::SetStore(&store);
         Services::SetClock(&clock);
         LocalSave::Load();
+        WindowRequests::SetHandler(&windows);
         InstallRecordingInitSteps(std::make_index_sequence<static_cast<size_t>(InitStep::COUNT)>());
         LaunchHooks::SetTableLoader(&SlowTables);
         LaunchHooks::SetPause([](bool paused) { trace.push_back(paused ? "pause" : "resume"); });
@@ -92,6 +93,8 @@ class LaunchTest : public ::testing::Test {
 
     MemoryStore store;
     ManualClock clock{1000.0};
+    // No interface here: the windows the game state asks for are only recorded.
+    RecordedWindows windows;
     HeadlessBackend backend;
     GameLoop loop{backend, &clock, true};
 };
@@ -187,6 +190,8 @@ TEST_F(LaunchTest, WhileLeftModelsDoNotTickButTheClockRuns) {
 }
 
 TEST(GameStateMgrTest, SwitchingToTheSameStateLogsAndStillReopensItsWindows) {
+    RecordedWindows windows;
+    WindowRequests::SetHandler(&windows);
     RecordingLogSink logSink;
     ScopedLogSink scoped(&logSink);
     GameStateMgr& states = GameStateMgr::Instance();
@@ -202,6 +207,8 @@ TEST(GameStateMgrTest, SwitchingToTheSameStateLogsAndStillReopensItsWindows) {
 }
 
 TEST(GameStateMgrTest, MainOpensBothWindowsBeforePlayStarts) {
+    RecordedWindows windows;
+    WindowRequests::SetHandler(&windows);
     static std::vector<std::string> windowsAtStart;
     LaunchHooks::SetPause([](bool) { windowsAtStart = WindowRequests::OpenWindows(); });
     GameStateMgr::Instance().SwitchState(GameState::Main);

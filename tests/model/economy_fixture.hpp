@@ -11,6 +11,7 @@
 #include "core/msg_scope.hpp"
 #include "core/send.hpp"
 #include "core/singleton.hpp"
+#include "core/window_requests.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/random.hpp"
@@ -66,6 +67,8 @@ class EconomyTest : public ::testing::Test {
         Services::SetClock(&clock_);
         Services::SetRandom(&random_);
         Log::SetSink(&log_);
+        // No interface here: the windows the models ask for are only recorded.
+        WindowRequests::SetHandler(&windows_);
         LoadTables();
     }
 
@@ -75,6 +78,7 @@ class EconomyTest : public ::testing::Test {
         Scene::ResetForTest();
         Time::ResetForTest();
         Log::SetSink(nullptr);
+        WindowRequests::SetHandler(nullptr);
         Services::SetStore(nullptr);
         Services::SetClock(nullptr);
         Services::SetRandom(nullptr);
@@ -182,6 +186,7 @@ class EconomyTest : public ::testing::Test {
     ManualClock clock_{START};
     SeededRandom random_{7};
     RecordingLogSink log_;
+    RecordedWindows windows_;
 };
 
 }  // namespace pawtel

@@ -52,6 +52,7 @@ class HudTest : public EconomyTest {
         LocalAssetMgr::SetRoot(PAWTEL_SOURCE_RESOURCES);
         UiSystem::Instance().ResetForTest();
         RegisterWindowComponents();
+        WindowRequests::SetHandler(&WindowMgr::Instance());
         // No camera here: the view counts as away from the top floors.
         TopPanelProxy::SetClosestQuery([] { return true; });
         ObjectPool::Instance().Init();
