@@ -66,6 +66,10 @@ int main(int argc, char** argv) {
         ->excludes(importSave);
     app.add_option("--bot", options.bot, "let a fixed player play headless")
         ->check(CLI::IsMember({"greedy"}));
+    app.add_option("--through", options.botThrough,
+                   "how the bot acts: models (the model-level commands, default) or screen (taps and drags "
+                   "on the screen, as a person plays)")
+        ->check(CLI::IsMember({"models", "screen"}));
     app.add_option("--hours", options.botHours, "hours of game time the bot plays")
         ->check(CLI::PositiveNumber);
     app.add_option("--report", options.botReport,
@@ -74,7 +78,8 @@ int main(int argc, char** argv) {
     app.add_option("--views", views, "build and animate the hotels (default on; off for --bot)")
         ->check(CLI::IsMember({"on", "off"}));
     CLI11_PARSE(app, argc, argv);
-    options.views = views.empty() ? options.bot.empty() : views == "on";
+    // The screen bot taps the hotels, so they are on show for it.
+    options.views = views.empty() ? options.bot.empty() || options.botThrough == "screen" : views == "on";
     // The bot watches the advertisements it asks for to the end.
     if (!options.bot.empty() && app.count("--ads") == 0) {
         options.ads = "instant";

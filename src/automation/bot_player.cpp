@@ -129,8 +129,7 @@ struct BotPlayer::Purchase {
     double score = NEVER;
 };
 
-BotPlayer::BotPlayer(GameLoop& loop, const CommandRegistry& commands)
-    : loop_(loop), commands_(commands), context_{loop, silent_} {}
+BotPlayer::BotPlayer(GameLoop& loop, BotActions& actions) : loop_(loop), actions_(actions) {}
 
 double BotPlayer::Elapsed() const {
     return Services::GetClock().NowUtcSeconds() - start_;
@@ -138,14 +137,13 @@ double BotPlayer::Elapsed() const {
 
 CommandResult BotPlayer::Act(const std::string& line, std::string_view purpose) {
     const CommandArgs words = SplitScriptLine(line);
-    const CommandRegistry::Command* command = words.empty() ? nullptr : commands_.Find(words.front());
-    if (command == nullptr) {
+    if (words.empty() || !Has(words.front())) {
         return CommandResult::Refused("not available");
     }
     AdManager& ads = AdManager::Instance();
     const int rewarded = ads.RewardAdCount();
     const int interstitials = ads.InterstitialAdCount();
-    const CommandResult result = command->handler(context_, CommandArgs(words.begin() + 1, words.end()));
+    const CommandResult result = actions_.Do(words);
     const std::string owner(purpose);
     const double diamonds = CurrencyMgr::Instance().Diamond();
     report_.AddDiamonds(owner, diamonds - diamonds_);
@@ -196,8 +194,13 @@ void BotPlayer::Play(double hours) {
             nextTrip_ += AWAY_EVERY;
             continue;
         }
+        const double decided = Elapsed();
         Decide();
-        RunSeconds(1.0);
+        // Acting on screen takes game time of its own; the next look still comes a second on.
+        const double left = 1.0 - (Elapsed() - decided);
+        if (left > 0.0) {
+            RunSeconds(left);
+        }
         Observe();
     }
     if (Elapsed() >= nextSample_) {

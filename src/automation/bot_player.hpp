@@ -1,12 +1,11 @@
 #pragma once
 
-#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "automation/balance_report.hpp"
-#include "automation/command_registry.hpp"
+#include "automation/bot_actions.hpp"
 
 namespace pawtel {
 
@@ -14,14 +13,15 @@ class FactoryInfo;
 class GameLoop;
 
 // A fixed greedy player. It looks at what the screens show (the models, read only) and acts only
-// through the script commands, so it can do nothing a player cannot. Once a second of game time:
+// through its actions (the model-level commands, or input on the screen), so it can do nothing a
+// player cannot. Once a second of game time (or as soon as its actions on screen have taken that):
 //   1. claims finished missions and achievements, hires and levels CEOs, finishes countdowns
 //   2. uses a boost from the backpack when none of its kind runs, spins the wheel, takes gifts
 //   3. collects when the coin buys the next thing, is worth a good part of the cash, or has waited
 //   4. buys the purchase that pays for itself soonest (time to afford it plus its payback time)
 //   5. goes to the next factory or world when it opens
 // Every few hours it leaves for a while (the game suspended, the clock moved on) and comes back.
-// Commands not registered in this build are skipped.
+// Actions its way of playing lacks are skipped.
 class BotPlayer {
   public:
     // Seconds between two trips away, and the length of one.
@@ -34,7 +34,7 @@ class BotPlayer {
     // A countdown is finished with diamonds only when at least this much of it is left.
     static constexpr double FINISH_WHEN_LEFT = 90.0;
 
-    BotPlayer(GameLoop& loop, const CommandRegistry& commands);
+    BotPlayer(GameLoop& loop, BotActions& actions);
 
     // Plays until `hours` of game time have passed since the call (or the game quit).
     void Play(double hours);
@@ -44,7 +44,7 @@ class BotPlayer {
     struct Purchase;
 
     CommandResult Act(const std::string& line, std::string_view purpose);
-    bool Has(std::string_view command) const { return commands_.Find(command) != nullptr; }
+    bool Has(std::string_view verb) const { return actions_.Has(verb); }
     double Elapsed() const;
     void RunSeconds(double seconds);
     void Decide();
@@ -70,10 +70,7 @@ class BotPlayer {
     double WorldCoin() const;
 
     GameLoop& loop_;
-    const CommandRegistry& commands_;
-    // Commands print to nowhere: the bot reads the models, not the printed lines.
-    std::ostream silent_{nullptr};
-    ScriptContext context_;
+    BotActions& actions_;
     BalanceReport report_;
     double start_ = 0.0;
     bool playing_ = false;

@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "automation/bot_player.hpp"
+#include "automation/model_bot_actions.hpp"
+#include "automation/screen_bot_actions.hpp"
 #include "automation/command_registry.hpp"
 #include "automation/game_assembly.hpp"
 #include "automation/game_wiring.hpp"
@@ -246,12 +248,15 @@ int RunBot(GameLoop& loop, const LaunchOptions& options) {
     CommandRegistry commands;
     StateDump state;
     RegisterAllCommands(commands, state);
-    BotPlayer bot(loop, commands);
+    ModelBotActions onModels(loop, commands);
+    ScreenBotActions onScreen(loop, commands);
+    BotActions& actions = options.botThrough == "screen" ? static_cast<BotActions&>(onScreen) : onModels;
+    BotPlayer bot(loop, actions);
     bot.Play(options.botHours);
     loop.Quit();
     BalanceReport report = bot.Report();
-    report.SetTitle(fmt::format("Greedy bot: {:g} hours of game time, seed {}", options.botHours,
-                                options.seed.value_or(1)));
+    report.SetTitle(fmt::format("Greedy bot: {:g} hours of game time, seed {}, through the {}", options.botHours,
+                                options.seed.value_or(1), options.botThrough));
     std::string error;
     if (!report.Write(options.botReport, error)) {
         std::cerr << "pawtel: " << error << std::endl;
@@ -312,6 +317,10 @@ int RunGame(const LaunchOptions& options) {
     }
     if (!options.bot.empty() && (!options.headless || options.botReport.empty())) {
         std::cerr << "pawtel: --bot needs --headless and --report DIR" << std::endl;
+        return EXIT_BAD_SCRIPT;
+    }
+    if (options.botThrough == "screen" && !options.views) {
+        std::cerr << "pawtel: --through screen taps the hotels on show: it needs --views on" << std::endl;
         return EXIT_BAD_SCRIPT;
     }
     const std::string dataDir = ResolveDataDir(options.dataDir);

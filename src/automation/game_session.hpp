@@ -26,6 +26,8 @@ struct LaunchOptions {
     std::string bot;
     double botHours = 24.0;
     std::string botReport;
+    // How the bot acts: "models" (the model-level commands) or "screen" (input on the screen).
+    std::string botThrough = "models";
     // Off, the hotels are not built or animated; the game's rules all live in the models, so a
     // run plays the same. Bot runs default to off.
     bool views = true;

@@ -18,17 +18,6 @@ bool IsBackground(std::string_view name) {
            name == "LoadingWindow";
 }
 
-// The window Escape closes: the last opened that is not part of the background.
-const std::string* TopWindow() {
-    const std::vector<std::string>& open = WindowMgr::Instance().openList;
-    for (auto it = open.rbegin(); it != open.rend(); ++it) {
-        if (!IsBackground(*it)) {
-            return &*it;
-        }
-    }
-    return nullptr;
-}
-
 bool CloseTop(const std::string& name) {
     BaseWindow* window = WindowMgr::Instance().GetWindow(name);
     if (window == nullptr) {
@@ -52,6 +41,16 @@ bool TapShown(Button* button) {
 }
 
 }  // namespace
+
+const std::string* HudKeys::TopWindow() {
+    const std::vector<std::string>& open = WindowMgr::Instance().openList;
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        if (!IsBackground(*it)) {
+            return &*it;
+        }
+    }
+    return nullptr;
+}
 
 void HudKeys::Apply(const Input& input) {
     static constexpr std::array<Key, 6> KEYS{Key::Escape, Key::Space, Key::Left,

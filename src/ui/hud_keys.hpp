@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/services/input.hpp"
 
 namespace pawtel {
@@ -24,6 +26,8 @@ class HudKeys {
     static bool Press(Key key);
     // Keys that did something since the start, so a script can tell whether its key was taken.
     static long Handled() { return handled_; }
+    // The window Escape closes now: the last opened that does not belong to the background.
+    static const std::string* TopWindow();
 
   private:
     static inline long handled_ = 0;
