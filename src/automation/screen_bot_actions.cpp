@@ -18,6 +18,7 @@
 #include "model/floor_info.hpp"
 #include "progression/achievement_data.hpp"
 #include "progression/achievement_mgr.hpp"
+#include "progression/boost_info.hpp"
 #include "progression/boost_mgr.hpp"
 #include "progression/ceo_info.hpp"
 #include "progression/ceo_mgr.hpp"
@@ -608,8 +609,20 @@ CommandResult ScreenBotActions::Tip(const CommandArgs& args) {
 }
 
 CommandResult ScreenBotActions::UseBoost(const CommandArgs& args) {
-    const std::optional<int> index = IdIn(args);
-    return CommandResult::Refused(fmt::format("no control uses boost {} from the backpack", index.value_or(0)));
+    const BoostInfo* wanted = IdIn(args) ? BoostMgr::Instance().GetInfo(*IdIn(args)) : nullptr;
+    if (wanted == nullptr || wanted->BoostBackpack() < 1) {
+        return CommandResult::Refused("no such boost in the backpack");
+    }
+    if (TopPanelProxy::HeldBoost() != wanted) {
+        return CommandResult::Refused("the held-boost button offers another boost first");
+    }
+    const int before = wanted->BoostBackpack();
+    CloseWindows();
+    const CommandResult tapped = TapWhenShown(Hud("Top/btnBackpack"));
+    if (tapped.kind != CommandResult::Kind::Ok) {
+        return tapped;
+    }
+    return Checked(wanted->BoostBackpack() < before, "the held-boost button used nothing");
 }
 
 CommandResult ScreenBotActions::Shop(const CommandArgs& args) {

@@ -1,9 +1,13 @@
 #include "ui/top_panel_proxy.hpp"
 
+#include <fmt/format.h>
+
 #include "core/send.hpp"
 #include "engine/services/missing_hook.hpp"
 #include "model/factory_mgr.hpp"
+#include "progression/boost_info.hpp"
 #include "progression/boost_mgr.hpp"
+#include "refdata/ref_boost.hpp"
 #include "ui/ui_find.hpp"
 #include "ui/window_mgr.hpp"
 
@@ -26,6 +30,8 @@ TopPanelProxy::TopPanelProxy(GameObject* panel)
         btnMultiple = FindControl<Button>(*go, "btnMultiple");
         txtMultiple = FindControl<Text>(*go, "btnMultiple/txtMultiple");
         btnNewFloor = FindControl<Button>(*go, "btnNewFloor");
+        btnBackpack = FindControl<Button>(*go, "btnBackpack");
+        txtBackpack = FindControl<Text>(*go, "btnBackpack/txtBackpack");
     }
 }
 
@@ -35,9 +41,15 @@ void TopPanelProxy::OnOpen() {
     timePanelProxy.SetData();
     RefreshNewFloorTip();
     RefreshBoost();
+    RefreshBackpack();
     OnTap(btnSpin, [] { WindowMgr::Instance().OpenWindow("SpinWindow"); });
     OnTap(btnMultiple, [] { WindowMgr::Instance().OpenWindow("ShopWindow"); });
     OnTap(btnNewFloor, [] { Send::SendMsg(SendType::CameraToLastLockFloor); });
+    OnTap(btnBackpack, [] {
+        if (BoostInfo* held = HeldBoost()) {
+            held->Use(1);
+        }
+    });
     for (SendType kind : {SendType::GoldChange, SendType::FloorUnlock, SendType::FactoryChange,
                           SendType::CameraClosetChange}) {
         msgScope_.Register<&TopPanelProxy::OnRefreshNewFloorTip>(kind, this);
@@ -46,11 +58,12 @@ void TopPanelProxy::OnOpen() {
     msgScope_.Register<&TopPanelProxy::OnHideTopPanel>(SendType::HideTopPanel, this);
     msgScope_.Register<&TopPanelProxy::OnShowTopPanel>(SendType::UnlockAllView, this);
     msgScope_.Register<&TopPanelProxy::OnTotalBoostMulChange>(SendType::TotalBoostMulChange, this);
+    msgScope_.Register<&TopPanelProxy::OnBoostBackpackChange>(SendType::BoostBackpackChange, this);
 }
 
 void TopPanelProxy::OnClose() {
     msgScope_.Clear();
-    for (Button* button : {btnSpin, btnMultiple, btnNewFloor}) {
+    for (Button* button : {btnSpin, btnMultiple, btnNewFloor, btnBackpack}) {
         ClearTap(button);
     }
     tipPanelProxy.ClearData();
@@ -69,6 +82,23 @@ void TopPanelProxy::RefreshNewFloorTip() {
 
 void TopPanelProxy::RefreshBoost() {
     SetText(txtMultiple, BoostMgr::Instance().GetBoostMulDes());
+}
+
+BoostInfo* TopPanelProxy::HeldBoost() {
+    for (const std::unique_ptr<BoostInfo>& info : BoostMgr::Instance().InfoList()) {
+        if (info->BoostBackpack() > 0) {
+            return info.get();
+        }
+    }
+    return nullptr;
+}
+
+void TopPanelProxy::RefreshBackpack() {
+    const BoostInfo* held = HeldBoost();
+    SetShown(btnBackpack, held != nullptr);
+    if (held != nullptr) {
+        SetText(txtBackpack, fmt::format("+x{:g} ({})", held->Record().Multiple, held->BoostBackpack()));
+    }
 }
 
 void TopPanelProxy::ShowBtn(bool isShow) {

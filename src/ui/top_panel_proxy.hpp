@@ -9,12 +9,14 @@
 
 namespace pawtel {
 
+class BoostInfo;
 class Button;
 class GameObject;
 class Text;
 
-// The top of the HUD: spin, the boost multiplier (opens the shop), the new-floor button, and the
-// left column with the timers, the CEOs and the tips.
+// The top of the HUD: spin, the boost multiplier (opens the shop), the held-boost button (uses one
+// boost the backpack holds, such as the wheel's), the new-floor button, and the left column with
+// the timers, the CEOs and the tips.
 class TopPanelProxy {
   public:
     explicit TopPanelProxy(GameObject* panel);
@@ -23,6 +25,9 @@ class TopPanelProxy {
     void OnClose();
     void RefreshNewFloorTip();
     void RefreshBoost();
+    void RefreshBackpack();
+    // The boost the held-boost button uses: the first of the table the backpack holds, or none.
+    static BoostInfo* HeldBoost();
     void ShowBtn(bool isShow);
     void Update(float seconds);
 
@@ -35,6 +40,8 @@ class TopPanelProxy {
     Button* btnMultiple = nullptr;
     Text* txtMultiple = nullptr;
     Button* btnNewFloor = nullptr;
+    Button* btnBackpack = nullptr;
+    Text* txtBackpack = nullptr;
     TimePanelProxy timePanelProxy;
     CEOPanelProxy ceoPanelProxy;
     TipPanelProxy tipPanelProxy;
@@ -44,6 +51,7 @@ class TopPanelProxy {
     void OnShowTopPanel() { ShowBtn(true); }
     void OnHideTopPanel() { ShowBtn(false); }
     void OnTotalBoostMulChange() { RefreshBoost(); }
+    void OnBoostBackpackChange() { RefreshBackpack(); }
 
     MsgScope msgScope_;
     static inline std::function<bool()> closestQuery_;
