@@ -3,6 +3,7 @@
 #include "automation/bot_player.hpp"
 #include "automation/command_registry.hpp"
 #include "automation/game_wiring.hpp"
+#include "automation/model_bot_actions.hpp"
 #include "automation/state_dump.hpp"
 #include "headless_game.hpp"
 
@@ -19,7 +20,8 @@ void BM_BotPlaysADay(benchmark::State& state) {
             CommandRegistry commands;
             StateDump dump;
             RegisterAllCommands(commands, dump);
-            BotPlayer bot(game.Loop(), commands);
+            ModelBotActions actions(game.Loop(), commands);
+            BotPlayer bot(game.Loop(), actions);
             state.ResumeTiming();
             bot.Play(24.0);
             state.PauseTiming();

@@ -9,12 +9,12 @@
 #include <optional>
 
 #include "automation/bot_player.hpp"
-#include "automation/model_bot_actions.hpp"
-#include "automation/screen_bot_actions.hpp"
 #include "automation/command_registry.hpp"
 #include "automation/game_assembly.hpp"
 #include "automation/game_wiring.hpp"
+#include "automation/model_bot_actions.hpp"
 #include "automation/save_transfer.hpp"
+#include "automation/screen_bot_actions.hpp"
 #include "automation/script_runner.hpp"
 #include "automation/state_dump.hpp"
 #include "core/game_loop.hpp"
@@ -255,8 +255,8 @@ int RunBot(GameLoop& loop, const LaunchOptions& options) {
     bot.Play(options.botHours);
     loop.Quit();
     BalanceReport report = bot.Report();
-    report.SetTitle(fmt::format("Greedy bot: {:g} hours of game time, seed {}, through the {}", options.botHours,
-                                options.seed.value_or(1), options.botThrough));
+    report.SetTitle(fmt::format("Greedy bot: {:g} hours of game time, seed {}, through the {}",
+                                options.botHours, options.seed.value_or(1), options.botThrough));
     std::string error;
     if (!report.Write(options.botReport, error)) {
         std::cerr << "pawtel: " << error << std::endl;

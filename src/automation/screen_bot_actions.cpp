@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 #include "automation/script_number.hpp"
 #include "automation/script_runner.hpp"
@@ -117,7 +116,7 @@ std::string RowControl(const View& view, std::string_view control) {
 
 // The row of a window's list whose view shows `model`.
 template <class View, class Model>
-const View* RowFor(ItemList<View>& list, Model* (View::*field), const Model* model) {
+const View* RowFor(ItemList<View>& list, Model*(View::*field), const Model* model) {
     for (size_t i = 0; i < list.Size(); ++i) {
         if (list[i].*field == model && list[i].go->ActiveInHierarchy()) {
             return &list[i];
@@ -161,7 +160,8 @@ const ScreenBotActions::Verb* ScreenBotActions::Find(std::string_view verb) {
         {"boost", &ScreenBotActions::UseBoost},
         {"shop", &ScreenBotActions::Shop},
     }};
-    const auto found = std::find_if(VERBS.begin(), VERBS.end(), [&](const Verb& v) { return v.name == verb; });
+    const auto found =
+        std::find_if(VERBS.begin(), VERBS.end(), [&](const Verb& v) { return v.name == verb; });
     return found == VERBS.end() ? nullptr : &*found;
 }
 
@@ -175,9 +175,7 @@ CommandResult ScreenBotActions::Do(const CommandArgs& words) {
     }
     const CommandArgs args(words.begin() + 1, words.end());
     if (const Verb* verb = Find(words.front())) {
-        CommandResult r = (this->*verb->action)(args);
-        if (r.kind != CommandResult::Kind::Ok) { std::fprintf(stderr, "DBG %s %s -> %s\n", std::string(words.front()).c_str(), args.empty()?"":std::string(args[0]).c_str(), r.message.c_str()); }
-        return r;
+        return (this->*verb->action)(args);
     }
     const CommandRegistry::Command* command = commands_.Find(words.front());
     return command != nullptr ? command->handler(context_, args) : CommandResult::Refused("not available");
@@ -248,27 +246,24 @@ CommandResult ScreenBotActions::OpenFromHud(const std::string& button, std::stri
 }
 
 std::optional<std::string> ScreenBotActions::ShowFloor(int floorId) {
+    const auto inBand = [floorId] {
+        const std::optional<glm::vec2> point = RoomPoint(floorId);
+        return point && point->y >= ROOM_BAND_TOP && point->y <= ROOM_BAND_BOTTOM;
+    };
     for (int stroke = 0; stroke < MOST_DRAGS; ++stroke) {
         const std::optional<glm::vec2> point = RoomPoint(floorId);
         if (!point) {
             return fmt::format("no room {} on screen", floorId);
         }
-        if (point->y >= ROOM_BAND_TOP && point->y <= ROOM_BAND_BOTTOM) {
+        if (inBand()) {
             return std::nullopt;
         }
         // The content follows the finger: a room above the band is pulled down to it.
         const float shift = std::clamp(ROOM_BAND_MIDDLE - point->y, -ROOM_BAND_BOTTOM, ROOM_BAND_BOTTOM);
         const float from = shift > 0.0f ? ROOM_BAND_TOP : ROOM_BAND_BOTTOM;
         Input(fmt::format("drag {} {} {} {} 0.1", DRAG_X, from, DRAG_X, from + shift));
-        glm::vec2 last = *point;
-        RunUntil(
-            [&] {
-                const glm::vec2 now = RoomPoint(floorId).value_or(last);
-                const bool still = glm::distance(now, last) < 0.5f;
-                last = now;
-                return still;
-            },
-            SETTLE_SECONDS);
+        // The view glides after the finger; a room that reaches the band can be tapped on the way.
+        RunUntil(inBand, SETTLE_SECONDS / 2.0);
     }
     return fmt::format("room {} stays out of reach", floorId);
 }
@@ -290,7 +285,8 @@ CommandResult ScreenBotActions::OpenRoom(const FloorInfo& floor) {
     CommandResult tapped = Input(fmt::format("tapfloor {}", floorId));
     for (int stroke = 0; stroke < MOST_DRAGS && tapped.kind != CommandResult::Kind::Ok; ++stroke) {
         // Something drifts over the room's middle (the flying gift): move the room from under it.
-        Input(fmt::format("drag {} {} {} {} 0.1", DRAG_X, ROOM_BAND_MIDDLE, DRAG_X, ROOM_BAND_MIDDLE + NUDGE));
+        Input(
+            fmt::format("drag {} {} {} {} 0.1", DRAG_X, ROOM_BAND_MIDDLE, DRAG_X, ROOM_BAND_MIDDLE + NUDGE));
         Input("wait 0.2");
         tapped = Input(fmt::format("tapfloor {}", floorId));
     }
@@ -389,8 +385,8 @@ CommandResult ScreenBotActions::Finish(const CommandArgs& args) {
         return CommandResult::Refused("usage: finish FLOOR_ID diamond|ad");
     }
     const bool withAd = args[1] == "ad";
-    const CommandResult tapped = TapFloorPanel(
-        *floor, withAd ? "TimeLock/BuildingPermitPending/btnSkip" : "TimeLock/BuildingPermitPending/btnDiamond");
+    const CommandResult tapped = TapFloorPanel(*floor, withAd ? "TimeLock/BuildingPermitPending/btnSkip"
+                                                              : "TimeLock/BuildingPermitPending/btnDiamond");
     if (tapped.kind != CommandResult::Kind::Ok) {
         return tapped;
     }
@@ -443,9 +439,8 @@ CommandResult ScreenBotActions::EnterWorld(const CommandArgs&) {
     FactoryMgr& factories = FactoryMgr::Instance();
     const int before = factories.CurWorldID();
     const CommandResult opened = OpenFromHud(Hud("Bottom/btnPortal"), "NewWorldWindow");
-    CommandResult tapped = opened.kind == CommandResult::Kind::Ok
-                               ? TapWhenShown("NewWorldWindow/Root/TopBG/btnEnter")
-                               : opened;
+    CommandResult tapped =
+        opened.kind == CommandResult::Kind::Ok ? TapWhenShown("NewWorldWindow/Root/TopBG/btnEnter") : opened;
     if (tapped.kind != CommandResult::Kind::Ok) {
         return tapped;
     }
@@ -498,8 +493,9 @@ CommandResult ScreenBotActions::LevelCeo(const CommandArgs& args) {
     const int before = ceo->Lv();
     CommandResult step = OpenFromHud(Hud("Top/LeftPanel/CEO/btnCEO"), CEOWindow::TYPE_NAME);
     CEOWindow* window = CEOWindow::Instance();
-    const CEOView* row =
-        window != nullptr ? RowFor(window->viewList, &CEOView::ceoInfo, static_cast<const CEOInfo*>(ceo)) : nullptr;
+    const CEOView* row = window != nullptr
+                             ? RowFor(window->viewList, &CEOView::ceoInfo, static_cast<const CEOInfo*>(ceo))
+                             : nullptr;
     if (step.kind != CommandResult::Kind::Ok || row == nullptr) {
         return step.kind != CommandResult::Kind::Ok ? step : CommandResult::Refused("the CEO has no row");
     }
@@ -538,10 +534,10 @@ CommandResult ScreenBotActions::ClaimAchievement(const CommandArgs& args) {
     }
     CommandResult step = OpenFromHud(Hud("Bottom/btnAchievement"), AchievementWindow::TYPE_NAME);
     AchievementWindow* window = AchievementWindow::Instance();
-    const AchievementView* row =
-        window != nullptr ? RowFor(window->viewList, &AchievementView::achievementData,
-                                   static_cast<const AchievementData*>(data))
-                          : nullptr;
+    const AchievementView* row = window != nullptr
+                                     ? RowFor(window->viewList, &AchievementView::achievementData,
+                                              static_cast<const AchievementData*>(data))
+                                     : nullptr;
     if (step.kind != CommandResult::Kind::Ok || row == nullptr) {
         return step.kind != CommandResult::Kind::Ok ? step : CommandResult::Refused("the award has no row");
     }

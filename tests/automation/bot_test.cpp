@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -102,6 +103,57 @@ TEST(GreedyBot, RefusesToRunWithoutAReportFolder) {
     const std::string command =
         std::string(PAWTEL_BINARY) + " --headless --bot greedy --hours 1 > /dev/null 2>&1";
     EXPECT_NE(std::system(command.c_str()), 0);
+}
+
+// Seconds of an h:mm:ss milestone time.
+double Seconds(const std::string& clock) {
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    return std::sscanf(clock.c_str(), "%d:%d:%d", &hours, &minutes, &seconds) == 3
+               ? hours * 3600.0 + minutes * 60.0 + seconds
+               : -1.0;
+}
+
+// The same decisions carried out by taps and drags on the hotels and windows on show reach the
+// first floors when the model-level commands do, give or take the time the windows and the view
+// take to move.
+TEST(GreedyBot, ThroughTheScreenOpensTheFirstFloorsAsThroughTheModels) {
+    const fs::path root = testing::FreshDirectory("bot-screen");
+    const std::string hours = "0.06";
+    ASSERT_EQ(RunBot(root / "models", root / "rmodels", hours + " --through models"), 0);
+    ASSERT_EQ(RunBot(root / "screen", root / "rscreen", hours + " --through screen", "on"), 0);
+    const std::string models = ReadFile(root / "rmodels" / "report.md");
+    const std::string screen = ReadFile(root / "rscreen" / "report.md");
+    EXPECT_NE(screen.find("through the screen"), std::string::npos) << screen;
+    for (const std::string milestone : {"floor 2 opens", "floor 3 opens", "floor 4 opens"}) {
+        const double onModels = Seconds(MilestoneTime(models, milestone));
+        const double onScreen = Seconds(MilestoneTime(screen, milestone));
+        ASSERT_GT(onModels, 0.0) << milestone << "\n" << models;
+        ASSERT_GT(onScreen, 0.0) << milestone << "\n" << screen;
+        EXPECT_NEAR(onScreen, onModels, onModels * 0.1) << milestone;
+    }
+    EXPECT_NE(screen.find("| upgrade |"), std::string::npos) << "rooms are levelled in their windows";
+}
+
+TEST(GreedyBot, RefusesAWayOfPlayingItDoesNotKnowAndTheScreenWithoutHotels) {
+    struct Case {
+        std::string arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"--through screens", "--through: screens not in {models,screen}"},
+        {"--through screen --views off", "--through screen taps the hotels on show: it needs --views on"},
+    };
+    const std::string report = testing::FreshDirectory("bot-refused");
+    for (const Case& c : cases) {
+        const testing::GameRun run =
+            testing::RunScript("--headless --bot greedy --hours 0.01 --report " + report + " --data-dir " +
+                                   report + " " + c.arguments,
+                               "");
+        EXPECT_NE(run.exitCode, 0) << c.arguments;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
+    }
 }
 
 TEST(BalanceReport, ClockTextAndTheLongestStretchLeaveTimeAwayOut) {
