@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     app.add_option("--report", options.botReport,
                    "folder for the bot's report.md, timeline.csv and income.svg");
     std::string views;
-    app.add_option("--views", views, "build and animate the hotels (default on; off for --bot)")
+    app.add_option("--views", views, "build and animate the hotels (default on; off for --bot through the models)")
         ->check(CLI::IsMember({"on", "off"}));
     CLI11_PARSE(app, argc, argv);
     // The screen bot taps the hotels, so they are on show for it.
