@@ -58,8 +58,14 @@ constexpr int MOST_DRAGS = 6;
 constexpr float ROOM_BAND_TOP = 260.0f;
 constexpr float ROOM_BAND_BOTTOM = 600.0f;
 constexpr float ROOM_BAND_MIDDLE = (ROOM_BAND_TOP + ROOM_BAND_BOTTOM) / 2.0f;
-// Where a drag of the view starts: over the building, clear of the HUD.
+// Where a drag of the view starts: over the building, clear of the HUD, at the top or the bottom of
+// the strip of the building between the HUD's top and its floor panel; it may end anywhere.
 constexpr float DRAG_X = 270.0f;
+constexpr float DRAG_TOP = 150.0f;
+constexpr float DRAG_BOTTOM = 570.0f;
+constexpr float WINDOW_BOTTOM = 955.0f;
+// A stroke that moved the view this far tells how closely the view follows the finger.
+constexpr float MEASURED_STROKE = 50.0f;
 // How far a room is moved when something covers its middle.
 constexpr float NUDGE = 90.0f;
 
@@ -258,12 +264,18 @@ std::optional<std::string> ScreenBotActions::ShowFloor(int floorId) {
         if (inBand()) {
             return std::nullopt;
         }
-        // The content follows the finger: a room above the band is pulled down to it.
-        const float shift = std::clamp(ROOM_BAND_MIDDLE - point->y, -ROOM_BAND_BOTTOM, ROOM_BAND_BOTTOM);
-        const float from = shift > 0.0f ? ROOM_BAND_TOP : ROOM_BAND_BOTTOM;
-        Input(fmt::format("drag {} {} {} {} 0.1", DRAG_X, from, DRAG_X, from + shift));
+        // The content follows the finger, by as much as the last stroke showed: a room above the
+        // band is pulled down to it from the top of the building's strip, one below pushed up.
+        const float wanted = ROOM_BAND_MIDDLE - point->y;
+        const float from = wanted > 0.0f ? DRAG_TOP : DRAG_BOTTOM;
+        const float to = std::clamp(from + wanted / viewFollow_, 0.0f, WINDOW_BOTTOM);
+        Input(fmt::format("drag {} {} {} {} 0.1", DRAG_X, from, DRAG_X, to));
         // The view glides after the finger; a room that reaches the band can be tapped on the way.
         RunUntil(inBand, SETTLE_SECONDS / 2.0);
+        const float moved = RoomPoint(floorId).value_or(*point).y - point->y;
+        if (std::abs(moved) > MEASURED_STROKE && std::abs(moved) < std::abs(wanted)) {
+            viewFollow_ = moved / (to - from);
+        }
     }
     return fmt::format("room {} stays out of reach", floorId);
 }

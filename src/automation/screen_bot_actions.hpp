@@ -85,6 +85,8 @@ class ScreenBotActions : public BotActions {
     CommandResult Shop(const CommandArgs& args);
 
     const CommandRegistry& commands_;
+    // How far the view moves for a pixel of drag, as the last long stroke showed.
+    float viewFollow_ = 1.0f;
     std::ostream silent_{nullptr};
     ScriptContext context_;
 };
