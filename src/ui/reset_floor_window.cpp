@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ads/ad_manager.hpp"
+#include "core/send.hpp"
 #include "engine/ui/image.hpp"
 #include "model/floor_info.hpp"
 #include "ui/localization.hpp"
@@ -31,6 +32,10 @@ void ResetFloorWindow::ClearMsg() {
     BaseWindow::ClearMsg();
     ClearTap(btnClose);
     ClearTap(btnReset);
+}
+
+void ResetFloorWindow::OnPreClose() {
+    Send::SendMsg(SendType::ReturnCameraPos);
 }
 
 void ResetFloorWindow::SetData(FloorInfo* floor) {

@@ -22,6 +22,10 @@ class ResetFloorWindow : public BaseWindowWrapper<ResetFloorWindow> {
     std::string_view MissingData() const override { return floorInfo == nullptr ? "its room" : ""; }
     void InitMsg() override;
     void ClearMsg() override;
+    // The room window left the camera on the room for this window; once it closes, however it
+    // closes, the camera is the player's again, else the view would stay on the room with its
+    // zoom dead.
+    void OnPreClose() override;
 
     void SetData(FloorInfo* floor);
     void Refresh();

@@ -49,14 +49,7 @@ std::string Offered(const std::string& control) {
     return std::string(OFFER) + control;
 }
 
-class FlyingBonus : public ::testing::TestWithParam<std::tuple<Front, Offer>> {
-  protected:
-    void SetUp() override {
-        if (!testing::FrontAvailable(std::get<0>(GetParam()))) {
-            GTEST_SKIP() << "needs a display (make test runs the suite under a virtual X server)";
-        }
-    }
-};
+using FlyingBonus = testing::PlayerPathTest<std::tuple<Front, Offer>>;
 
 // Once the hotel earns, a bonus flies over it; the player finds it where it is drawn and clicks
 // it there, which opens its offer, and watching the advertisement gives what the offer said.

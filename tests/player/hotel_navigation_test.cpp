@@ -47,7 +47,7 @@ void ExpectTheFirstRoomOpensItsWindow(PlayerSession& player) {
     EXPECT_EQ(player.State()["windows"], Json::array({"MainWindow", "TopDataWindow"}));
 }
 
-using HotelNavigation = testing::PlayerPathTest;
+using HotelNavigation = testing::PlayerPathTest<>;
 
 // What the hotel has earned comes into the wallet by the collect button or by Space, and the
 // counter on the button goes back to nothing.

@@ -80,14 +80,7 @@ void ClaimTheFirstMission(PlayerSession& player) {
     EXPECT_DOUBLE_EQ(player.State()["diamond"].get<double>(), 5.0) << "the first mission's diamonds";
 }
 
-class NewRooms : public ::testing::TestWithParam<std::tuple<Front, Skip>> {
-  protected:
-    void SetUp() override {
-        if (!testing::FrontAvailable(std::get<0>(GetParam()))) {
-            GTEST_SKIP() << "needs a display (make test runs the suite under a virtual X server)";
-        }
-    }
-};
+using NewRooms = testing::PlayerPathTest<std::tuple<Front, Skip>>;
 
 // Rooms 2 and 3 open at the first purchase, each greeted by its own card, and the first card's
 // OK brings a between-screens advertisement while the second, within its interval, does not.
@@ -174,7 +167,7 @@ TEST_P(NewRooms, EachRoomIsBoughtFromThePanelAndGreetedByItsOwnCard) {
     EXPECT_EQ(testing::ErrorLines(run.err), std::vector<std::string>{}) << run.err;
 }
 
-using BetweenScreensAdvertisement = testing::PlayerPathTest;
+using BetweenScreensAdvertisement = testing::PlayerPathTest<>;
 
 // The between-screens advertisement waits its interval after the last one closed: a card closed
 // just before the interval ends brings none, the next one after it does. Meanwhile room 4's

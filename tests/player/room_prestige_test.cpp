@@ -42,7 +42,7 @@ Json FirstFloor(PlayerSession& player) {
     return testing::FindById(state["floors"], 1);
 }
 
-using RoomPrestige = testing::PlayerPathTest;
+using RoomPrestige = testing::PlayerPathTest<>;
 
 // The free room is levelled to the top in its window, one tap a level, with its stars following
 // the level; at the top its window offers the reset, whose window tells what the prestige gives
@@ -98,6 +98,11 @@ TEST_P(RoomPrestige, TheTopLevelRoomIsPrestigedThroughItsWindowAndAnAdvertisemen
     state = player.State();
     EXPECT_EQ(state["windows"], Json::array({"MainWindow", "TopDataWindow"}))
         << "the room window stays closed";
+    EXPECT_EQ(state["focus"], nullptr) << "the camera is the player's again";
+    const double zoom = state["camera"]["size"];
+    EXPECT_EQ(player.Do("wheel -1 270 480"), "ok");
+    player.Do("wait 1");
+    EXPECT_GT(player.State()["camera"]["size"].get<double>(), zoom) << "the wheel zooms out";
     EXPECT_EQ(testing::FindById(state["floors"], 1)["level"], 25);
     EXPECT_EQ(testing::FindById(state["floors"], 1)["prestige"], 0);
 
@@ -122,6 +127,7 @@ TEST_P(RoomPrestige, TheTopLevelRoomIsPrestigedThroughItsWindowAndAnAdvertisemen
 
     state = player.State();
     EXPECT_EQ(state["windows"], Json::array({"MainWindow", "TopDataWindow"}));
+    EXPECT_EQ(state["focus"], nullptr);
     const Json& prestiged = testing::FindById(state["floors"], 1);
     EXPECT_EQ(prestiged["level"], 1);
     EXPECT_EQ(prestiged["prestige"], 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "support/player_path.hpp"
 #include "support/player_session.hpp"
@@ -18,11 +19,22 @@ inline constexpr const char* AD_CLOSE = "AdCardWindow/Root/card/btnClose";
 inline constexpr const char* AD_COUNTDOWN = "AdCardWindow/Root/card/txtCountdown";
 inline constexpr const char* ROOM = "RoomUpgradeWindow/Root/bgfade/BG/";
 
-// A player-path scenario runs on both fronts; the window half needs a display.
-class PlayerPathTest : public ::testing::TestWithParam<Front> {
+inline Front FrontOf(Front front) {
+    return front;
+}
+
+template <typename Case>
+Front FrontOf(const std::tuple<Front, Case>& param) {
+    return std::get<0>(param);
+}
+
+// A player-path scenario runs on both fronts, alone or with cases of its own; the window half
+// needs a display.
+template <typename Param = Front>
+class PlayerPathTest : public ::testing::TestWithParam<Param> {
   protected:
     void SetUp() override {
-        if (!FrontAvailable(GetParam())) {
+        if (!FrontAvailable(FrontOf(this->GetParam()))) {
             GTEST_SKIP() << "needs a display (make test runs the suite under a virtual X server)";
         }
     }
