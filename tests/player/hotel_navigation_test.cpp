@@ -74,7 +74,8 @@ TEST_P(HotelNavigation, TheCollectButtonAndSpaceBringTheEarningsIntoTheWallet) {
 
 // Once the first hotel is open the next one is a slide away, by the Right key or the next
 // button, and the first comes back by Left or the previous button; where there is no hotel
-// further, the arrow is hidden and its key does nothing.
+// further, the arrow is hidden and its key does nothing. The second hotel opens with its own
+// first room and then leads on to the world's last, past which only the portal goes.
 TEST_P(HotelNavigation, TheArrowsAndTheirKeysGoToTheNextHotelAndBack) {
     struct Step {
         const char* input;
@@ -102,6 +103,37 @@ TEST_P(HotelNavigation, TheArrowsAndTheirKeysGoToTheNextHotelAndBack) {
         EXPECT_EQ(state["hud"]["floorPanel"], step.factory == 1 ? 2 : 11) << "the next room to buy";
     }
     ExpectTheFirstRoomOpensItsWindow(player);
+
+    // The second hotel opens with its first room, built for nine minutes unless an advertisement
+    // ends it, which opens it at once; its card shows that hotel's own first room.
+    EXPECT_EQ(player.Do("key right"), "ok");
+    player.Do("wait 1");
+    EXPECT_EQ(player.Do(std::string("text ") + testing::PANEL_UNLOCK + "/Text"), "56T");
+    EXPECT_EQ(player.Do("cheat gold 56000000000000"), "ok");
+    EXPECT_EQ(player.Do(std::string("tap ") + testing::PANEL_UNLOCK), "ok");
+    player.Do("frames 2");
+    EXPECT_EQ(player.Do(std::string("text ") + testing::PANEL_PENDING + "percentBase/TextTime"), "0:09:00");
+    EXPECT_EQ(player.Do(std::string("tap ") + testing::PANEL_PENDING + "btnSkip"), "ok");
+    player.Do("wait 5");
+    EXPECT_EQ(player.Do(std::string("tap ") + testing::AD_CLOSE), "ok");
+    player.Do("wait 1");
+    Json state = player.State();
+    EXPECT_EQ(testing::FindById(state["floors"], 11)["state"], "Unlock");
+    EXPECT_DOUBLE_EQ(state["gold"].get<double>(), 0.0) << "a skipped first room pays no second price";
+    EXPECT_EQ(state["windows"].back(), "NewFloorWindow");
+    EXPECT_EQ(player.Do("image NewFloorWindow/Root/Model/room1"), "UI/11 shown 1");
+    EXPECT_EQ(player.Do(std::string("tap ") + testing::CARD_OK), "ok");
+    player.Do("wait 1");
+    EXPECT_TRUE(player.Shown(Bottom("btnNext"))) << "the open second hotel leads on";
+
+    // The third hotel is the world's last: no arrow leads further, the portal does.
+    EXPECT_EQ(player.Do("tap " + Bottom("btnNext")), "ok");
+    player.Do("wait 1");
+    EXPECT_EQ(player.State()["factory"], 3);
+    EXPECT_FALSE(player.Shown(Bottom("btnNext")));
+    EXPECT_TRUE(player.Shown(Bottom("btnPortal")));
+    EXPECT_EQ(player.Do("key right"), "refused: the key does nothing now");
+
     const testing::GameRun run = player.Finish();
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(testing::ErrorLines(run.err), std::vector<std::string>{}) << run.err;
