@@ -5,6 +5,7 @@
 #include "core/send.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "model/currency_mgr.hpp"
 #include "model/tool_mgr.hpp"
 #include "refdata/local_asset_mgr.hpp"
@@ -77,6 +78,8 @@ TEST_F(TopDataWindowTest, TheCloseButtonGoesOnlyWithTheWindowItWasShownFor) {
 }
 
 TEST_F(TopDataWindowTest, FlyingCoinsGoFromTheStartToTheCounterAndBackToThePool) {
+    // Where the scene camera would show the room the coins leave.
+    UiSystem::Instance().SetWorldToScreen([](glm::vec3) { return glm::vec2(100.0f, 800.0f); });
     Send::SendMsg(SendType::ShowFlyCoin, int32_t{0}, glm::vec3(0.0f), int32_t{0});
     EXPECT_EQ(UIRootTwoD::Instance().systemCanvas->ChildCount(), 0u);
 

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_system.hpp"
 
+#include "engine/services/missing_hook.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -140,7 +141,11 @@ std::optional<glm::vec2> UiSystem::ScreenCenterOf(const GameObject& object) {
 }
 
 glm::vec2 UiSystem::WorldToScreen(glm::vec3 world) const {
-    return worldToScreen_ ? worldToScreen_(world) : glm::vec2(UiScreen::Size()) * 0.5f;
+    if (!worldToScreen_) {
+        ReportMissingHook("UiSystem: the world's projection onto the screen");
+        return glm::vec2(UiScreen::Size()) * 0.5f;
+    }
+    return worldToScreen_(world);
 }
 
 bool UiSystem::PointerDown(glm::vec2 screenPixels) {

@@ -39,8 +39,8 @@ class UiSystem {
     // The screen pixel at the centre of an object's rectangle; nothing when it is on no canvas.
     static std::optional<glm::vec2> ScreenCenterOf(const GameObject& object);
 
-    // Where a point of the world shows on the screen; the scene camera installs the projection.
-    // Until then every point reads as the centre of the screen.
+    // Where a point of the world shows on the screen; the scene camera installs the projection at
+    // start-up (missing_hook.hpp).
     void SetWorldToScreen(std::function<glm::vec2(glm::vec3)> projection) {
         worldToScreen_ = std::move(projection);
     }
