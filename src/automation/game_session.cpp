@@ -21,6 +21,7 @@
 #include "core/local_save.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/services/log.hpp"
+#include "engine/services/missing_hook.hpp"
 #include "engine/services/services.hpp"
 #include "platform/analytics_jsonl.hpp"
 #include "platform/desktop_ad_service.hpp"
@@ -349,6 +350,9 @@ int RunGame(const LaunchOptions& options) {
     SessionFullScreen fullScreen(*backend);
     // After the window, so that the device closes before the window shuts SDL down.
     SessionAudio audio(options.headless);
+    for (const std::string_view missing : Services::Missing()) {
+        ReportMissingHook(fmt::format("Services: the {}", missing));
+    }
     const bool fixedStep = options.headless || !options.script.empty() || !options.screenshot.empty();
     GameLoop loop(*backend, services.manualClock.get(), fixedStep);
     GameAssembly game(loop, {.views = options.views, .shakeOffset = [&desktopServices] {

@@ -1,5 +1,7 @@
 #include "engine/services/services.hpp"
 
+#include <utility>
+
 namespace pawtel {
 namespace {
 
@@ -86,6 +88,27 @@ void Services::SetRatingPrompt(RatingPrompt* ratingPrompt) {
 }
 void Services::SetAudio(Audio* audio) {
     audioService = audio;
+}
+
+std::vector<std::string_view> Services::Missing() {
+    const std::pair<const void*, std::string_view> services[] = {
+        {clockService, "clock"},
+        {randomService, "random source"},
+        {presentationRandomService, "presentation random source"},
+        {storeService, "store"},
+        {installedAdService, "advertisement service"},
+        {analyticsService, "analytics"},
+        {hapticsService, "haptics"},
+        {ratingPromptService, "rating prompt"},
+        {audioService, "audio"},
+    };
+    std::vector<std::string_view> missing;
+    for (const auto& [service, name] : services) {
+        if (service == nullptr) {
+            missing.push_back(name);
+        }
+    }
+    return missing;
 }
 
 void Time::BeginFrame(float unscaledSeconds) {

@@ -9,6 +9,9 @@
 #include "engine/services/rating_prompt.hpp"
 #include "engine/services/store.hpp"
 
+#include <string_view>
+#include <vector>
+
 namespace pawtel {
 
 // The injected services. The application installs real ones at start; tests install their own.
@@ -38,6 +41,9 @@ class Services {
     static void SetHaptics(Haptics* haptics);
     static void SetRatingPrompt(RatingPrompt* ratingPrompt);
     static void SetAudio(Audio* audio);
+
+    // The services no one installed, by name: a running game installs every one of them.
+    static std::vector<std::string_view> Missing();
 };
 
 // Frame timing, set by the frame loop at the start of every frame.
