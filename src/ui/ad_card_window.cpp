@@ -43,6 +43,12 @@ void AdCardWindow::Refresh() {
     SetShown(btnClose, card.closeAvailable);
 }
 
+bool AdCardWindow::OnEscape() {
+    const bool closing = Services::GetAdService().Card().closeAvailable;
+    OnCloseClick();
+    return closing;
+}
+
 void AdCardWindow::OnCloseClick() {
     if (Services::GetAdService().Card().closeAvailable) {
         Services::GetAdService().Close();

@@ -25,6 +25,8 @@ class AdCardWindow : public BaseWindowWrapper<AdCardWindow> {
 
     void Refresh();
     void OnCloseClick();
+    // The card cannot be skipped: Escape closes it only once its close button shows.
+    bool OnEscape() override;
 
     Text* txtTitle = nullptr;
     Text* txtReward = nullptr;

@@ -48,6 +48,12 @@ class BaseWindow : public Component {
     virtual std::string_view MissingData() const { return {}; }
     // Asks the manager to close the window of this class.
     virtual void CloseWindow();
+    // Escape on this window, the top one: what its close button does, so a window whose close
+    // does more, or refuses for a while, answers Escape alike. False when it did nothing.
+    virtual bool OnEscape() {
+        CloseWindow();
+        return true;
+    }
 
     void Update() override;
 

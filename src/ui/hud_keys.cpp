@@ -5,7 +5,6 @@
 
 #include "engine/ui/button.hpp"
 #include "ui/main_window.hpp"
-#include "ui/room_upgrade_window.hpp"
 #include "ui/setting_window.hpp"
 #include "ui/stats_window.hpp"
 #include "ui/window_mgr.hpp"
@@ -20,16 +19,7 @@ bool IsBackground(std::string_view name) {
 
 bool CloseTop(const std::string& name) {
     BaseWindow* window = WindowMgr::Instance().GetWindow(name);
-    if (window == nullptr) {
-        return false;
-    }
-    // The room window's close also gives the camera back.
-    if (auto* room = dynamic_cast<RoomUpgradeWindow*>(window)) {
-        room->OnBtnCloseClick();
-    } else {
-        window->CloseWindow();
-    }
-    return true;
+    return window != nullptr && window->OnEscape();
 }
 
 bool TapShown(Button* button) {

@@ -38,6 +38,11 @@ class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow> {
     void SetStar();
     void OnBtnUpgradeClick();
     void OnBtnCloseClick();
+    // Escape gives the camera back, as the close button does.
+    bool OnEscape() override {
+        OnBtnCloseClick();
+        return true;
+    }
     void OnResetClick();
 
     FloorInfo* floorInfo = nullptr;

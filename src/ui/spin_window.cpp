@@ -59,6 +59,11 @@ void SpinWindow::OnCloseClick() {
     }
 }
 
+bool SpinWindow::OnEscape() {
+    OnCloseClick();
+    return !IsTurning();
+}
+
 void SpinWindow::OnSpinClick() {
     SpinMgr& spin = SpinMgr::Instance();
     if (IsTurning() || spin.IsWaitingAd()) {

@@ -31,6 +31,7 @@ class SpinWindow : public BaseWindowWrapper<SpinWindow> {
 
     void RefreshList();
     void OnCloseClick();
+    bool OnEscape() override;
     void OnSpinClick();
     bool IsTurning() const;
     float WheelAngle() const { return wheelAngle_; }

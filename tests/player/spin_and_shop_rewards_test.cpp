@@ -62,9 +62,9 @@ TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShop
         script += "image " + std::string(SEGMENT) + std::to_string(i) + "/Image\n";
     }
     script +=
-        "tap SpinWindow/Root/BG/btnHire\nwait 0.5\nstate\n"
+        "tap SpinWindow/Root/BG/btnHire\nwait 0.5\nkey escape\nstate\n"
         "wait 4.6\ntap AdCardWindow/Root/card/btnClose\nframes 2\nstate\n"
-        "tap SpinWindow/Root/BG/btnClose\ntap SpinWindow/Root/BG/btnHire\nframes 2\nstate\n"
+        "tap SpinWindow/Root/BG/btnClose\ntap SpinWindow/Root/BG/btnHire\nkey escape\nframes 2\nstate\n"
         "wait 3.1\nstate\nwhere SpinWindow/Root/BG/pointer\n";
     for (int i = 1; i <= SEGMENTS; ++i) {
         script += "where " + std::string(SEGMENT) + std::to_string(i) + "\n";
@@ -95,7 +95,8 @@ TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShop
     const testing::ScriptOutput printed = Play("player-spin-shop", script, "--seed 1");
     ASSERT_EQ(printed.states.size(), 9u);
     const std::vector<std::string> readings = testing::Readings(printed);
-    ASSERT_EQ(readings.size(), 2u * SEGMENTS + 1 + SEGMENTS + 6 + 4) << ::testing::PrintToString(readings);
+    ASSERT_EQ(readings.size(), 2u * SEGMENTS + 2 + 1 + SEGMENTS + 6 + 4)
+        << ::testing::PrintToString(readings);
 
     const Json& open = printed.states[0];
     EXPECT_EQ(open["windows"].back(), "SpinWindow");
@@ -110,9 +111,12 @@ TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShop
     const Json& stopped = printed.states[4];
     EXPECT_EQ(stopped["spin"]["ready"], true);
 
-    const Centre pointer = CentreOf(readings[2 * SEGMENTS]);
-    const std::vector<std::string> wheres(readings.begin() + 2 * SEGMENTS + 1,
-                                          readings.begin() + 3 * SEGMENTS + 1);
+    const std::string nothing = "refused: the key does nothing now";
+    EXPECT_EQ(readings[2 * SEGMENTS], nothing) << "Escape does not skip the advertisement's card";
+    EXPECT_EQ(readings[2 * SEGMENTS + 1], nothing) << "nor close the wheel while it turns";
+    const Centre pointer = CentreOf(readings[2 * SEGMENTS + 2]);
+    const std::vector<std::string> wheres(readings.begin() + 2 * SEGMENTS + 3,
+                                          readings.begin() + 3 * SEGMENTS + 3);
     const int prize = SegmentUnderPointer(pointer, wheres);
     const std::string prizeText = readings[2 * prize];
     const std::string prizeIcon = readings[2 * prize + 1];
@@ -130,7 +134,7 @@ TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShop
         EXPECT_GT(stopped["boost"].get<double>(), 1.0) << "a boost prize starts its boost";
     }
 
-    size_t next = 3 * SEGMENTS + 1;
+    size_t next = 3 * SEGMENTS + 3;
     const Json& shop = printed.states[5];
     EXPECT_EQ(shop["windows"].back(), "ShopWindow");
     ASSERT_GE(shop["diamond"].get<double>(), 30.0) << "the spins and the mission paid for both offers";
