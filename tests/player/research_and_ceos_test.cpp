@@ -13,6 +13,8 @@ using Json = nlohmann::json;
 using testing::Front;
 
 constexpr const char* COMMON = "UpgradeWindow/Root/BG/commonList/Content/UpgradeItem_1/BG/";
+// A cash row the player cannot pay yet: it offers its level for an advertisement.
+constexpr const char* COSTLY = "UpgradeWindow/Root/BG/commonList/Content/UpgradeItem_3/BG/";
 constexpr const char* EPIC = "UpgradeWindow/Root/BG/epicList/Content/UpgradeItem_1/BG/";
 constexpr const char* CEO = "CEOWindow/Root/BG/list/Content/CEOViewItem_1/BG/";
 constexpr const char* CEO_DETAIL = "CEOUpgradeWindow/Root/BG/";
@@ -21,10 +23,11 @@ class ResearchAndCeos : public testing::PlayerFixture {};
 
 // The research window's cash tab buys a row for the price it shows and moves to the next level's;
 // its diamond tab, one tap away, lists its own rows and buys one for diamonds; the tabs show which
-// is on.
+// is on; a cash row the player cannot pay gives its level for an advertisement.
 TEST_P(ResearchAndCeos, EachResearchTabBuysARowForThePriceItShows) {
     const std::string common = COMMON;
     const std::string epic = EPIC;
+    const std::string costly = COSTLY;
     const std::string script = testing::OPEN_FIRST_ROOM + testing::EARN_FIFTEEN_DIAMONDS +
                                "cheat gold 100000\n"
                                "tap MainWindow/Root/Bottom/btnUpgrade\nwait 0.5\nstate\n"
@@ -53,11 +56,20 @@ TEST_P(ResearchAndCeos, EachResearchTabBuysARowForThePriceItShows) {
                                "tap UpgradeWindow/Root/BG/tabs/btnCommon\nframes 2\n"
                                "image UpgradeWindow/Root/BG/tabs/btnCommon/on\n"
                                "text " +
-                               common + "txtLv\n";
+                               common +
+                               "txtLv\n"
+                               "image " +
+                               costly + "btnFree\ntext " + costly +
+                               "btnFree/txtFree\n"
+                               "tap " +
+                               costly +
+                               "btnFree\nwait 5.1\ntap AdCardWindow/Root/card/btnClose\nwait 0.5\n"
+                               "state\ntext " +
+                               costly + "txtLv\n";
     const testing::ScriptOutput printed = Play("player-research", script, "--seed 1");
-    ASSERT_EQ(printed.states.size(), 3u);
+    ASSERT_EQ(printed.states.size(), 4u);
     const std::vector<std::string> readings = testing::Readings(printed);
-    ASSERT_EQ(readings.size(), 14u) << ::testing::PrintToString(readings);
+    ASSERT_EQ(readings.size(), 17u) << ::testing::PrintToString(readings);
 
     const Json& open = printed.states[0];
     EXPECT_EQ(open["windows"].back(), "UpgradeWindow");
@@ -87,6 +99,15 @@ TEST_P(ResearchAndCeos, EachResearchTabBuysARowForThePriceItShows) {
     EXPECT_EQ(readings[11], "Lv 1");
     EXPECT_NE(readings[12].find(" shown "), std::string::npos) << "back on the cash tab";
     EXPECT_EQ(readings[13], "Lv 1");
+
+    EXPECT_NE(readings[14].find(" shown "), std::string::npos)
+        << "a row the cash cannot pay offers a free level";
+    EXPECT_EQ(readings[15], "Level +1");
+    const Json& free = printed.states[3];
+    EXPECT_EQ(testing::FindById(free["upgrades"], 3)["level"], 1) << "the advertisement gives it";
+    EXPECT_EQ(free["gold"], epicBought["gold"]) << "for nothing";
+    EXPECT_EQ(free["ads"]["rewardCount"], epicBought["ads"]["rewardCount"].get<int>() + 1);
+    EXPECT_EQ(readings[16], "Lv 1");
 }
 
 // The first CEO is hired free from the CEO window and comes out as Biscuit; the next hire then
