@@ -52,6 +52,8 @@ namespace {
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
 // Windows slide in and the camera glides in well under this.
 constexpr double SETTLE_SECONDS = 1.5;
+// The longest a window refuses to close: an advertisement's card, then the wheel's turn.
+constexpr double BUSY_WINDOW_SECONDS = 10.0;
 // Drags give up after this many strokes: the view cannot go there.
 constexpr int MOST_DRAGS = 6;
 // The band of the window where a room's middle is clear of the HUD above and below it.
@@ -231,8 +233,11 @@ CommandResult ScreenBotActions::TapWhenShown(const std::string& path) {
 void ScreenBotActions::CloseWindows() {
     for (const std::string* top = HudKeys::TopWindow(); top != nullptr; top = HudKeys::TopWindow()) {
         const std::string closing = *top;
-        Input("key escape");
-        if (!RunUntil([&] { return !IsTop(closing); }, SETTLE_SECONDS)) {
+        // Escape does what the window's close button does, so the wheel keeps its window while it
+        // turns and an advertisement's card waits for its countdown: the key is pressed until it acts.
+        const bool closed = RunUntil([&] { return Input("key escape").kind == CommandResult::Kind::Ok; },
+                                     BUSY_WINDOW_SECONDS);
+        if (!closed || !RunUntil([&] { return !IsTop(closing); }, SETTLE_SECONDS)) {
             return;
         }
     }

@@ -10,6 +10,7 @@
 
 #include "automation/balance_report.hpp"
 #include "automation/balance_report_chart.hpp"
+#include "progression/spin_mgr.hpp"
 #include "support/game_process.hpp"
 
 namespace pawtel {
@@ -117,7 +118,7 @@ double Seconds(const std::string& clock) {
 
 // The same decisions carried out by taps and drags on the hotels and windows on show reach the
 // first floors when the model-level commands do, give or take the time the windows and the view
-// take to move.
+// take to move and the wheel's turn, which keeps its window open as it would for a person.
 TEST(GreedyBot, ThroughTheScreenOpensTheFirstFloorsAsThroughTheModels) {
     const fs::path root = testing::FreshDirectory("bot-screen");
     const std::string hours = "0.06";
@@ -131,7 +132,7 @@ TEST(GreedyBot, ThroughTheScreenOpensTheFirstFloorsAsThroughTheModels) {
         const double onScreen = Seconds(MilestoneTime(screen, milestone));
         ASSERT_GT(onModels, 0.0) << milestone << "\n" << models;
         ASSERT_GT(onScreen, 0.0) << milestone << "\n" << screen;
-        EXPECT_NEAR(onScreen, onModels, onModels * 0.1) << milestone;
+        EXPECT_NEAR(onScreen, onModels, onModels * 0.1 + SpinMgr::SPIN_TIME) << milestone;
     }
     EXPECT_NE(screen.find("| upgrade |"), std::string::npos) << "rooms are levelled in their windows";
 }
