@@ -19,6 +19,8 @@ constexpr int SEGMENTS = 8;
 constexpr const char* SEGMENT = "SpinWindow/Root/BG/spinBg/item";
 constexpr const char* TIME_WARP = "ShopWindow/Root/Scroll/groups/TimeWarp/plane/ShopRow_1/BG/";
 constexpr const char* BOOST = "ShopWindow/Root/Scroll/groups/Boost/plane/ShopRow_1/BG/";
+// The second time warp's buy button, in the middle of the screen where the transient tip shows.
+constexpr const char* UNDER_THE_TIP = "ShopWindow/Root/Scroll/groups/TimeWarp/plane/ShopRow_2/BG/btnBuy";
 
 struct Centre {
     double x = 0.0;
@@ -91,9 +93,12 @@ TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShop
         "btnBuy\nframes 2\nstate\ntext MsgTipWindow/Root/imgBG/txtTitle\n"
         "text MainWindow/Root/Top/btnMultiple/txtMultiple\n"
         "tap " +
-        boost + "btnBuy\nframes 2\nstate\ntext MsgTipWindow/Root/imgBG/txtTitle\n";
+        boost +
+        "btnBuy\nframes 2\nstate\ntext MsgTipWindow/Root/imgBG/txtTitle\n"
+        "tap " +
+        std::string(UNDER_THE_TIP) + "\nframes 2\nstate\n";
     const testing::ScriptOutput printed = Play("player-spin-shop", script, "--seed 1");
-    ASSERT_EQ(printed.states.size(), 9u);
+    ASSERT_EQ(printed.states.size(), 10u);
     const std::vector<std::string> readings = testing::Readings(printed);
     ASSERT_EQ(readings.size(), 2u * SEGMENTS + 2 + 1 + SEGMENTS + 6 + 4)
         << ::testing::PrintToString(readings);
@@ -160,10 +165,11 @@ TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShop
     EXPECT_EQ(readings[next + 8], "x2") << "the HUD shows the multiplier";
 
     const Json& refused = printed.states[8];
-    if (boosted["diamond"].get<double>() < 10) {
-        EXPECT_EQ(refused["diamond"], boosted["diamond"]);
-        EXPECT_EQ(readings[next + 9], "Not much diamonds");
-    }
+    ASSERT_LT(boosted["diamond"].get<double>(), 10.0) << "the two offers took the diamonds";
+    EXPECT_EQ(refused["diamond"], boosted["diamond"]);
+    EXPECT_EQ(readings[next + 9], "Not much diamonds");
+    EXPECT_EQ(readings.back(), "Not much diamonds") << "the tip does not cover the next offer's button";
+    EXPECT_EQ(printed.states[9]["windows"].back(), "MsgTipWindow") << "whose tap is answered by the tip";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fronts, SpinAndShop, ::testing::Values(Front::Headless, Front::Window),
