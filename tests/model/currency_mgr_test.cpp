@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "economy_fixture.hpp"
+#include "support/expected_errors.hpp"
 
 namespace pawtel {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 class CurrencyMgrTest : public EconomyTest {};
 
 TEST_F(CurrencyMgrTest, HoldsAndStoresTheRoundedAmount) {
+    const testing::ExpectedErrors expected({"Money amount is NaN; held as 0"});
     struct Case {
         double assigned;
         double held;
@@ -59,6 +61,7 @@ TEST_F(CurrencyMgrTest, SpendingBeyondTheHeldAmountGoesNegative) {
 }
 
 TEST_F(CurrencyMgrTest, UnparsableStoredAmountReadsZeroWithAnErrorLine) {
+    const testing::ExpectedErrors expected({"lots Error:not a number"});
     LocalSave::SetString("Gold", "lots");
     Wallet().Init();
     EXPECT_EQ(Wallet().Gold(), 0);

@@ -33,6 +33,7 @@
 #include "refdata/ref_units.hpp"
 #include "refdata/ref_upgrade.hpp"
 #include "refdata/ref_world.hpp"
+#include "support/failing_log_sink.hpp"
 
 namespace pawtel {
 
@@ -185,7 +186,7 @@ class EconomyTest : public ::testing::Test {
     MemoryStore store_;
     ManualClock clock_{START};
     SeededRandom random_{7};
-    RecordingLogSink log_;
+    testing::StrictRecordingLogSink log_;
     RecordedWindows windows_;
 };
 

@@ -6,6 +6,7 @@
 #include "model/dog_item_info.hpp"
 #include "model/product_info.hpp"
 #include "progression/boost_info.hpp"
+#include "support/expected_errors.hpp"
 
 namespace pawtel {
 namespace {
@@ -119,6 +120,7 @@ TEST_F(FactoryInfoTest, DogsComeBackInPlaceAndProduceAfterTheirDelay) {
 }
 
 TEST_F(FactoryInfoTest, UnknownStoredDogStateReadsAsNone) {
+    const testing::ExpectedErrors expected({"DogState1_0_0 holds \"Flying\", not a DogState; read as None"});
     LocalSave::SetString("DogState1_0_0", "Flying");
     LocalSave::Flush();
     Restart();

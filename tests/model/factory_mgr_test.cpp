@@ -1,6 +1,7 @@
 #include "model/factory_mgr.hpp"
 
 #include "economy_fixture.hpp"
+#include "support/expected_errors.hpp"
 
 namespace pawtel {
 namespace {
@@ -24,6 +25,7 @@ TEST_F(FactoryMgrTest, FirstStartStoresNothing) {
 }
 
 TEST_F(FactoryMgrTest, EnteringWorldsForwardAndNotPastTheLast) {
+    const testing::ExpectedErrors expected({"EnterNextWorld: there is no world 102 after world 101"});
     MessageLog messages;
     messages.Listen(SendType::WorldChange);
     messages.Listen(SendType::FactoryChange);

@@ -2,6 +2,7 @@
 
 #include "economy_fixture.hpp"
 #include "model/dog_item_info.hpp"
+#include "support/expected_errors.hpp"
 
 namespace pawtel {
 namespace {
@@ -114,6 +115,7 @@ TEST_F(FloorInfoTest, PrestigeRestartsWithOneDogAndRecomputedIncome) {
 }
 
 TEST_F(FloorInfoTest, ZeroOrNegativeProductSpeedFallsBackToTheBaseSpeed) {
+    const testing::ExpectedErrors expected({"is not a positive number; 0.55 used"});
     for (const char* speed : {"0", "-2"}) {
         LoadTable<RefProduct>("product", std::string("speed\nLv\tSpeed\n1\t") + speed + "\n");
         FloorInfo& floor = Floor(1);

@@ -1,4 +1,5 @@
 #include "economy_fixture.hpp"
+#include "support/expected_errors.hpp"
 
 namespace pawtel {
 namespace {
@@ -158,6 +159,8 @@ TEST_F(FloorUnlockTest, ClockMovedBackRestartsTheCountdownInsteadOfFreezingIt) {
 }
 
 TEST_F(FloorUnlockTest, ZeroOrNegativeCountdownLengthOpensAtOnce) {
+    // The table gives only the columns the countdown reads; the others are logged as missing.
+    const testing::ExpectedErrors expected({"表\"RefFloor\"：第", "枚举不存在这个值, 将返回一个默认值"});
     for (const char* minutes : {"0", "-4"}) {
         Restart();
         const std::string floors = std::string("f\nFloorID\tFactory\tGrindRate\tUnlockTime\n1\t1\t1\t") +

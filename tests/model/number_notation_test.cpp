@@ -4,6 +4,7 @@
 
 #include "economy_fixture.hpp"
 #include "model/tool_mgr.hpp"
+#include "support/expected_errors.hpp"
 
 namespace pawtel {
 namespace {
@@ -75,6 +76,8 @@ TEST_F(NumberNotationTest, RoundedTextsFollowTheNotation) {
 }
 
 TEST_F(NumberNotationTest, TheChoiceIsStoredAndABadStoredNameReadsAbbreviated) {
+    const testing::ExpectedErrors expected(
+        {"NumberNotation: unknown notation \"roman\"; amounts are abbreviated"});
     EXPECT_EQ(NumberNotation::Instance().Current(), Notation::Abbreviated);
     NumberNotation::Instance().Set(Notation::Engineering);
     EXPECT_EQ(LocalSave::GetString(NumberNotation::SAVE_KEY, ""), "engineering");

@@ -1,6 +1,7 @@
 #include "model/offline_mgr.hpp"
 
 #include "economy_fixture.hpp"
+#include "support/expected_errors.hpp"
 
 namespace pawtel {
 namespace {
@@ -77,6 +78,7 @@ TEST_F(OfflineMgrTest, PauseBeforeInitChangesNothing) {
 }
 
 TEST_F(OfflineMgrTest, UnparsableStampReadsZero) {
+    const testing::ExpectedErrors expected({"yesterday Error:not a number"});
     LocalSave::SetString("OfflineDate", "yesterday");
     OfflineMgr::Instance().Init();
     EXPECT_EQ(OfflineMgr::Instance().CountOffTime(), 0);

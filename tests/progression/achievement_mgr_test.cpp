@@ -3,6 +3,7 @@
 #include "progression/achievement_data.hpp"
 #include "progression/achievement_info.hpp"
 #include "progression_a_fixture.hpp"
+#include "support/expected_errors.hpp"
 
 namespace pawtel {
 namespace {
@@ -108,6 +109,8 @@ TEST_F(AchievementMgrTest, ALaterWorldAbandonsTheOpenOnes) {
 }
 
 TEST_F(AchievementMgrTest, AMistypedStepIsRefusedWithALine) {
+    const testing::ExpectedErrors expected(
+        {"SendMsg AddAchievement: argument 0 expected enum pawtel::AchievementType, got int32"});
     Send::SendMsg(SendType::AddAchievement, 0, 0, 1);
     EXPECT_EQ(Data(1).CurValue(), 0);
     EXPECT_TRUE(log_.Contains("AddAchievement"));

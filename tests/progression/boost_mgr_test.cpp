@@ -3,6 +3,7 @@
 #include "model/economy_fixture.hpp"
 #include "progression/boost_info.hpp"
 #include "progression/boost_timer.hpp"
+#include "support/expected_errors.hpp"
 
 namespace pawtel {
 namespace {
@@ -59,6 +60,7 @@ TEST_F(BoostMgrTest, BoostsThatRanWhileClosed) {
 }
 
 TEST_F(BoostMgrTest, UsingMoreThanHeldChangesNothing) {
+    const testing::ExpectedErrors expected({"Not much boost_1"});
     BoostMgr::Instance().GetInfo(1)->Use(1);
     BoostMgr::Instance().GetInfo(1)->Use(-3);
     EXPECT_EQ(BoostMgr::Instance().GetInfo(1)->BoostBackpack(), 0);

@@ -5,6 +5,7 @@
 #include "progression/mission_data.hpp"
 #include "progression/mission_info.hpp"
 #include "progression_b_fixture.hpp"
+#include "support/expected_errors.hpp"
 
 namespace pawtel {
 namespace {
@@ -117,6 +118,7 @@ TEST_F(MissionMgrTest, AClaimReachesTheDiskWholeOrNotAtAll) {
 }
 
 TEST_F(MissionMgrTest, RecordsThatCanNeverCompleteAreNotHandedOut) {
+    const testing::ExpectedErrors expected({"can never complete, it is not handed out"});
     LoadMissions(
         "1\tPlayTime\tGlobal\t0\t5\tA\tDiamond\t5\n"
         "2\tReachFloor\tGlobal\t0\t3\tB\tDiamond\t5\n"
@@ -131,6 +133,8 @@ TEST_F(MissionMgrTest, RecordsThatCanNeverCompleteAreNotHandedOut) {
 }
 
 TEST_F(MissionMgrTest, DescriptionFillsItsPlaceholders) {
+    const testing::ExpectedErrors expected(
+        {"mission description has more placeholders than arguments: Floor {0} then {1}"});
     LoadMissions(
         "1\tReachFloor\tSingle\t2\t3\tOpen floor {1} in hotel {0}\tDiamond\t4\n"
         "2\tReachFloorAny\tGlobal\t0\t5\tFloor {0} then {1}\tDiamond\t4\n");

@@ -10,6 +10,7 @@
 #include "refdata/ref_ceo.hpp"
 #include "refdata/ref_ceo_skill.hpp"
 #include "refdata/ref_upgrade.hpp"
+#include "support/expected_errors.hpp"
 
 namespace pawtel {
 
@@ -106,6 +107,12 @@ class ProgressionATest : public EconomyTest {
             Send::SendMsg(SendType::AddAchievement, AchievementType::Product, int32_t{0}, int32_t{1});
         }
     }
+
+    // On purpose the tables hold a CEO whose skills name one that is no skill and one that is not
+    // there, and an upgrade of no world: every test starts with their lines.
+    const testing::ExpectedErrors badRows_{
+        {"CEOInfo 3: skill \"x\" in \"3,x,99\" is not a skill ID; skipped", "error RefCEOSkill key:99",
+         "UpgradeMgr: upgrade 6 names world 0, which is not in the world table"}};
 };
 
 }  // namespace pawtel

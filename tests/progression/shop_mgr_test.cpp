@@ -5,6 +5,7 @@
 #include "progression/boost_timer.hpp"
 #include "progression/shop_item_info.hpp"
 #include "progression_b_fixture.hpp"
+#include "support/expected_errors.hpp"
 
 namespace pawtel {
 namespace {
@@ -16,6 +17,8 @@ class ShopMgrTest : public ProgressionTest {
 
 // One offer of each way to pay, bought with the wallet given.
 TEST_F(ShopMgrTest, EachWayToPay) {
+    const testing::ExpectedErrors expected(
+        {"not define type:AD", "shop item 6 has a price below 0, sold for 0", "taskinfo is null:7"});
     LoadTable<RefShop>("shop",
                        "shop\nItemId\tUnLockType\tItemType\tParam\tValue\tDesc\n"
                        "1\tNone\tBoost\t50\t1\tfree\n"
@@ -70,6 +73,7 @@ TEST_F(ShopMgrTest, CashOfferCanBeBoughtOnlyWhileItCanBePaid) {
 }
 
 TEST_F(ShopMgrTest, BoostOfferWithoutBoostRecordTakesNothing) {
+    const testing::ExpectedErrors expected({"BoostInfo is null!"});
     LoadTable<RefShop>(
         "shop", "shop\nItemId\tUnLockType\tItemType\tParam\tValue\tDesc\n9\tDiamond\tBoost\t10\t77\tghost\n");
     StartAll();

@@ -5,6 +5,7 @@
 #include "progression/boost_timer.hpp"
 #include "progression/spin_info.hpp"
 #include "progression_b_fixture.hpp"
+#include "support/expected_errors.hpp"
 
 namespace pawtel {
 namespace {
@@ -78,6 +79,8 @@ TEST_F(SpinMgrTest, OneRewardPerAdvertisement) {
 }
 
 TEST_F(SpinMgrTest, WheelWithoutWeightRefusesBeforeAnyAdvertisement) {
+    const testing::ExpectedErrors expected({"spin segment 1 has a weight below 0, counted as 0",
+                                            "spin table has no weight, the wheel cannot spin"});
     for (const char* rows : {"", "1\tCoin\t300\t0\n2\tDiamond\t5\t0\n", "1\tCoin\t300\t-4\n"}) {
         LoadSpins(rows);
         SpinMgr::Instance().Init();

@@ -2,6 +2,7 @@
 
 #include "core/util.hpp"
 #include "progression_b_fixture.hpp"
+#include "support/expected_errors.hpp"
 
 namespace pawtel {
 namespace {
@@ -105,6 +106,7 @@ TEST_F(TipMgrTest, GiftPaysOnceWhicheverButtonsAndReportsArrive) {
 }
 
 TEST_F(TipMgrTest, ReopeningAnOpenWindowHandsTheOldTipBack) {
+    const testing::ExpectedErrors expected({"tipGiftInfo cant be null", "tipGuideInfo cant be null"});
     PlayTips(130.1);
     PlayTips(50);
     ASSERT_EQ(Tips().tipGift.curShowCount, 2);

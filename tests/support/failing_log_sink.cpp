@@ -26,14 +26,23 @@ const bool INSTALLED = [] {
     return true;
 }();
 
+void FailUnlessExpected(LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error && !ExpectedErrors::IsExpected(line)) {
+        ADD_FAILURE() << "an error was logged that the test does not expect: " << line;
+    }
+}
+
 }  // namespace
 
 void FailingLogSink::Write(LogLevel level, std::string_view line) {
     std::fprintf(stderr, "[%s] %.*s\n", LEVEL_NAMES[static_cast<int>(level)], static_cast<int>(line.size()),
                  line.data());
-    if (level == LogLevel::Error && !ExpectedErrors::IsExpected(line)) {
-        ADD_FAILURE() << "an error was logged that the test does not expect: " << line;
-    }
+    FailUnlessExpected(level, line);
+}
+
+void StrictRecordingLogSink::Write(LogLevel level, std::string_view line) {
+    RecordingLogSink::Write(level, line);
+    FailUnlessExpected(level, line);
 }
 
 }  // namespace pawtel::testing

@@ -13,4 +13,11 @@ class FailingLogSink : public LogSink {
     void Write(LogLevel level, std::string_view line) override;
 };
 
+// What a fixture installs to read the lines its tests log: they are kept as a RecordingLogSink
+// keeps them, and an error line that no ExpectedErrors guard names still fails the test.
+class StrictRecordingLogSink : public RecordingLogSink {
+  public:
+    void Write(LogLevel level, std::string_view line) override;
+};
+
 }  // namespace pawtel::testing
