@@ -41,8 +41,8 @@ void ExpectTheFirstRoomOpensItsWindow(PlayerSession& player) {
     EXPECT_EQ(player.Do("tapfloor 1"), "ok");
     player.Do("wait 1");
     EXPECT_EQ(player.State()["windows"].back(), "RoomUpgradeWindow");
-    EXPECT_EQ(player.Do(std::string("text ") + testing::ROOM + "productLineUI/level"), "Lv 1");
-    EXPECT_EQ(player.Do(std::string("tap ") + testing::ROOM + "Close"), "ok");
+    EXPECT_EQ(player.Do("text " + testing::RoomControl("productLineUI/level")), "Lv 1");
+    EXPECT_EQ(player.Do("tap " + testing::RoomControl("Close")), "ok");
     player.Do("wait 1");
     EXPECT_EQ(player.State()["windows"], Json::array({"MainWindow", "TopDataWindow"}));
 }

@@ -14,16 +14,12 @@ namespace {
 using Json = nlohmann::json;
 using testing::Front;
 using testing::PlayerSession;
-using testing::ROOM;
+using testing::RoomControl;
 
 constexpr const char* PRESTIGE = "ResetFloorWindow/Root/BG/";
 
 // The level bar's stars at the levels where their count changes, and the top level.
 const std::map<int, int> STARS_AT_LEVEL{{4, 1}, {5, 2}, {9, 2}, {10, 3}, {14, 3}, {15, 4}, {24, 4}, {25, 5}};
-
-std::string Room(const std::string& control) {
-    return std::string(ROOM) + control;
-}
 
 std::string Prestige(const std::string& control) {
     return std::string(PRESTIGE) + control;
@@ -32,7 +28,8 @@ std::string Prestige(const std::string& control) {
 int StarsShown(PlayerSession& player) {
     int shown = 0;
     for (int star = 1; star <= 5; ++star) {
-        shown += player.Shown(Room("productLineUI/stars/star" + std::to_string(star) + "/star")) ? 1 : 0;
+        shown +=
+            player.Shown(RoomControl("productLineUI/stars/star" + std::to_string(star) + "/star")) ? 1 : 0;
     }
     return shown;
 }
@@ -55,12 +52,12 @@ TEST_P(RoomPrestige, TheTopLevelRoomIsPrestigedThroughItsWindowAndAnAdvertisemen
     EXPECT_EQ(player.Do("cheat gold 36000"), "ok") << "what the 24 levels cost: 120 x (1 + ... + 24)";
     EXPECT_EQ(player.Do("tapfloor 1"), "ok");
     player.Do("wait 1");
-    EXPECT_EQ(player.Do("text " + Room("productLineUI/income/Text")), "12/s");
+    EXPECT_EQ(player.Do("text " + RoomControl("productLineUI/income/Text")), "12/s");
 
     for (int level = 2; level <= 25; ++level) {
         const Json before = FirstFloor(player);
         const double goldBefore = player.State()["gold"];
-        EXPECT_EQ(player.Do("tap " + Room("btn/btnUpgrade")), "ok") << "to level " << level;
+        EXPECT_EQ(player.Do("tap " + RoomControl("btn/btnUpgrade")), "ok") << "to level " << level;
         Json state = player.State();
         if (state["windows"].back() == "RateWindow") {
             // The rating prompt asks once on the way; the player answers later.
@@ -71,20 +68,20 @@ TEST_P(RoomPrestige, TheTopLevelRoomIsPrestigedThroughItsWindowAndAnAdvertisemen
         EXPECT_EQ(state["windows"].back(), "RoomUpgradeWindow");
         EXPECT_EQ(testing::FindById(state["floors"], 1)["level"], level);
         EXPECT_DOUBLE_EQ(state["gold"].get<double>(), goldBefore - before["upgradeCost"].get<double>());
-        EXPECT_EQ(player.Do("text " + Room("productLineUI/level")), "Lv " + std::to_string(level));
+        EXPECT_EQ(player.Do("text " + RoomControl("productLineUI/level")), "Lv " + std::to_string(level));
         if (const auto stars = STARS_AT_LEVEL.find(level); stars != STARS_AT_LEVEL.end()) {
             EXPECT_EQ(StarsShown(player), stars->second) << "at level " << level;
         }
     }
 
-    EXPECT_EQ(player.Do("text " + Room("btn/btnUpgrade/Text")), "Max");
-    EXPECT_EQ(player.Do("image " + Room("productLineUI/fillBg/fill")), "ui/bar_fill_gold shown 1");
-    EXPECT_TRUE(player.Shown(Room("btn/btnMax")));
-    EXPECT_TRUE(player.Shown(Room("btn/btnReset")));
-    EXPECT_FALSE(player.Shown(Room("btn/btnUpgrade"))) << "the reset takes the upgrade button's place";
+    EXPECT_EQ(player.Do("text " + RoomControl("btn/btnUpgrade/Text")), "Max");
+    EXPECT_EQ(player.Do("image " + RoomControl("productLineUI/fillBg/fill")), "ui/bar_fill_gold shown 1");
+    EXPECT_TRUE(player.Shown(RoomControl("btn/btnMax")));
+    EXPECT_TRUE(player.Shown(RoomControl("btn/btnReset")));
+    EXPECT_FALSE(player.Shown(RoomControl("btn/btnUpgrade"))) << "the reset takes the upgrade button's place";
 
     // The reset opens the prestige window in the room window's place; closing it changes nothing.
-    EXPECT_EQ(player.Do("tap " + Room("btn/btnReset")), "ok");
+    EXPECT_EQ(player.Do("tap " + RoomControl("btn/btnReset")), "ok");
     player.Do("wait 1");
     Json state = player.State();
     EXPECT_EQ(state["windows"], Json::array({"MainWindow", "TopDataWindow", "ResetFloorWindow"}));
@@ -109,7 +106,7 @@ TEST_P(RoomPrestige, TheTopLevelRoomIsPrestigedThroughItsWindowAndAnAdvertisemen
     // Again, and this time the advertisement is watched: its card counts down before it can close.
     EXPECT_EQ(player.Do("tapfloor 1"), "ok");
     player.Do("wait 1");
-    EXPECT_EQ(player.Do("tap " + Room("btn/btnReset")), "ok");
+    EXPECT_EQ(player.Do("tap " + RoomControl("btn/btnReset")), "ok");
     player.Do("wait 1");
     EXPECT_EQ(player.Do("tap " + Prestige("Buttons/btnAD")), "ok");
     player.Do("wait 1");
@@ -138,10 +135,10 @@ TEST_P(RoomPrestige, TheTopLevelRoomIsPrestigedThroughItsWindowAndAnAdvertisemen
 
     EXPECT_EQ(player.Do("tapfloor 1"), "ok");
     player.Do("wait 1");
-    EXPECT_EQ(player.Do("text " + Room("productLineUI/level")), "Lv 1");
-    EXPECT_EQ(player.Do("image " + Room("productLineUI/level/IconMedal")), "UI/ranking1 shown 1");
-    EXPECT_EQ(player.Do("text " + Room("productLineUI/income/Text")), "25/s");
-    EXPECT_EQ(player.Do("text " + Room("btn/btnUpgrade/Text")), "240");
+    EXPECT_EQ(player.Do("text " + RoomControl("productLineUI/level")), "Lv 1");
+    EXPECT_EQ(player.Do("image " + RoomControl("productLineUI/level/IconMedal")), "UI/ranking1 shown 1");
+    EXPECT_EQ(player.Do("text " + RoomControl("productLineUI/income/Text")), "25/s");
+    EXPECT_EQ(player.Do("text " + RoomControl("btn/btnUpgrade/Text")), "240");
     EXPECT_EQ(StarsShown(player), 1);
 
     const testing::GameRun run = player.Finish();

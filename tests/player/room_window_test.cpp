@@ -13,10 +13,7 @@ namespace {
 using Json = nlohmann::json;
 using testing::Front;
 using testing::PlayerSession;
-
-std::string Room(const std::string& control) {
-    return std::string(testing::ROOM) + control;
-}
+using testing::RoomControl;
 
 using RoomWindow = testing::PlayerPathTest<>;
 
@@ -29,22 +26,22 @@ TEST_P(RoomWindow, ItsUpgradeFollowsTheCashAndEveryCloseGivesTheCameraBack) {
     testing::OpenTheFreeRoom(player);
     EXPECT_EQ(player.Do("tapfloor 1"), "ok");
     player.Do("wait 1");
-    EXPECT_TRUE(player.Shown(Room("btn/btnUpgradeGray"))) << "no cash yet";
-    EXPECT_EQ(player.Do("text " + Room("btn/btnUpgradeGray/Text")), "120");
-    EXPECT_EQ(player.Do("tap " + Room("btn/btnUpgrade")), "ok");
+    EXPECT_TRUE(player.Shown(RoomControl("btn/btnUpgradeGray"))) << "no cash yet";
+    EXPECT_EQ(player.Do("text " + RoomControl("btn/btnUpgradeGray/Text")), "120");
+    EXPECT_EQ(player.Do("tap " + RoomControl("btn/btnUpgrade")), "ok");
     EXPECT_EQ(testing::FindById(player.State()["floors"], 1)["level"], 1)
         << "nothing is bought without the price";
     EXPECT_EQ(player.Do("cheat gold 119"), "ok");
     player.Do("frames 1");
-    EXPECT_TRUE(player.Shown(Room("btn/btnUpgradeGray")));
+    EXPECT_TRUE(player.Shown(RoomControl("btn/btnUpgradeGray")));
     EXPECT_EQ(player.Do("cheat gold 120"), "ok");
     player.Do("frames 1");
-    EXPECT_FALSE(player.Shown(Room("btn/btnUpgradeGray"))) << "the price is there";
-    EXPECT_EQ(player.Do("tap " + Room("btn/btnUpgrade")), "ok");
+    EXPECT_FALSE(player.Shown(RoomControl("btn/btnUpgradeGray"))) << "the price is there";
+    EXPECT_EQ(player.Do("tap " + RoomControl("btn/btnUpgrade")), "ok");
     Json state = player.State();
     EXPECT_EQ(testing::FindById(state["floors"], 1)["level"], 2);
     EXPECT_DOUBLE_EQ(state["gold"].get<double>(), 0.0);
-    EXPECT_TRUE(player.Shown(Room("btn/btnUpgradeGray"))) << "and spent";
+    EXPECT_TRUE(player.Shown(RoomControl("btn/btnUpgradeGray"))) << "and spent";
     EXPECT_EQ(player.Do("pick 270 900"), "RoomUpgradeWindow/Root/bgfade/btnClose1") << "outside the panel";
 
     for (const char* close : {"tap RoomUpgradeWindow/Root/bgfade/BG/Close", "click 270 900", "key escape"}) {

@@ -19,6 +19,11 @@ inline constexpr const char* AD_CLOSE = "AdCardWindow/Root/card/btnClose";
 inline constexpr const char* AD_COUNTDOWN = "AdCardWindow/Root/card/txtCountdown";
 inline constexpr const char* ROOM = "RoomUpgradeWindow/Root/bgfade/BG/";
 
+// A control of the room window, by its path under the window's panel.
+inline std::string RoomControl(const std::string& control) {
+    return std::string(ROOM) + control;
+}
+
 inline Front FrontOf(Front front) {
     return front;
 }
