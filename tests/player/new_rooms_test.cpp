@@ -55,8 +55,9 @@ void BuyRoom(PlayerSession& player, int room, const std::string& priceText, doub
     ExpectCardShowsRoom(player, room);
 }
 
-// The between-screens advertisement a card's OK may bring: its card counts down, then closes.
-void WatchTheInterstitial(PlayerSession& player) {
+// The between-screens advertisement a card's OK may bring: its card counts down, neither its
+// close button nor Escape ends it before, and afterwards `close` does.
+void WatchTheInterstitial(PlayerSession& player, const std::string& close) {
     Json state = player.State();
     ASSERT_EQ(state["windows"].back(), "AdCardWindow");
     EXPECT_EQ(state["ads"]["card"]["kind"], "interstitial");
@@ -64,11 +65,15 @@ void WatchTheInterstitial(PlayerSession& player) {
     EXPECT_EQ(player.Do(std::string("text ") + testing::AD_COUNTDOWN), "5");
     EXPECT_NE(player.Do(std::string("tap ") + testing::AD_CLOSE), "ok")
         << "no close before the countdown ends";
+    EXPECT_EQ(player.Do("key escape"), "refused: the key does nothing now");
     player.Do("wait 5");
+    EXPECT_EQ(player.State()["windows"].back(), "AdCardWindow");
     EXPECT_FALSE(player.Shown(testing::AD_COUNTDOWN));
-    EXPECT_EQ(player.Do(std::string("tap ") + testing::AD_CLOSE), "ok");
+    EXPECT_EQ(player.Do(close), "ok");
     player.Do("wait 1");
-    EXPECT_EQ(player.State()["windows"], Json::array({"MainWindow", "TopDataWindow"}));
+    state = player.State();
+    EXPECT_EQ(state["windows"], Json::array({"MainWindow", "TopDataWindow"})) << close;
+    EXPECT_FALSE(state["ads"]["playing"].get<bool>()) << close;
 }
 
 void ClaimTheFirstMission(PlayerSession& player) {
@@ -95,7 +100,7 @@ TEST_P(NewRooms, EachRoomIsBoughtFromThePanelAndGreetedByItsOwnCard) {
     BuyRoom(player, 2, "8K", 8000.0);
     EXPECT_EQ(player.Do(std::string("tap ") + testing::CARD_OK), "ok");
     player.Do("frames 2");
-    WatchTheInterstitial(player);
+    WatchTheInterstitial(player, "key escape");
 
     BuyRoom(player, 3, "80K", 80000.0);
     EXPECT_EQ(player.Do(std::string("tap ") + testing::CARD_OK), "ok");
@@ -178,7 +183,7 @@ TEST_P(BetweenScreensAdvertisement, ComesBackOnlyOnceItsIntervalHasPassed) {
     BuyRoom(player, 2, "8K", 8000.0);
     EXPECT_EQ(player.Do(std::string("tap ") + testing::CARD_OK), "ok");
     player.Do("frames 2");
-    WatchTheInterstitial(player);
+    WatchTheInterstitial(player, std::string("tap ") + testing::AD_CLOSE);
 
     BuyRoom(player, 3, "80K", 80000.0);
     player.Do("wait 115");
@@ -195,7 +200,7 @@ TEST_P(BetweenScreensAdvertisement, ComesBackOnlyOnceItsIntervalHasPassed) {
     BuyRoom(player, 4, "1.4M", 1400000.0);
     EXPECT_EQ(player.Do(std::string("tap ") + testing::CARD_OK), "ok");
     player.Do("frames 2");
-    WatchTheInterstitial(player);
+    WatchTheInterstitial(player, std::string("tap ") + testing::AD_CLOSE);
     EXPECT_EQ(player.State()["ads"]["interstitialCount"], 2);
 
     const testing::GameRun run = player.Finish();
