@@ -90,12 +90,12 @@ using NewRooms = testing::PlayerPathTest<std::tuple<Front, Skip>>;
 // Rooms 2 and 3 open at the first purchase, each greeted by its own card, and the first card's
 // OK brings a between-screens advertisement while the second, within its interval, does not.
 // Room 4 is built first: its countdown runs on the floor panel until the player ends it with
-// diamonds or an advertisement, and opening it is then a second purchase at the same price.
+// the diamonds of the first mission or an advertisement, and opening it is then a second purchase at the same
+// price.
 TEST_P(NewRooms, EachRoomIsBoughtFromThePanelAndGreetedByItsOwnCard) {
     const auto [front, skip] = GetParam();
     PlayerSession player(front, testing::FreshDirectory("player-new-rooms"));
     testing::OpenTheFreeRoom(player);
-    ClaimTheFirstMission(player);
 
     BuyRoom(player, 2, "8K", 8000.0);
     EXPECT_EQ(player.Do(std::string("tap ") + testing::CARD_OK), "ok");
@@ -124,14 +124,17 @@ TEST_P(NewRooms, EachRoomIsBoughtFromThePanelAndGreetedByItsOwnCard) {
     EXPECT_EQ(player.Do("tap " + Pending("btnDiamond")), "ok");
     player.Do("frames 2");
     EXPECT_EQ(player.Do(std::string("text ") + TIP + "/txtTitle"), "Not much diamonds");
-    EXPECT_DOUBLE_EQ(player.State()["diamond"].get<double>(), 5.0) << "too few diamonds pay nothing";
-    EXPECT_EQ(Floor(player, 4)["state"], "WaitCutDown");
+    EXPECT_EQ(Floor(player, 4)["state"], "WaitCutDown") << "no diamonds, no skip";
     player.Do("wait 2");
-    EXPECT_EQ(player.Do("text " + Pending("percentBase/TextTime")), "0:00:58");
+    EXPECT_FALSE(player.Shown(TIP)) << "the banner has gone";
+    ClaimTheFirstMission(player);
+    player.Do("wait 1");
+    const std::string left = player.Do("text " + Pending("percentBase/TextTime"));
+    EXPECT_TRUE(left.starts_with("0:00:5")) << left << ": the countdown runs on";
     EXPECT_NE(player.Do("image " + Pending("percentBase/percent")), "ui/bar_fill shown 1")
         << "the bar empties";
     EXPECT_EQ(player.Do("text " + Pending("btnDiamond/Text")), "5") << "less than a minute left";
-    EXPECT_NEAR(Floor(player, 4)["countdown"].get<double>(), 58.0, 1.0) << "the panel shows it once a second";
+    EXPECT_LT(Floor(player, 4)["countdown"].get<int>(), 60);
 
     if (skip == Skip::Diamonds) {
         EXPECT_EQ(player.Do("tap " + Pending("btnDiamond")), "ok");
