@@ -37,11 +37,13 @@
 #include "ui/base_window.hpp"
 #include "ui/ceo_window.hpp"
 #include "ui/floor_unlock_panel.hpp"
+#include "ui/group_item_view.hpp"
 #include "ui/hud_keys.hpp"
 #include "ui/main_window.hpp"
 #include "ui/mission_window.hpp"
 #include "ui/room_upgrade_window.hpp"
 #include "ui/shop_window.hpp"
+#include "ui/tip_gift_window.hpp"
 #include "ui/top_panel_proxy.hpp"
 #include "ui/upgrade_window.hpp"
 #include "ui/window_mgr.hpp"
@@ -66,8 +68,8 @@ constexpr float DRAG_X = 270.0f;
 constexpr float DRAG_TOP = 150.0f;
 constexpr float DRAG_BOTTOM = 570.0f;
 constexpr float WINDOW_BOTTOM = 955.0f;
-// A stroke that moved the view this far tells how closely the view follows the finger.
-constexpr float MEASURED_STROKE = 50.0f;
+// How far a room moves on screen for a pixel of drag at the view's zoom (the bot never zooms).
+constexpr float VIEW_FOLLOW = 0.75f;
 // How far a room is moved when something covers its middle.
 constexpr float NUDGE = 90.0f;
 
@@ -116,18 +118,12 @@ CommandResult Checked(bool done, std::string_view refusal) {
     return done ? CommandResult::Ok() : CommandResult::Refused(std::string(refusal));
 }
 
-// The path of a row's control, for the row of `view` in a window's list.
-template <class View>
-std::string RowControl(const View& view, std::string_view control) {
-    return UiPathOf(*view.go) + "/" + std::string(control);
-}
-
-// The row of a window's list whose view shows `model`.
-template <class View, class Model>
-const View* RowFor(ItemList<View>& list, Model*(View::*field), const Model* model) {
-    for (size_t i = 0; i < list.Size(); ++i) {
-        if (list[i].*field == model && list[i].go->ActiveInHierarchy()) {
-            return &list[i];
+// The shown row of a window's list that `matches`, or none (also when the window is not there).
+template <class View, class Match>
+const GameObject* RowWhere(ItemList<View>* list, const Match& matches) {
+    for (size_t i = 0; list != nullptr && i < list->Size(); ++i) {
+        if ((*list)[i].go->ActiveInHierarchy() && matches((*list)[i])) {
+            return (*list)[i].go;
         }
     }
     return nullptr;
@@ -208,14 +204,18 @@ bool ScreenBotActions::RunUntil(const std::function<bool()>& done, double second
     return done();
 }
 
-CommandResult ScreenBotActions::TapWhenShown(const std::string& path) {
+CommandResult ScreenBotActions::TapWhenShown(const std::string& path, double showsWithin) {
     const std::string_view window = WindowOf(path);
     if (window != MainWindow::TYPE_NAME) {
         RunUntil([&] { return IsSettled(window); }, SETTLE_SECONDS);
     }
+    const auto shown = [&path] {
+        const GameObject* control = FindUiObject(path);
+        return control != nullptr && control->ActiveInHierarchy();
+    };
+    RunUntil(shown, showsWithin);
     CommandResult result = Input("tap " + path);
-    const GameObject* control = FindUiObject(path);
-    if (control == nullptr || !control->ActiveInHierarchy()) {
+    if (!shown()) {
         // Hidden is no slide-in to wait for.
         return result;
     }
@@ -269,18 +269,14 @@ std::optional<std::string> ScreenBotActions::ShowFloor(int floorId) {
         if (inBand()) {
             return std::nullopt;
         }
-        // The content follows the finger, by as much as the last stroke showed: a room above the
-        // band is pulled down to it from the top of the building's strip, one below pushed up.
+        // The content follows the finger: a room above the band is pulled down to it from the top
+        // of the building's strip, one below pushed up from its bottom.
         const float wanted = ROOM_BAND_MIDDLE - point->y;
         const float from = wanted > 0.0f ? DRAG_TOP : DRAG_BOTTOM;
-        const float to = std::clamp(from + wanted / viewFollow_, 0.0f, WINDOW_BOTTOM);
+        const float to = std::clamp(from + wanted / VIEW_FOLLOW, 0.0f, WINDOW_BOTTOM);
         Input(fmt::format("drag {} {} {} {} 0.1", DRAG_X, from, DRAG_X, to));
         // The view glides after the finger; a room that reaches the band can be tapped on the way.
         RunUntil(inBand, SETTLE_SECONDS / 2.0);
-        const float moved = RoomPoint(floorId).value_or(*point).y - point->y;
-        if (std::abs(moved) > MEASURED_STROKE && std::abs(moved) < std::abs(wanted)) {
-            viewFollow_ = moved / (to - from);
-        }
     }
     return fmt::format("room {} stays out of reach", floorId);
 }
@@ -345,6 +341,17 @@ CommandResult ScreenBotActions::GoToHotelOf(const FloorInfo& floor) {
         }
     }
     return CommandResult::Ok();
+}
+
+CommandResult ScreenBotActions::TapRow(const CommandResult& opened, const GameObject* row,
+                                       std::string_view control) {
+    if (opened.kind != CommandResult::Kind::Ok) {
+        return opened;
+    }
+    if (row == nullptr) {
+        return CommandResult::Refused("the window shows no row for it");
+    }
+    return TapInList(UiPathOf(*row) + "/" + std::string(control));
 }
 
 CommandResult ScreenBotActions::TapFloorPanel(const FloorInfo& floor, std::string_view button) {
@@ -471,21 +478,17 @@ CommandResult ScreenBotActions::BuyResearch(const CommandArgs& args) {
         return CommandResult::Refused("no such upgrade");
     }
     const int before = research->Lv();
-    CommandResult step = OpenFromHud(Hud("Bottom/btnUpgrade"), UpgradeWindow::TYPE_NAME);
-    if (step.kind == CommandResult::Kind::Ok) {
-        step = TapWhenShown("UpgradeWindow/Root/BG/tabs/btnCommon");
+    CommandResult opened = OpenFromHud(Hud("Bottom/btnUpgrade"), UpgradeWindow::TYPE_NAME);
+    if (opened.kind == CommandResult::Kind::Ok) {
+        opened = TapWhenShown("UpgradeWindow/Root/BG/tabs/btnCommon");
     }
     UpgradeWindow* window = UpgradeWindow::Instance();
-    const UpgradeItemView* row =
-        window != nullptr ? RowFor(window->List(UpgradeType::Common), &UpgradeItemView::upgradeInfo,
-                                   static_cast<const UpgradeInfo*>(research))
-                          : nullptr;
-    if (step.kind != CommandResult::Kind::Ok || row == nullptr) {
-        return step.kind != CommandResult::Kind::Ok ? step : CommandResult::Refused("the upgrade has no row");
-    }
-    step = TapInList(RowControl(*row, "BG/btnUpgrade"));
-    if (step.kind != CommandResult::Kind::Ok) {
-        return step;
+    const GameObject* row =
+        RowWhere(window != nullptr ? &window->List(UpgradeType::Common) : nullptr,
+                 [research](const UpgradeItemView& view) { return view.upgradeInfo == research; });
+    const CommandResult tapped = TapRow(opened, row, "BG/btnUpgrade");
+    if (tapped.kind != CommandResult::Kind::Ok) {
+        return tapped;
     }
     return Checked(research->Lv() > before, "the row's buy button bought nothing");
 }
@@ -508,17 +511,13 @@ CommandResult ScreenBotActions::LevelCeo(const CommandArgs& args) {
         return CommandResult::Refused("no such CEO");
     }
     const int before = ceo->Lv();
-    CommandResult step = OpenFromHud(Hud("Top/LeftPanel/CEO/btnCEO"), CEOWindow::TYPE_NAME);
+    const CommandResult opened = OpenFromHud(Hud("Top/LeftPanel/CEO/btnCEO"), CEOWindow::TYPE_NAME);
     CEOWindow* window = CEOWindow::Instance();
-    const CEOView* row = window != nullptr
-                             ? RowFor(window->viewList, &CEOView::ceoInfo, static_cast<const CEOInfo*>(ceo))
-                             : nullptr;
-    if (step.kind != CommandResult::Kind::Ok || row == nullptr) {
-        return step.kind != CommandResult::Kind::Ok ? step : CommandResult::Refused("the CEO has no row");
-    }
-    step = TapInList(RowControl(*row, "BG/btnUpgrade"));
-    if (step.kind != CommandResult::Kind::Ok) {
-        return step;
+    const GameObject* row = RowWhere(window != nullptr ? &window->viewList : nullptr,
+                                     [ceo](const CEOView& view) { return view.ceoInfo == ceo; });
+    const CommandResult tapped = TapRow(opened, row, "BG/btnUpgrade");
+    if (tapped.kind != CommandResult::Kind::Ok) {
+        return tapped;
     }
     return Checked(ceo->Lv() > before, "the CEO's level button did nothing");
 }
@@ -529,17 +528,14 @@ CommandResult ScreenBotActions::ClaimMission(const CommandArgs& args) {
         return CommandResult::Refused("no such mission slot");
     }
     const double diamonds = CurrencyMgr::Instance().Diamond();
-    CommandResult step = OpenFromHud(Hud("Bottom/btnMisson"), MissionWindow::TYPE_NAME);
+    const CommandResult opened = OpenFromHud(Hud("Bottom/btnMisson"), MissionWindow::TYPE_NAME);
     MissionWindow* window = MissionWindow::Instance();
-    const MissionView* row = window != nullptr ? RowFor(window->viewList, &MissionView::missionInfo,
-                                                        static_cast<const MissionInfo*>(mission))
-                                               : nullptr;
-    if (step.kind != CommandResult::Kind::Ok || row == nullptr) {
-        return step.kind != CommandResult::Kind::Ok ? step : CommandResult::Refused("the mission has no row");
-    }
-    step = TapInList(RowControl(*row, "BG/btnClaim"));
-    if (step.kind != CommandResult::Kind::Ok) {
-        return step;
+    const GameObject* row =
+        RowWhere(window != nullptr ? &window->viewList : nullptr,
+                 [mission](const MissionView& view) { return view.missionInfo == mission; });
+    const CommandResult tapped = TapRow(opened, row, "BG/btnClaim");
+    if (tapped.kind != CommandResult::Kind::Ok) {
+        return tapped;
     }
     return Checked(CurrencyMgr::Instance().Diamond() > diamonds, "the claim button paid nothing");
 }
@@ -549,21 +545,17 @@ CommandResult ScreenBotActions::ClaimAchievement(const CommandArgs& args) {
     if (data == nullptr) {
         return CommandResult::Refused("no such achievement");
     }
-    CommandResult step = OpenFromHud(Hud("Bottom/btnAchievement"), AchievementWindow::TYPE_NAME);
+    const CommandResult opened = OpenFromHud(Hud("Bottom/btnAchievement"), AchievementWindow::TYPE_NAME);
     AchievementWindow* window = AchievementWindow::Instance();
-    const AchievementView* row = window != nullptr
-                                     ? RowFor(window->viewList, &AchievementView::achievementData,
-                                              static_cast<const AchievementData*>(data))
-                                     : nullptr;
-    if (step.kind != CommandResult::Kind::Ok || row == nullptr) {
-        return step.kind != CommandResult::Kind::Ok ? step : CommandResult::Refused("the award has no row");
+    const GameObject* row =
+        RowWhere(window != nullptr ? &window->viewList : nullptr,
+                 [data](const AchievementView& view) { return view.achievementData == data; });
+    CommandResult tapped = TapRow(opened, row, "BG/btnClaim");
+    if (tapped.kind == CommandResult::Kind::Ok) {
+        tapped = TapWhenShown("AchievementWindow/Root/rewardPanel/BG/btnOK");
     }
-    step = TapInList(RowControl(*row, "BG/btnClaim"));
-    if (step.kind == CommandResult::Kind::Ok) {
-        step = TapWhenShown("AchievementWindow/Root/rewardPanel/BG/btnOK");
-    }
-    if (step.kind != CommandResult::Kind::Ok) {
-        return step;
+    if (tapped.kind != CommandResult::Kind::Ok) {
+        return tapped;
     }
     return Checked(data->State() == AchievementState::Complete, "the claim button claimed nothing");
 }
@@ -613,7 +605,10 @@ CommandResult ScreenBotActions::Tip(const CommandArgs& args) {
                                : *top == TipWindowKind::TipGuide ? "TipGuideWindow/Root/BG/"
                                                                  : "TipNewsWindow/Root/BG/";
     const std::string button = args[0] == "ad" ? "btnAD" : args[0] == "close" ? "btnClose" : "btnOK";
-    const CommandResult tapped = TapWhenShown(window + button);
+    // The first gift shows its OK only after a short wait, to point at the advertisement first.
+    const double okShowsWithin =
+        *top == TipWindowKind::TipGift ? TipGiftWindow::OK_DELAY_SECONDS + SETTLE_SECONDS : 0.0;
+    const CommandResult tapped = TapWhenShown(window + button, button == "btnOK" ? okShowsWithin : 0.0);
     if (tapped.kind != CommandResult::Kind::Ok) {
         return tapped;
     }
@@ -643,7 +638,24 @@ CommandResult ScreenBotActions::Shop(const CommandArgs& args) {
     if (item == nullptr) {
         return CommandResult::Refused("no such shop item");
     }
-    return CommandResult::Refused("the shop is not played on screen yet");
+    const CurrencyMgr& wallet = CurrencyMgr::Instance();
+    const double gold = wallet.Gold();
+    const double diamonds = wallet.Diamond();
+    const double boost = BoostMgr::Instance().GetTotalMul();
+    const CommandResult opened = OpenFromHud(Hud("Top/btnMultiple"), ShopWindow::TYPE_NAME);
+    ShopWindow* window = ShopWindow::Instance();
+    const auto offers = [item](const GroupItemView& view) { return view.info == item; };
+    const GameObject* row = window == nullptr ? nullptr : RowWhere(&window->timeWarpGroup.rows, offers);
+    if (row == nullptr && window != nullptr) {
+        row = RowWhere(&window->boostGroup.rows, offers);
+    }
+    const CommandResult tapped = TapRow(opened, row, "BG/btnBuy");
+    if (tapped.kind != CommandResult::Kind::Ok) {
+        return tapped;
+    }
+    return Checked(
+        wallet.Gold() != gold || wallet.Diamond() != diamonds || BoostMgr::Instance().GetTotalMul() != boost,
+        "the offer's buy button bought nothing");
 }
 
 }  // namespace pawtel

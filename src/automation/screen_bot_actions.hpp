@@ -10,6 +10,7 @@
 namespace pawtel {
 
 class FloorInfo;
+class GameObject;
 
 // The bot's actions as a person plays them: every one is input on the screen (tap, tapfloor,
 // drag, key) through the frame input queue, so it reaches only what a click there reaches, and
@@ -50,8 +51,9 @@ class ScreenBotActions : public BotActions {
     static const Verb* Find(std::string_view verb);
 
     CommandResult Input(const std::string& line);
-    // Taps the control as soon as it takes a tap (windows slide in), within a second.
-    CommandResult TapWhenShown(const std::string& path);
+    // Taps the control as soon as it takes a tap (its window slid in, nothing drifting over it),
+    // waiting up to `showsWithin` seconds for a hidden control to show.
+    CommandResult TapWhenShown(const std::string& path, double showsWithin = 0.0);
     // Runs frames until `done` or `seconds` have passed; true when done.
     bool RunUntil(const std::function<bool()>& done, double seconds);
     void CloseWindows();
@@ -64,6 +66,8 @@ class ScreenBotActions : public BotActions {
     CommandResult TapInList(const std::string& path);
     // Taps the HUD's arrows until the floor's hotel is on show.
     CommandResult GoToHotelOf(const FloorInfo& floor);
+    // Taps `control` of a window's row, once its window opened and the row is there.
+    CommandResult TapRow(const CommandResult& opened, const GameObject* row, std::string_view control);
     // The floor panel's button `button` when the panel is for this floor.
     CommandResult TapFloorPanel(const FloorInfo& floor, std::string_view button);
 
@@ -85,8 +89,6 @@ class ScreenBotActions : public BotActions {
     CommandResult Shop(const CommandArgs& args);
 
     const CommandRegistry& commands_;
-    // How far the view moves for a pixel of drag, as the last long stroke showed.
-    float viewFollow_ = 1.0f;
     std::ostream silent_{nullptr};
     ScriptContext context_;
 };
