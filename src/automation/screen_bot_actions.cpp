@@ -70,6 +70,9 @@ constexpr float DRAG_BOTTOM = 570.0f;
 constexpr float WINDOW_BOTTOM = 955.0f;
 // How far a room moves on screen for a pixel of drag at the view's zoom (the bot never zooms).
 constexpr float VIEW_FOLLOW = 0.75f;
+// A list is dragged from the window's middle, at most this far a stroke.
+constexpr float LIST_MIDDLE = 480.0f;
+constexpr float LIST_STROKE = 300.0f;
 // How far a room is moved when something covers its middle.
 constexpr float NUDGE = 90.0f;
 
@@ -311,21 +314,20 @@ CommandResult ScreenBotActions::OpenRoom(const FloorInfo& floor) {
 }
 
 CommandResult ScreenBotActions::TapInList(const std::string& path) {
+    const std::string_view window = WindowOf(path);
+    RunUntil([&] { return IsSettled(window); }, SETTLE_SECONDS);
     for (int stroke = 0; stroke < MOST_DRAGS; ++stroke) {
-        const CommandResult tapped = TapWhenShown(path);
-        if (tapped.kind == CommandResult::Kind::Ok) {
-            return tapped;
-        }
+        const CommandResult tapped = Input("tap " + path);
         const GameObject* control = FindUiObject(path);
-        const std::optional<glm::vec2> point =
-            control != nullptr ? UiSystem::ScreenCenterOf(*control) : std::nullopt;
-        if (!point) {
+        const std::optional<glm::vec2> point = control != nullptr && control->ActiveInHierarchy()
+                                                   ? UiSystem::ScreenCenterOf(*control)
+                                                   : std::nullopt;
+        if (tapped.kind == CommandResult::Kind::Ok || !point) {
             return tapped;
         }
-        // The list scrolls with the finger: a row below the middle is pushed up to it.
-        const float middle = 480.0f;
-        const float shift = std::clamp(middle - point->y, -300.0f, 300.0f);
-        Input(fmt::format("drag {} {} {} {} 0.3", DRAG_X, middle, DRAG_X, middle + shift));
+        // The list scrolls with the finger: a row outside its mask is pushed toward the middle.
+        const float shift = std::clamp(LIST_MIDDLE - point->y, -LIST_STROKE, LIST_STROKE);
+        Input(fmt::format("drag {} {} {} {} 0.3", DRAG_X, LIST_MIDDLE, DRAG_X, LIST_MIDDLE + shift));
         Input("wait 0.3");
     }
     return CommandResult::Refused(path + " stays out of reach in its list");

@@ -62,7 +62,7 @@ class ScreenBotActions : public BotActions {
     // Drags the view until the room is where a tap reaches it; the reason when it cannot.
     std::optional<std::string> ShowFloor(int floorId);
     CommandResult OpenRoom(const FloorInfo& floor);
-    // Drags a list until its control is inside, then taps it.
+    // Drags a list until its control is inside its mask, then taps it.
     CommandResult TapInList(const std::string& path);
     // Taps the HUD's arrows until the floor's hotel is on show.
     CommandResult GoToHotelOf(const FloorInfo& floor);
