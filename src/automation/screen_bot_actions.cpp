@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "automation/script_number.hpp"
 #include "automation/script_runner.hpp"
@@ -29,7 +28,6 @@
 #include "progression/tip_mgr.hpp"
 #include "progression/upgrade_info.hpp"
 #include "progression/upgrade_mgr.hpp"
-#include "refdata/ref_shop.hpp"
 #include "scene/camera_view_mgr.hpp"
 #include "scene/factory_view_mgr.hpp"
 #include "scene/floor_view.hpp"
@@ -86,8 +84,9 @@ std::string Hud(std::string_view control) {
     return std::string(HUD) + std::string(control);
 }
 
-std::optional<int> IdIn(const CommandArgs& args, size_t at = 0) {
-    const auto id = at < args.size() ? ParseScriptInteger(args[at]) : std::nullopt;
+// The number an action names first ("upgrade 12"), if it names one.
+std::optional<int> IdIn(const CommandArgs& args) {
+    const auto id = !args.empty() ? ParseScriptInteger(args[0]) : std::nullopt;
     return id ? std::optional<int>(static_cast<int>(*id)) : std::nullopt;
 }
 
