@@ -7,6 +7,7 @@
 #include "automation/script_number.hpp"
 #include "automation/state_dump.hpp"
 #include "core/send.hpp"
+#include "engine/services/services.hpp"
 #include "progression/achievement_data.hpp"
 #include "progression/achievement_mgr.hpp"
 #include "progression/ceo_info.hpp"
@@ -232,6 +233,11 @@ void RegisterProgressionAStateFields(StateDump& state) {
                     {"vibration", settings.OpenVirate()},
                     {"sound", SettingWindow::SoundOn()},
                     {"fullScreen", SettingWindow::FullScreenOn()}};
+    });
+    // What the player hears: the sound and music switches as the audio obeys them, and its track.
+    state.Add("audio", [](GameLoop&) {
+        const Audio& audio = Services::GetAudio();
+        return Json{{"sound", audio.SoundOn()}, {"music", audio.MusicOn()}, {"track", audio.Music()}};
     });
     state.Add("rating", [](GameLoop&) {
         const RateMgr& rate = RateMgr::Instance();

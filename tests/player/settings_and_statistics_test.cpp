@@ -18,13 +18,14 @@ constexpr const char* SETTINGS = "SettingWindow/Root/BG/";
 struct Switch {
     const char* row;    // the settings row
     const char* field;  // its value in the state's settings
+    const char* heard;  // what the audio obeys it as, or nullptr
 };
 
 constexpr std::array<Switch, 4> SWITCHES{{
-    {"Music", "music"},
-    {"Sound", "sound"},
-    {"Vibrate", "vibration"},
-    {"FullScreen", "fullScreen"},
+    {"Music", "music", "music"},
+    {"Sound", "sound", "sound"},
+    {"Vibrate", "vibration", nullptr},
+    {"FullScreen", "fullScreen", nullptr},
 }};
 
 struct NotationStep {
@@ -84,6 +85,10 @@ TEST_P(SettingsAndStatistics, EverySettingsSwitchTurnsItsSettingAndSaysSo) {
         EXPECT_EQ(printed.states[0]["settings"][SWITCHES[i].field], i != 3) << "full screen starts off";
         EXPECT_EQ(printed.states[1]["settings"][SWITCHES[i].field], i == 3) << "one tap turns it";
         EXPECT_EQ(printed.states[2]["settings"][SWITCHES[i].field], i != 3) << "a second turns it back";
+        if (SWITCHES[i].heard != nullptr) {
+            EXPECT_EQ(printed.states[1]["audio"][SWITCHES[i].heard], false) << "the game goes quiet";
+            EXPECT_EQ(printed.states[2]["audio"][SWITCHES[i].heard], true) << "and is heard again";
+        }
         EXPECT_EQ(readings[i], i == 3 ? "On" : "Off");
         EXPECT_EQ(readings[SWITCHES.size() + i], i == 3 ? "Off" : "On");
     }
