@@ -67,9 +67,9 @@ TEST_P(HudWindows, EachOpensByItsButtonShowsItsDataAndClosesByButtonAndByEscape)
         script += OpenAndCloseBothWays(row);
     }
     const testing::ScriptOutput printed = Play("player-hud-windows", script);
-    ASSERT_EQ(printed.states.size(), 3 * HUD_WINDOWS.size()) << testing::Readings(printed).size();
+    ASSERT_EQ(printed.states.size(), 3 * HUD_WINDOWS.size());
     const std::vector<std::string> readings = testing::Readings(printed);
-    ASSERT_EQ(readings.size(), 2 * HUD_WINDOWS.size());
+    ASSERT_EQ(readings.size(), 2 * HUD_WINDOWS.size()) << ::testing::PrintToString(readings);
     const Json bare = Json::array({"MainWindow", "TopDataWindow"});
     for (size_t i = 0; i < HUD_WINDOWS.size(); ++i) {
         const HudWindow& row = HUD_WINDOWS[i];
