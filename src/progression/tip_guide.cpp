@@ -19,17 +19,20 @@ TipGuideType TipGuideInfo::GuideType() const {
 
 void TipGuideInfo::Use() {
     canUse = false;
+    onShow = true;
     tipGuide->ChangeShowCount(1);
     TipGroup::Show(this);
 }
 
 void TipGuideInfo::Recycle() {
+    onShow = false;
     curTime = refTipGuide->Time;
     tipGuide->ChangeShowCount(-1);
 }
 
 void TipGuideInfo::m_Update(float dt) {
-    if (canUse) {
+    // A guide on show is not offered a second time: its cooldown starts when it is handed back.
+    if (canUse || onShow) {
         return;
     }
     curTime -= dt;

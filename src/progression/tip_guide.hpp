@@ -17,7 +17,8 @@ class TipGuideInfo : public TipInfo {
 
     void Use() override;
     void Recycle() override;
-    // Counts the cooldown down; a cooldown of 0 or less in the table makes the tip usable at once.
+    // Counts the cooldown down while the tip is off screen; a cooldown of 0 or less in the table
+    // makes the tip usable at once.
     void m_Update(float dt) override;
     std::string_view GetIconStr(bool isBtnIcon, int factoryID) const override;
     // Whether the feature it points at has something to do now.
@@ -27,6 +28,8 @@ class TipGuideInfo : public TipInfo {
     TipGuide* tipGuide;
     const RefTipGuide* refTipGuide;
     float curTime;
+    // On the HUD, from its showing until its window hands it back.
+    bool onShow = false;
 };
 
 // Every 120 s one usable guide whose feature has something to do is shown.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -39,9 +40,9 @@ struct TipVisit {
 };
 
 // The first twelve minutes of a new hotel with the tips taken as they come (random source seeded
-// 1): guides for rooms, research, missions, the wheel and the shop; cash gifts and treasure chests
+// 1): guides for rooms, research, awards, the wheel and missions; cash gifts and treasure chests
 // from the gift timers; news when neither is on show. Each window is answered every way it offers.
-constexpr std::array<TipVisit, 17> VISITS{{
+constexpr std::array<TipVisit, 16> VISITS{{
     {116, 1, "Upgrade", "TipGuideWindow", "TipGuideWindow/Root/BG/txtDesc", "A room can be upgraded. Tap it!",
      "tap TipGuideWindow/Root/BG/btnClose", BARE, 0},
     {10, 1, "Cash", "TipGiftWindow", "TipGiftWindow/Root/BG/txtCount", THE_REWARD,
@@ -49,28 +50,27 @@ constexpr std::array<TipVisit, 17> VISITS{{
     {47, 1, "GoldProduct", "GoldItemWindow", "GoldItemWindow/Root/txtCount", THE_REWARD, SELL_CHEST, BARE, 1},
     {0, 1, "News", "TipNewsWindow", "TipNewsWindow/Root/BG/txtTitle", "Tourism Boom",
      "tap TipNewsWindow/Root/BG/btnOK", BARE, 0},
-    {52.4, 1, "Upgrade", "TipGuideWindow", "TipGuideWindow/Root/BG/btnOK/Text", "OK", "key escape", BARE, 0},
-    {9, 1, "Cash", "TipGiftWindow", "TipGiftWindow/Root/BG/btnAD/txtCount", TEN_REWARDS,
+    {61, 1, "Cash", "TipGiftWindow", "TipGiftWindow/Root/BG/btnAD/txtCount", TEN_REWARDS,
      "tap TipGiftWindow/Root/BG/btnAD\nwait 5.1\ntap AdCardWindow/Root/card/btnClose", BARE, 10},
-    {104, 1, "GoldProduct", "GoldItemWindow", "GoldItemWindow/Root/title/txtTitle", "Treasure chest!",
+    {105, 1, "GoldProduct", "GoldItemWindow", "GoldItemWindow/Root/title/txtTitle", "Treasure chest!",
      "key escape", BARE, 0},
     {0, 2, "Research", "TipGuideWindow", "TipGuideWindow/Root/BG/btnOK/Text", "GO",
      "tap TipGuideWindow/Root/BG/btnOK", "UpgradeWindow", 0},
-    {20, 1, "News", "TipNewsWindow", "TipNewsWindow/Root/BG/txtDesc",
+    {15.5, 1, "News", "TipNewsWindow", "TipNewsWindow/Root/BG/txtDesc",
      "Cinema sells out for 'The Fetch Strikes Back'.", "tap TipNewsWindow/Root/BG/btnClose", BARE, 0},
-    {96, 1, "Mission", "TipGuideWindow", "TipGuideWindow/Root/BG/txtDesc",
-     "Missions pay diamonds. Check them!", "tap TipGuideWindow/Root/BG/btnOK", BARE, 0},
-    {58, 1, "GoldProduct", "GoldItemWindow", "GoldItemWindow/Root/btnOK/Text", "Sell", SELL_CHEST, BARE, 1},
-    {22, 1, "News", "TipNewsWindow", "TipNewsWindow/Root/BG/txtTitle", "Clinic News", "key escape", BARE, 0},
-    {31, 1, "Spin", "TipGuideWindow", "TipGuideWindow/Root/BG/btnOK/Text", "GO",
+    {100, 1, "Achievement", "TipGuideWindow", "TipGuideWindow/Root/BG/txtDesc",
+     "Achievements raise all earnings.", "key escape", BARE, 0},
+    {59, 1, "GoldProduct", "GoldItemWindow", "GoldItemWindow/Root/btnOK/Text", "Sell", SELL_CHEST, BARE, 1},
+    {54, 1, "News", "TipNewsWindow", "TipNewsWindow/Root/BG/txtTitle", "Staff Party", "key escape", BARE, 0},
+    {0, 2, "Spin", "TipGuideWindow", "TipGuideWindow/Root/BG/btnOK/Text", "GO",
      "tap TipGuideWindow/Root/BG/btnOK", "SpinWindow", 0},
-    {9, 1, "Cash", "TipGiftWindow", "TipGiftWindow/Root/BG/title", "Random gift", "key escape", BARE, 0},
-    {107, 1, "GoldProduct", "GoldItemWindow", "GoldItemWindow/Root/txtTip",
-     "Great, the dogs found a treasure chest. Sell it for a lot of cash!", "key escape", BARE, 0},
-    {0, 2, "Shop", "TipGuideWindow", "TipGuideWindow/Root/BG/txtDesc",
-     "Time warps give hours of cash at once.", "tap TipGuideWindow/Root/BG/btnOK", "ShopWindow", 0},
-    {128, 3, "Cash", "TipGiftWindow", "TipGiftWindow/Root/BG/btnAD/layout/txtMul", "x10",
+    {6, 1, "Cash", "TipGiftWindow", "TipGiftWindow/Root/BG/btnAD/layout/txtMul", "x10",
      "tap TipGiftWindow/Root/BG/btnClose", BARE, 0},
+    {110, 1, "GoldProduct", "GoldItemWindow", "GoldItemWindow/Root/txtTip",
+     "Great, the dogs found a treasure chest. Sell it for a lot of cash!", "key escape", BARE, 0},
+    {0, 2, "Mission", "TipGuideWindow", "TipGuideWindow/Root/BG/txtDesc",
+     "Missions pay diamonds. Check them!", "tap TipGuideWindow/Root/BG/btnOK", BARE, 0},
+    {8, 1, "Cash", "TipGiftWindow", "TipGiftWindow/Root/BG/title", "Random gift", "key escape", BARE, 0},
 }};
 
 // Before the tap, the tap, the window read, the answer, after it; a guide's goal is then closed.
@@ -141,6 +141,27 @@ TEST_P(TipsOverTime, EachTipOpensItsWindowFromItsButtonAndEveryAnswerWorks) {
         EXPECT_EQ(after["tip"], nullptr) << "the answer hands the tip back";
         EXPECT_NEAR(after["gold"].get<double>(), opened["gold"].get<double>() + visit.rewards * reward, 0.01);
     }
+}
+
+// A guide the player leaves on the HUD is not offered again beside itself when the guides' next
+// turn comes: the column shows it once, in the models and on screen.
+TEST_P(TipsOverTime, AGuideLeftOnShowIsNotOfferedASecondTime) {
+    std::string script = testing::OPEN_FIRST_ROOM + "wait 116\nstate\nwait 130\nstate\n";
+    for (int button = 1; button <= 4; ++button) {
+        script += "image MainWindow/Root/Top/LeftPanel/Tip/tip_" + std::to_string(button) +
+                  "/BtnInformation/Image\n";
+    }
+    const testing::ScriptOutput printed = Play("player-guide-once", script, "--seed 1");
+    ASSERT_EQ(printed.states.size(), 2u);
+    ASSERT_TRUE(Shows(printed.states[0]["tips"], "Upgrade")) << printed.states[0]["tips"];
+    const auto guides = [](const Json& tips) {
+        return std::count_if(tips.begin(), tips.end(),
+                             [](const Json& tip) { return tip["type"] == "Guide"; });
+    };
+    EXPECT_EQ(guides(printed.states[1]["tips"]), 1) << printed.states[1]["tips"];
+    const std::vector<std::string> readings = testing::Readings(printed);
+    EXPECT_EQ(std::count(readings.begin(), readings.end(), "UI/tip!03 shown 1"), 1)
+        << ::testing::PrintToString(readings);
 }
 
 // Twelve minutes of play: the window half would wait them out in real time, while each of these

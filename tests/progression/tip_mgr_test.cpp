@@ -153,6 +153,22 @@ TEST_F(TipMgrTest, NewsWaitsForAnEmptyColumnAndNeverRepeats) {
     EXPECT_EQ(Shows(), 2u);
 }
 
+// A guide on show waits for its window to hand it back before its cooldown runs, so the column
+// never shows the same guide twice.
+TEST_F(TipMgrTest, AGuideOnShowWaitsForItsHandBackBeforeItsCooldown) {
+    TipInfo& guide = *Tips().tipGuide.infoList()[0];
+    PlayTips(10.1);
+    ASSERT_TRUE(guide.canUse);
+    guide.Use();
+    PlayTips(60);
+    EXPECT_FALSE(guide.canUse) << "still on show";
+    guide.Recycle();
+    PlayTips(9.9);
+    EXPECT_FALSE(guide.canUse) << "its ten seconds of cooldown run from the hand-back";
+    PlayTips(0.2);
+    EXPECT_TRUE(guide.canUse);
+}
+
 TEST_F(TipMgrTest, FarmGuideIsNeverOffered) {
     PlayTips(400);
     for (const auto& tip : Tips().tipGuide.infoList()) {
