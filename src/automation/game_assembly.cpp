@@ -10,6 +10,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "scene/camera_view_mgr.hpp"
 #include "scene/factory_view_mgr.hpp"
+#include "ui/setting_window.hpp"
 #include "ui/sound_mgr.hpp"
 #include "ui/ui_passes.hpp"
 
@@ -37,6 +38,9 @@ GameAssembly::GameAssembly(GameLoop& loop, Options options) : loop_(loop), optio
         [](glm::vec3 world) { return CameraViewMgr::Instance().DrawCamera().WorldToScreen(world); });
     loop_.AddDrawPass([this](Renderer& renderer) { DrawWorld(renderer); });
     InstallUiPasses(loop_);
+    // Without a window there is nothing to switch: the settings only store the choice. The game's
+    // window puts its own switch in place of this one.
+    SettingWindow::SetFullScreenHandler([](bool) { return true; });
 }
 
 void GameAssembly::DrawWorld(Renderer& renderer) {

@@ -210,12 +210,11 @@ std::unique_ptr<Backend> CreateBackend(const LaunchOptions& options) {
 }
 
 // The window's full screen follows the settings switch and F11, and starts as the player left it;
-// a headless run has no window to switch.
+// a headless run keeps the assembly's switch, which has no window to switch.
 struct SessionFullScreen {
     explicit SessionFullScreen(Backend& backend) {
         auto* window = dynamic_cast<SdlBackend*>(&backend);
         if (window == nullptr) {
-            SettingWindow::SetFullScreenHandler([](bool) { return true; });
             return;
         }
         SettingWindow::SetFullScreenHandler([window](bool on) { return window->SetFullScreen(on); });
@@ -347,7 +346,6 @@ int RunGame(const LaunchOptions& options) {
     if (!backend) {
         return EXIT_START_FAILED;
     }
-    SessionFullScreen fullScreen(*backend);
     // After the window, so that the device closes before the window shuts SDL down.
     SessionAudio audio(options.headless);
     for (const std::string_view missing : Services::Missing()) {
@@ -359,6 +357,8 @@ int RunGame(const LaunchOptions& options) {
                                  const DesktopHaptics::Offset offset = desktopServices.haptics.ShakeOffset();
                                  return glm::vec2(offset.x, offset.y);
                              }});
+    // After the assembly, whose switch it replaces with the window's.
+    SessionFullScreen fullScreen(*backend);
     game.Boot();
     const int status = RunLoop(loop, options);
     Scene::Current().DestroyAll();
