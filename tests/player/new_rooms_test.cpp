@@ -170,6 +170,31 @@ TEST_P(NewRooms, EachRoomIsBoughtFromThePanelAndGreetedByItsOwnCard) {
         << "no between-screens advertisement within its interval, nor right after a rewarded one";
     EXPECT_EQ(state["ads"]["interstitialCount"], 1);
 
+    // Each new room, tapped, opens its window on itself: its name, icon, level, the price of its
+    // next level and its income, each room's ten times the one below.
+    struct RoomShown {
+        int room;
+        const char* title;
+        const char* price;
+        const char* income;
+    };
+    for (const RoomShown& shown :
+         {RoomShown{2, "2. Dining room", "1.2K", "125/s"}, RoomShown{3, "3. Bathroom", "24K", "1.25K/s"},
+          RoomShown{4, "4. Nap room", "240K", "12.5K/s"}}) {
+        EXPECT_EQ(player.Do("tapfloor " + std::to_string(shown.room)), "ok");
+        player.Do("wait 1");
+        state = player.State();
+        EXPECT_EQ(state["focus"], shown.room);
+        EXPECT_EQ(player.Do("text RoomUpgradeWindow/Root/bgfade/Title/txtTitle"), shown.title);
+        EXPECT_EQ(player.Do("image RoomUpgradeWindow/Root/bgfade/Title/iconBG/icon"),
+                  "UI/" + std::to_string(shown.room) + " shown 1");
+        EXPECT_EQ(player.Do("text " + testing::RoomControl("productLineUI/level")), "Lv 1");
+        EXPECT_EQ(player.Do("text " + testing::RoomControl("btn/btnUpgrade/Text")), shown.price);
+        EXPECT_EQ(player.Do("text " + testing::RoomControl("productLineUI/income/Text")), shown.income);
+        EXPECT_EQ(player.Do("key escape"), "ok");
+        player.Do("wait 1");
+    }
+
     const testing::GameRun run = player.Finish();
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(testing::ErrorLines(run.err), std::vector<std::string>{}) << run.err;
