@@ -15,9 +15,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-// How the walk puts the game where a window is open with its data. The set-up may take side doors:
-// this is about what each button is wired to, not about the path to the window. A window not
-// listed is opened by its name.
+// How the walk puts the game where a window is open with its data, once for each state that shows
+// other buttons. The set-up may take side doors: this is about what each button is wired to, not
+// about the path to the window. A window not listed is opened by its name.
 struct WindowSetUp {
     const char* window;
     const char* script;
@@ -28,8 +28,15 @@ constexpr WindowSetUp SET_UPS[] = {
     {"MainWindow", "unlock 1\nwait 1\nkey escape\nwait 30\n"},
     {"TopDataWindow", ""},
     {"RoomUpgradeWindow", "cheat gold 1000\nunlock 1\nwait 1\nwindow RoomUpgradeWindow 1\n"},
+    // At the top level the room offers its prestige instead of a level (the levels bring the
+    // rating prompt first).
+    {"RoomUpgradeWindow",
+     "cheat gold 1e30\nunlock 1\nkey escape\nupgrade 1 24\nwait 1\ntap RateWindow/Root/BG/btnLater\n"
+     "window RoomUpgradeWindow 1\n"},
     {"NewFloorWindow", "unlock 1\n"},
-    {"ResetFloorWindow", "unlock 1\nwindow ResetFloorWindow 1\n"},
+    {"ResetFloorWindow",
+     "cheat gold 1e30\nunlock 1\nkey escape\nupgrade 1 24\nwait 1\ntap RateWindow/Root/BG/btnLater\n"
+     "window ResetFloorWindow 1\n"},
     {"CEOUpgradeWindow", "cheat diamond 100000\nhire\nwindow CEOUpgradeWindow\n"},
     {"OfflineWindow", "unlock 1\nwait 5\nfocus out\nclock +3600\nfocus in\n"},
     {"AdCardWindow", "wait 4\nads show TipGift\n"},
@@ -63,10 +70,18 @@ bool IsKept(const std::string& path) {
 // so both runs are read at the same frame.
 constexpr int TAP_FRAMES = 2;
 
-std::string SetUpOf(const std::string& window) {
-    const auto* found = std::find_if(std::begin(SET_UPS), std::end(SET_UPS),
-                                     [&](const WindowSetUp& setUp) { return window == setUp.window; });
-    return found != std::end(SET_UPS) ? found->script : "window " + window + "\n";
+// The set-ups of a window: each row of the table for it, else its opening by name.
+std::vector<std::string> SetUpsOf(const std::string& window) {
+    std::vector<std::string> setUps;
+    for (const WindowSetUp& setUp : SET_UPS) {
+        if (window == setUp.window) {
+            setUps.emplace_back(setUp.script);
+        }
+    }
+    if (setUps.empty()) {
+        setUps.push_back("window " + window + "\n");
+    }
+    return setUps;
 }
 
 // Every window template under data/ui.
@@ -125,45 +140,56 @@ class EveryButton : public ::testing::TestWithParam<std::string> {
         EXPECT_EQ(run.exitCode, 0) << run.err;
         return testing::ParseScriptOutput(run.out);
     }
+
+    // Presses each active button of the window, as the set-up leaves it, in a run of its own.
+    void PressEachButton(const std::string& window, const std::string& setUpScript) {
+        // Long enough for an opening animation, short enough for a note that fades by itself.
+        const std::string setUp = setUpScript + "wait 0.5\n";
+        const testing::ScriptOutput untouched =
+            Run(setUp + "buttons " + window + "\nframes " + std::to_string(TAP_FRAMES) +
+                "\nwait 0.25\nstate\nscreen\n");
+        const Shown before = LastShown(untouched);
+        ASSERT_FALSE(before.state.is_null()) << window << ": the run printed no state";
+        const Json& open = before.state["windows"];
+        ASSERT_NE(std::find(open.begin(), open.end(), window), open.end())
+            << "the set-up does not open " << window << ": " << open;
+
+        for (const ListedButton& button : ListedButtons(untouched, window)) {
+            SCOPED_TRACE(button.path);
+            // A row of a list that starts out of view is wired as the rows in view are.
+            if (button.reach == "outside its list") {
+                continue;
+            }
+            if (button.reach == "covered") {
+                ADD_FAILURE() << window << ": " << button.path
+                              << " is active but covered wherever a player taps it";
+                continue;
+            }
+            const testing::ScriptOutput pressed =
+                Run(setUp + PressOf(button) + "\nwait 0.25\nstate\nscreen\n");
+            const Shown after = LastShown(pressed);
+            ASSERT_FALSE(after.state.is_null()) << button.path;
+            ASSERT_EQ(after.state["frame"], before.state["frame"]) << "both runs are read at the same frame";
+            const auto refused =
+                std::find_if(pressed.answers.begin(), pressed.answers.end(),
+                             [](const std::string& answer) { return answer.starts_with("refused"); });
+            EXPECT_EQ(refused, pressed.answers.end())
+                << window << ": " << PressOf(button) << ": " << *refused;
+            EXPECT_TRUE(after.state != before.state || after.screen != before.screen || IsKept(button.path))
+                << window << ": " << button.path
+                << " is wired to nothing (the models, the windows and the screen stay as they are without "
+                   "the "
+                   "press)";
+        }
+    }
 };
 
 // Each active button of the window, pressed through the input queue, changes the models, the open
 // windows or what the screen shows; a button wired to nothing fails by window and path.
 TEST_P(EveryButton, EachActiveButtonDoesSomething) {
-    const std::string window = GetParam();
-    // Long enough for an opening animation, short enough for a note that fades by itself.
-    const std::string setUp = SetUpOf(window) + "wait 0.5\n";
-    const testing::ScriptOutput untouched = Run(setUp + "buttons " + window + "\nframes " +
-                                                std::to_string(TAP_FRAMES) + "\nwait 0.25\nstate\nscreen\n");
-    const Shown before = LastShown(untouched);
-    ASSERT_FALSE(before.state.is_null()) << window << ": the run printed no state";
-    const Json& open = before.state["windows"];
-    ASSERT_NE(std::find(open.begin(), open.end(), window), open.end())
-        << "the set-up does not open " << window << ": " << open;
-
-    for (const ListedButton& button : ListedButtons(untouched, window)) {
-        SCOPED_TRACE(button.path);
-        // A row of a list that starts out of view is wired as the rows in view are.
-        if (button.reach == "outside its list") {
-            continue;
-        }
-        if (button.reach == "covered") {
-            ADD_FAILURE() << window << ": " << button.path
-                          << " is active but covered wherever a player taps it";
-            continue;
-        }
-        const testing::ScriptOutput pressed = Run(setUp + PressOf(button) + "\nwait 0.25\nstate\nscreen\n");
-        const Shown after = LastShown(pressed);
-        ASSERT_FALSE(after.state.is_null()) << button.path;
-        ASSERT_EQ(after.state["frame"], before.state["frame"]) << "both runs are read at the same frame";
-        const auto refused =
-            std::find_if(pressed.answers.begin(), pressed.answers.end(),
-                         [](const std::string& answer) { return answer.starts_with("refused"); });
-        EXPECT_EQ(refused, pressed.answers.end()) << window << ": " << PressOf(button) << ": " << *refused;
-        EXPECT_TRUE(after.state != before.state || after.screen != before.screen || IsKept(button.path))
-            << window << ": " << button.path
-            << " is wired to nothing (the models, the windows and the screen "
-            << "stay as they are without the press)";
+    for (const std::string& setUp : SetUpsOf(GetParam())) {
+        SCOPED_TRACE(setUp);
+        PressEachButton(GetParam(), setUp);
     }
 }
 
