@@ -19,24 +19,23 @@ using Json = nlohmann::json;
 // other buttons. The set-up may take side doors: this is about what each button is wired to, not
 // about the path to the window. A window not listed is opened by its name.
 struct WindowSetUp {
-    const char* window;
-    const char* script;
+    std::string window;
+    std::string script;
 };
 
-constexpr WindowSetUp SET_UPS[] = {
+// Room 1 at its top level, the rating prompt it brings answered.
+const std::string TOP_LEVEL_ROOM =
+    "cheat gold 1e30\nunlock 1\nkey escape\nupgrade 1 24\nwait 1\ntap RateWindow/Root/BG/btnLater\n";
+
+const WindowSetUp SET_UPS[] = {
     // A room that earns, so that the HUD has money to collect and its room's buttons show.
     {"MainWindow", "unlock 1\nwait 1\nkey escape\nwait 30\n"},
     {"TopDataWindow", ""},
     {"RoomUpgradeWindow", "cheat gold 1000\nunlock 1\nwait 1\nwindow RoomUpgradeWindow 1\n"},
-    // At the top level the room offers its prestige instead of a level (the levels bring the
-    // rating prompt first).
-    {"RoomUpgradeWindow",
-     "cheat gold 1e30\nunlock 1\nkey escape\nupgrade 1 24\nwait 1\ntap RateWindow/Root/BG/btnLater\n"
-     "window RoomUpgradeWindow 1\n"},
+    // At the top level the room offers its prestige instead of a level.
+    {"RoomUpgradeWindow", TOP_LEVEL_ROOM + "window RoomUpgradeWindow 1\n"},
     {"NewFloorWindow", "unlock 1\n"},
-    {"ResetFloorWindow",
-     "cheat gold 1e30\nunlock 1\nkey escape\nupgrade 1 24\nwait 1\ntap RateWindow/Root/BG/btnLater\n"
-     "window ResetFloorWindow 1\n"},
+    {"ResetFloorWindow", TOP_LEVEL_ROOM + "window ResetFloorWindow 1\n"},
     {"CEOUpgradeWindow", "cheat diamond 100000\nhire\nwindow CEOUpgradeWindow\n"},
     {"OfflineWindow", "unlock 1\nwait 5\nfocus out\nclock +3600\nfocus in\n"},
     {"AdCardWindow", "wait 4\nads show TipGift\n"},
