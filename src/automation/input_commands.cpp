@@ -224,8 +224,15 @@ CommandResult Tap(ScriptContext& context, const CommandArgs& args) {
     if (!IsAtOrBelow(hit, object)) {
         return CommandResult::Refused(path + " is covered by " + CoveredBy(hit));
     }
+    const UiSystem& ui = UiSystem::Instance();
+    const long clicksBefore = ui.ClickCount();
     QueueClick(input, *point);
     PlayQueued(context);
+    // A control that moved away under the pointer between press and release (a window still
+    // popping in) or that was covered meanwhile is not pressed, as for a mouse; say so.
+    if (ui.ClickCount() == clicksBefore || ui.LastClicked() != button) {
+        return CommandResult::Refused("the click did not press " + path + " (it moved or was covered)");
+    }
     return CommandResult::Ok();
 }
 

@@ -54,7 +54,9 @@ TEST(WindowScript, FullScreenFollowsTheSwitchAndF11AndIsKeptAcrossARestart) {
     const std::string save = "--data-dir " + data + "/save";
     const std::string showSwitch = "text SettingWindow/Root/BG/FullScreen/btnToggle/Text\n";
     const auto shot = [&](const std::string& name) {
-        return "frames 20\nscreenshot " + data + "/" + name + ".png\n";
+        // The window system answers a switch in its own time; on a loaded machine that can take
+        // more than a few frames, so each shot waits a full second of frames for it.
+        return "frames 60\nscreenshot " + data + "/" + name + ".png\n";
     };
     const auto first = testing::RunScript(
         save, "wait 1\n" + shot("windowed") + "tap MainWindow/Root/btnSetting\nframes 20\n" +

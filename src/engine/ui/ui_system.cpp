@@ -197,6 +197,8 @@ void UiSystem::PointerUp(glm::vec2 screenPixels) {
     }
     released->SetPressed(false);
     if (released->IsInteractableInHierarchy() && IsAtOrBelow(Raycast(screenPixels), released->gameObject())) {
+        lastClicked_ = released;
+        ++clickCount_;
         released->Click();
     }
 }

@@ -52,6 +52,10 @@ class UiSystem {
     void PointerUp(glm::vec2 screenPixels);
     // True when a list under the pointer took the wheel.
     bool Wheel(glm::vec2 screenPixels, float notches);
+    // The button the pointer last pressed and released on (only compared, never used: it may be
+    // gone), and how many such clicks there have been, so a caller can tell whether its click took.
+    const Button* LastClicked() const { return lastClicked_; }
+    long ClickCount() const { return clickCount_; }
 
     // A control going away drops out of the pointer state.
     void Forget(const Button* button);
@@ -70,6 +74,8 @@ class UiSystem {
     glm::vec2 lastAt_{0.0f};
     Button* pressed_ = nullptr;
     ScrollList* dragList_ = nullptr;
+    const Button* lastClicked_ = nullptr;
+    long clickCount_ = 0;
 };
 
 }  // namespace pawtel
