@@ -28,6 +28,11 @@ class NewFloorWindow : public BaseWindowWrapper<NewFloorWindow> {
     static void OpenFor(FloorInfo& floor);
     void SetData(FloorInfo* floor);
     void OnOKClick();
+    // The card has no close button: Escape is its OK, between-screens advertisement included.
+    bool OnEscape() override {
+        OnOKClick();
+        return true;
+    }
 
     GameObject* animalModelParent = nullptr;
     Button* btnOK = nullptr;

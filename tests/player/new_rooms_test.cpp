@@ -98,7 +98,10 @@ TEST_P(NewRooms, EachRoomIsBoughtFromThePanelAndGreetedByItsOwnCard) {
     testing::OpenTheFreeRoom(player);
 
     BuyRoom(player, 2, "8K", 8000.0);
-    EXPECT_EQ(player.Do(std::string("tap ") + testing::CARD_OK), "ok");
+    // The card has no close button: Escape is its OK, and either brings the advertisement.
+    const std::string closeCard =
+        skip == Skip::Diamonds ? std::string("tap ") + testing::CARD_OK : "key escape";
+    EXPECT_EQ(player.Do(closeCard), "ok");
     player.Do("frames 2");
     WatchTheInterstitial(player, "key escape");
 
