@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <sstream>
 
+#include <fmt/format.h>
+
+#include "automation/game_session.hpp"
+
 namespace pawtel::testing {
 namespace {
 
@@ -55,8 +59,18 @@ std::string PlayerBinary(Front front) {
     return front == Front::Window && binary != nullptr && *binary != '\0' ? binary : PAWTEL_BINARY;
 }
 
+// Both fronts start at the same moment: a window run with a script would otherwise start at the
+// machine's time, and where the clock's seconds fall (countdowns, cooldowns) would vary by run.
+std::string FrontArguments(Front front, const std::string& arguments) {
+    if (front == Front::Headless || arguments.find("--clock") != std::string::npos) {
+        return arguments;
+    }
+    return fmt::format("--clock {:.0f} {}", DEFAULT_HEADLESS_CLOCK, arguments);
+}
+
 std::string PlayerCommandLine(Front front, const std::string& arguments) {
-    return PlayerBinary(front) + " --script - " + (front == Front::Headless ? "--headless " : "") + arguments;
+    return PlayerBinary(front) + " --script - " + (front == Front::Headless ? "--headless " : "") +
+           FrontArguments(front, arguments);
 }
 
 GameRun RunAsPlayer(Front front, const std::string& dataDir, const std::string& script,
@@ -71,7 +85,7 @@ GameRun RunAsPlayer(Front front, const std::string& dataDir, const std::string& 
     if (front == Front::Headless) {
         return RunHeadless(arguments, script);
     }
-    return RunScriptWith(PlayerBinary(front), arguments, script);
+    return RunScriptWith(PlayerBinary(front), FrontArguments(front, arguments), script);
 }
 
 std::vector<std::string> ErrorLines(const std::string& err) {
