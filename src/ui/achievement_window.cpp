@@ -30,7 +30,6 @@ void AchievementWindow::InitMsg() {
     OnTap(btnRewardOK, [this] { OnRewardOKClick(); });
     msgScope.Register<&AchievementWindow::OnAchievementChange>(SendType::AchievementCanComplete, this);
     msgScope.Register<&AchievementWindow::OnAchievementChange>(SendType::AchievementProfitChange, this);
-    msgScope.Register<&AchievementWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void AchievementWindow::ClearMsg() {

@@ -39,7 +39,7 @@ class AchievementWindow : public BaseWindowWrapper<AchievementWindow> {
 
   private:
     void OnAchievementChange();
-    void OnLangChange();
+    void OnLangChange() override;
 
     bool scrollToTop_ = false;
 };

@@ -28,6 +28,7 @@ WindowInfo& BaseWindow::GetWindowInfo() {
 void BaseWindow::OnCreated() {
     AddClose();
     FitRoot();
+    langScope_.Register<&BaseWindow::HearLangChange>(SendType::LangChange, this);
     const ControlLookup lookup(ClassName());
     InitCtrl();
     canvasGroup = gameObject()->GetComponent<CanvasGroup>();
@@ -75,10 +76,22 @@ void BaseWindow::DoOpen() {
     hasOpen = true;
     ResetWindow();
     OnPreOpen();
+    if (textsStale_) {
+        textsStale_ = false;
+        OnLangChange();
+    }
     InitMsg();
     gameObject()->SetActive(true);
     PlayOpenAnim();
     AddMask();
+}
+
+void BaseWindow::HearLangChange() {
+    if (hasOpen) {
+        OnLangChange();
+    } else {
+        textsStale_ = true;
+    }
 }
 
 void BaseWindow::DoClose(bool needPlay) {

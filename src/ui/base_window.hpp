@@ -38,6 +38,10 @@ class BaseWindow : public Component {
     virtual void InitMsg() {}
     // Undoes InitMsg; the base drops every registration made through msgScope.
     virtual void ClearMsg() { msgScope.Clear(); }
+    // Rewrites the texts the window writes from code in the language now chosen. Every window hears
+    // each change of language for its whole life: an open one rewrites at once, a closed one right
+    // after its next OnPreOpen, so no window is left showing rows built in the old language.
+    virtual void OnLangChange() {}
     virtual void InitBtn() {}
     // Asked by the manager before a closed window opens: false keeps it closed (an offer worth
     // nothing). The base always opens.
@@ -87,12 +91,16 @@ class BaseWindow : public Component {
     MsgScope msgScope;
 
   private:
+    void HearLangChange();
     void StopAnim();
     UiTween MoveTween(glm::vec3 from, glm::vec3 to, std::function<void()> onComplete);
     UiTween ScaleTween(float from, float to, std::function<void()> onComplete);
     UiTween AlphaTween(float from, float to, std::function<void()> onComplete);
 
     WindowInfo* m_windowInfo = nullptr;
+    // The language changed while the window was closed.
+    bool textsStale_ = false;
+    MsgScope langScope_;
 };
 
 // The base of a concrete window class T (which names itself with `static constexpr

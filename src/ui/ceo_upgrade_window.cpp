@@ -56,7 +56,6 @@ void CEOUpgradeWindow::InitMsg() {
     OnTap(btnClose, [this] { CloseWindow(); });
     OnTap(btnUpgrade, [this] { OnUpgradeClick(); });
     msgScope.Register<&CEOUpgradeWindow::Refresh>(SendType::CEOUpgrade, this);
-    msgScope.Register<&CEOUpgradeWindow::Refresh>(SendType::LangChange, this);
 }
 
 void CEOUpgradeWindow::ClearMsg() {

@@ -20,7 +20,6 @@ void CEOWindow::InitMsg() {
     OnTap(btnClose, [this] { CloseWindow(); });
     OnTap(btnHire, [this] { OnHireClick(); });
     msgScope.Register<&CEOWindow::RefreshList>(SendType::CEOUpgrade, this);
-    msgScope.Register<&CEOWindow::RefreshList>(SendType::LangChange, this);
 }
 
 void CEOWindow::ClearMsg() {

@@ -24,6 +24,7 @@ class CEOWindow : public BaseWindowWrapper<CEOWindow> {
     void ClearMsg() override;
 
     void RefreshList();
+    void OnLangChange() override { RefreshList(); }
     void OnHireClick();
 
     Button* btnClose = nullptr;

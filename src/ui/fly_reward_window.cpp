@@ -31,7 +31,6 @@ void FlyRewardWindow::InitMsg() {
     for (Button* button : {btnCollect, btnBoost, btnAutoCollect}) {
         OnTap(button, [this] { OnADClick(); });
     }
-    msgScope.Register<&FlyRewardWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void FlyRewardWindow::ClearMsg() {

@@ -48,7 +48,7 @@ class FlyRewardWindow : public BaseWindowWrapper<FlyRewardWindow> {
     OfferTicket offer;
 
   private:
-    void OnLangChange() { RefreshTexts(); }
+    void OnLangChange() override { RefreshTexts(); }
 };
 
 }  // namespace pawtel

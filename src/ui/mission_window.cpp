@@ -24,7 +24,6 @@ void MissionWindow::InitMsg() {
     OnTap(btnClose, [this] { CloseWindow(); });
     msgScope.Register<&MissionWindow::OnMissionValueChange>(SendType::MissionValueChange, this);
     msgScope.Register<&MissionWindow::OnMissionComplete>(SendType::MissionComplete, this);
-    msgScope.Register<&MissionWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void MissionWindow::ClearMsg() {

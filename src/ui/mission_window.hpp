@@ -32,7 +32,7 @@ class MissionWindow : public BaseWindowWrapper<MissionWindow> {
 
   private:
     void OnMissionValueChange();
-    void OnLangChange() { RefreshList(); }
+    void OnLangChange() override { RefreshList(); }
 };
 
 }  // namespace pawtel

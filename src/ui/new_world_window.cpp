@@ -45,7 +45,6 @@ void NewWorldWindow::InitCtrl() {
     pointParent = FindObject(window, "Root/TopBG/point");
     btnClose = FindControl<Button>(window, "Root/TopBG/btnClose");
     lifeScope_.Register<&NewWorldWindow::OnRefreshNewWorld>(SendType::RefreshNewWorld, this);
-    lifeScope_.Register<&NewWorldWindow::OnRefreshNewWorld>(SendType::LangChange, this);
 }
 
 void NewWorldWindow::InitMsg() {

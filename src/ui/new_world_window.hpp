@@ -43,6 +43,7 @@ class NewWorldWindow : public BaseWindowWrapper<NewWorldWindow> {
     void OnPreClose() override;
 
     void RefreshPoint();
+    void OnLangChange() override { RefreshPoint(); }
     void OnEnterClick();
     bool CanEnter() const;
 

@@ -27,7 +27,6 @@ void OfflineWindow::InitMsg() {
     OnTap(btnClose, [this] { CloseWindow(); });
     OnTap(btnAD, [this] { OnADClick(); });
     OnTap(btnDiamond, [this] { OnDiamondClick(); });
-    msgScope.Register<&OfflineWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void OfflineWindow::ClearMsg() {

@@ -49,7 +49,7 @@ class OfflineWindow : public BaseWindowWrapper<OfflineWindow> {
 
   private:
     void OnOfflineTimeGain(int64_t seconds) { pendingSeconds = seconds; }
-    void OnLangChange() { RefreshTexts(); }
+    void OnLangChange() override { RefreshTexts(); }
     // Fixes reward and the texts for pendingSeconds; false when the offer is worth nothing.
     bool PrepareOffer();
 

@@ -25,7 +25,6 @@ void ResetFloorWindow::InitCtrl() {
 void ResetFloorWindow::InitMsg() {
     OnTap(btnClose, [this] { OnCloseClick(); });
     OnTap(btnReset, [this] { OnResetClick(); });
-    msgScope.Register<&ResetFloorWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void ResetFloorWindow::ClearMsg() {

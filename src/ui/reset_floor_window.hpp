@@ -45,7 +45,7 @@ class ResetFloorWindow : public BaseWindowWrapper<ResetFloorWindow> {
     FloorInfo* floorInfo = nullptr;
 
   private:
-    void OnLangChange() { Refresh(); }
+    void OnLangChange() override { Refresh(); }
 };
 
 }  // namespace pawtel

@@ -47,7 +47,6 @@ void RoomUpgradeWindow::InitMsg() {
     OnTap(btnClose1, [this] { OnBtnCloseClick(); });
     OnTap(btnUpgrade, [this] { OnBtnUpgradeClick(); });
     msgScope.Register<&RoomUpgradeWindow::OnCheckButton>(SendType::CheckButton, this);
-    msgScope.Register<&RoomUpgradeWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void RoomUpgradeWindow::ClearMsg() {

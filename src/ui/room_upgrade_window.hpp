@@ -65,7 +65,7 @@ class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow> {
 
   private:
     void OnCheckButton() { CheckButton(); }
-    void OnLangChange() { Refresh(); }
+    void OnLangChange() override { Refresh(); }
 };
 
 }  // namespace pawtel

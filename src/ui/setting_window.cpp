@@ -73,7 +73,6 @@ void SettingWindow::InitMsg() {
     OnTap(fullScreen.button, [this] { OnFullScreenClick(); });
     OnTap(notation.button, [this] { OnNotationClick(); });
     OnTap(btnExport, [this] { OnExportClick(); });
-    msgScope.Register<&SettingWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void SettingWindow::ClearMsg() {

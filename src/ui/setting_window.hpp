@@ -87,7 +87,7 @@ class SettingWindow : public BaseWindowWrapper<SettingWindow> {
     Text* txtExportResult = nullptr;
 
   private:
-    void OnLangChange() { Refresh(); }
+    void OnLangChange() override { Refresh(); }
     void ShowExportOutcome();
 
     // Kept so that a change of language rewrites it.

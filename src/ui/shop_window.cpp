@@ -26,7 +26,6 @@ void ShopWindow::OnPreOpen() {
 void ShopWindow::InitMsg() {
     OnTap(btnClose, [this] { CloseWindow(); });
     msgScope.Register<&ShopWindow::RefreshList>(SendType::UnLockItemSuccess, this);
-    msgScope.Register<&ShopWindow::RefreshList>(SendType::LangChange, this);
 }
 
 void ShopWindow::ClearMsg() {

@@ -24,6 +24,7 @@ class ShopWindow : public BaseWindowWrapper<ShopWindow> {
     void ClearMsg() override;
 
     void RefreshList();
+    void OnLangChange() override { RefreshList(); }
 
     Button* btnClose = nullptr;
     GameObject* groupParent = nullptr;

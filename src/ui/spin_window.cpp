@@ -27,7 +27,6 @@ void SpinWindow::InitCtrl() {
 void SpinWindow::InitMsg() {
     OnTap(btnClose, [this] { OnCloseClick(); });
     OnTap(btnSpin, [this] { OnSpinClick(); });
-    msgScope.Register<&SpinWindow::RefreshList>(SendType::LangChange, this);
 }
 
 void SpinWindow::ClearMsg() {

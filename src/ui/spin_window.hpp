@@ -30,6 +30,7 @@ class SpinWindow : public BaseWindowWrapper<SpinWindow> {
     void Update() override;
 
     void RefreshList();
+    void OnLangChange() override { RefreshList(); }
     void OnCloseClick();
     bool OnEscape() override;
     void OnSpinClick();

@@ -51,7 +51,6 @@ void StatsWindow::InitCtrl() {
 
 void StatsWindow::InitMsg() {
     OnTap(btnClose, [this] { CloseWindow(); });
-    msgScope.Register<&StatsWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void StatsWindow::ClearMsg() {

@@ -46,7 +46,7 @@ class StatsWindow : public BaseWindowWrapper<StatsWindow> {
     IncomeChart chart;
 
   private:
-    void OnLangChange() { Refresh(); }
+    void OnLangChange() override { Refresh(); }
     void RefreshFigures();
     void RefreshChart();
 

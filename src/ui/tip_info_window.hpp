@@ -51,7 +51,6 @@ class TipInfoWindow : public BaseWindowWrapper<T> {
     void InitMsg() override {
         OnTap(btnClose, [this] { OnCloseClick(); });
         OnTap(btnOK, [this] { OnOKClick(); });
-        this->msgScope.template Register<&TipInfoWindow::OnLangChange>(SendType::LangChange, this);
     }
 
     void ClearMsg() override {
@@ -76,11 +75,7 @@ class TipInfoWindow : public BaseWindowWrapper<T> {
     virtual void Refresh() = 0;
     // Where the window's title text sits in its template.
     virtual std::string_view TitlePath() const { return "Root/BG/title"; }
-    void OnLangChange() {
-        if (this->hasOpen) {
-            Refresh();
-        }
-    }
+    void OnLangChange() override { Refresh(); }
     virtual void OnOKClick() { this->CloseWindow(); }
     virtual void OnCloseClick() { this->CloseWindow(); }
 

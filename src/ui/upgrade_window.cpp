@@ -31,7 +31,6 @@ void UpgradeWindow::InitMsg() {
     msgScope.Register<&UpgradeWindow::OnGoldChange>(SendType::GoldChange, this);
     msgScope.Register<&UpgradeWindow::OnDiamondChange>(SendType::DiamondChange, this);
     msgScope.Register<&UpgradeWindow::OnResearchRefresh>(SendType::ResearchRefresh, this);
-    msgScope.Register<&UpgradeWindow::OnLangChange>(SendType::LangChange, this);
 }
 
 void UpgradeWindow::ClearMsg() {

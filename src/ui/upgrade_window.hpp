@@ -46,7 +46,7 @@ class UpgradeWindow : public BaseWindowWrapper<UpgradeWindow> {
     void OnGoldChange(const MsgArgs&) { RefreshList(UpgradeType::Common); }
     void OnDiamondChange(const MsgArgs&) { RefreshList(UpgradeType::Epic); }
     void OnResearchRefresh();
-    void OnLangChange();
+    void OnLangChange() override;
     ScrollList* Scroll(UpgradeType type) const {
         return type == UpgradeType::Epic ? epicScroll : commonScroll;
     }

@@ -114,6 +114,38 @@ TEST_P(SettingsAndStatistics, EverySettingsSwitchTurnsItsSettingAndSaysSo) {
     EXPECT_NE(readings[next + 7].find("/exports/pawtel-save-"), std::string::npos);
 }
 
+// Rows built in one language are written again in the other: the research and achievement rows,
+// made while English was chosen and closed since, read in Chinese after the switch and in English
+// again after the switch back.
+TEST_P(SettingsAndStatistics, TheLanguageSwitchRewritesTheRowsOfClosedWindows) {
+    const std::string achievement = "AchievementWindow/Root/BG/list/Content/AchievementItem_1/BG/";
+    const std::string research = "UpgradeWindow/Root/BG/commonList/Content/UpgradeItem_1/BG/";
+    const std::string readRows = "tap MainWindow/Root/Bottom/btnAchievement\nwait 0.5\ntext " + achievement +
+                                 "txtDesc\ntext " + achievement +
+                                 "txtReward\ntap AchievementWindow/Root/BG/btnClose\nwait 0.5\n"
+                                 "tap MainWindow/Root/Bottom/btnUpgrade\nwait 0.5\ntext " +
+                                 research + "txtName\ntext " + research +
+                                 "txtDesc\ntap UpgradeWindow/Root/BG/btnClose\nwait 0.5\n";
+    const std::string switchLanguage = "tap MainWindow/Root/btnSetting\nwait 0.5\n" + TapSwitch("Language") +
+                                       "tap SettingWindow/Root/BG/btnClose\nwait 0.5\nstate\n";
+    const testing::ScriptOutput printed =
+        Play("player-language-rows",
+             testing::OPEN_FIRST_ROOM + readRows + switchLanguage + readRows + switchLanguage + readRows);
+    ASSERT_EQ(printed.states.size(), 2u);
+    EXPECT_EQ(printed.states[0]["hud"]["language"], "zh");
+    EXPECT_EQ(printed.states[1]["hud"]["language"], "en");
+    const std::vector<std::string> english{"Add 10 new furnishings", "Reward: profit x1.25", "Comfy Beds",
+                                           "All rooms earn +10% more"};
+    std::vector<std::string> expected = english;
+    expected.push_back("中文");
+    for (const char* chinese : {"新添 10 件家具", "奖励：利润 x1.25", "舒适狗窝", "所有房间收入多 +10%"}) {
+        expected.push_back(chinese);
+    }
+    expected.push_back("English");
+    expected.insert(expected.end(), english.begin(), english.end());
+    EXPECT_EQ(testing::Readings(printed), expected);
+}
+
 // The statistics window, opened by its button, shows what the player did: the cash collected,
 // the cash spent on a level, the room opened and the advertisement watched for a spin, as the
 // game counted them.
