@@ -145,15 +145,17 @@ FloorInfo* FactoryInfo::GetLastFloor(bool isUnlock) const {
     return last;
 }
 
-void FactoryInfo::OffTimeGain(int64_t offTime) {
+double FactoryInfo::OffTimeGain(int64_t offTime) {
     if (offTime <= 0 || floorsPerSecondIncome_ <= 0.0) {
-        return;
+        return 0.0;
     }
     OfflineMgr& offline = OfflineMgr::Instance();
     const double reward = offline.CountBoostReward(floorsPerSecondIncome_, offTime);
     // The boosts that ran while away are already in the reward; the one running now must not
     // multiply it a second time, so this bypasses AddCoin.
+    const double before = coin_;
     SetCoin(coin_ + reward * offline.GetOffTimeRewardMul());
+    return coin_ - before;
 }
 
 bool FactoryInfo::IsUnlock() const {

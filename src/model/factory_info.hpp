@@ -50,7 +50,8 @@ class FactoryInfo {
     void RefreshSecondIncome();
     ProductInfo* GetProductInfo();
     FloorInfo* GetLastFloor(bool isUnlock) const;
-    void OffTimeGain(int64_t offTime);
+    // Credits the money earned while away into the uncollected coin; returns the whole amount added.
+    double OffTimeGain(int64_t offTime);
 
     bool IsUnlock() const;
     bool IsCompleted() const;

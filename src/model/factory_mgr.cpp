@@ -335,8 +335,9 @@ void FactoryMgr::OnResearchRefresh() {
 }
 
 void FactoryMgr::OnOfflineTimeGain(int64_t seconds) {
+    lastOfflineCredit_ = 0.0;
     for (const auto& [id, factory] : factoryDic_) {
-        factory->OffTimeGain(seconds);
+        lastOfflineCredit_ += factory->OffTimeGain(seconds);
     }
 }
 

@@ -41,6 +41,8 @@ class FactoryMgr : public Singleton<FactoryMgr> {
     const RefWorld* CurrentWorld() const { return refWorld_; }
     double FactorysPerSecondIncome() const { return factorysPerSecondIncome_; }
     const std::map<int, std::unique_ptr<FactoryInfo>>& FactoryDic() const { return factoryDic_; }
+    // What every factory together put into its uncollected coin on the last return.
+    double LastOfflineCredit() const { return lastOfflineCredit_; }
 
     FactoryInfo* GetCurrentFactory() const;
     FactoryInfo* GetFacotryInfoFromID(int id) const;
@@ -104,6 +106,7 @@ class FactoryMgr : public Singleton<FactoryMgr> {
     int curWorldId_ = SaveKeys::CUR_WORLD_ID_DEFAULT;
     const RefWorld* refWorld_ = nullptr;
     double factorysPerSecondIncome_ = 0.0;
+    double lastOfflineCredit_ = 0.0;
     float collectTime_ = 0.0f;
     float lastCollectTime_ = 0.0f;
     float offsetCollectTime_ = 1.0f;

@@ -39,6 +39,7 @@ void OfflineMgr::OnPause(bool pause) {
         SetOfflineDate(now);
         return;
     }
+    lastAwaySeconds_ = std::max<int64_t>(AwaySeconds(), 0);
     const int64_t seconds = CountOffTime();
     Log::InfoF("OffTime :{}", seconds);
     SetOfflineDate(now);
@@ -48,8 +49,12 @@ void OfflineMgr::OnPause(bool pause) {
     }
 }
 
+int64_t OfflineMgr::AwaySeconds() const {
+    return offlineDate_ == 0 ? 0 : TimeMgr::Instance().GetTimeStamp(true) - offlineDate_;
+}
+
 int64_t OfflineMgr::CountOffTime() const {
-    const int64_t off = offlineDate_ == 0 ? 0 : TimeMgr::Instance().GetTimeStamp(true) - offlineDate_;
+    const int64_t off = AwaySeconds();
     const float extra = 60.0f * CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayTime);
     const auto cap = static_cast<int64_t>(static_cast<float>(MAX_OFF_TIME) + extra);
     return std::min(off, cap);

@@ -33,11 +33,16 @@ class OfflineMgr : public Singleton<OfflineMgr> {
     double CountBoostReward(double income, int64_t seconds) const;
 
     int64_t OfflineDate() const { return offlineDate_; }
+    // The whole time away measured on the last return, before the cap; 0 before any return.
+    int64_t LastAwaySeconds() const { return lastAwaySeconds_; }
 
   private:
     void SetOfflineDate(int64_t stamp);
 
+    int64_t AwaySeconds() const;
+
     int64_t offlineDate_ = 0;
+    int64_t lastAwaySeconds_ = 0;
     bool hasInit_ = false;
 };
 

@@ -1,13 +1,17 @@
 #include "ui/offline_window.hpp"
 
+#include <algorithm>
+
 #include "ads/ad_manager.hpp"
 #include "core/send.hpp"
 #include "model/currency_mgr.hpp"
 #include "model/factory_mgr.hpp"
+#include "model/offline_mgr.hpp"
 #include "model/tool_mgr.hpp"
 #include "ui/localization.hpp"
 #include "ui/msg_tip_window.hpp"
 #include "ui/reward_ad_check.hpp"
+#include "ui/stats_window.hpp"
 #include "ui/ui_find.hpp"
 #include "ui/window_mgr.hpp"
 
@@ -16,7 +20,12 @@ namespace pawtel {
 void OfflineWindow::InitCtrl() {
     GameObject& window = *gameObject();
     btnClose = FindControl<Button>(window, "Root/BG/btnClose");
+    txtDesc = FindControl<Text>(window, "Root/BG/txtDesc");
+    txtTime = FindControl<Text>(window, "Root/BG/txtTime");
+    txtBonus = FindControl<Text>(window, "Root/BG/txtBonus");
     txtCount = FindControl<Text>(window, "Root/BG/missionsBg/txtCount");
+    txtAD = FindControl<Text>(window, "Root/BG/btnAD/Label");
+    txtDiamond = FindControl<Text>(window, "Root/BG/btnDiamond/Label");
     btnAD = FindControl<Button>(window, "Root/BG/btnAD");
     btnDiamond = FindControl<Button>(window, "Root/BG/btnDiamond");
     txtCost = FindControl<Text>(window, "Root/BG/btnDiamond/txtCount");
@@ -46,7 +55,11 @@ bool OfflineWindow::CanOpen() {
 }
 
 bool OfflineWindow::PrepareOffer() {
-    reward = FactoryMgr::Instance().FactorysPerSecondIncome() * static_cast<double>(pendingSeconds);
+    const FactoryMgr& factories = FactoryMgr::Instance();
+    reward = factories.FactorysPerSecondIncome() * static_cast<double>(pendingSeconds);
+    countedSeconds = pendingSeconds;
+    awaySeconds = std::max(OfflineMgr::Instance().LastAwaySeconds(), countedSeconds);
+    credited = factories.LastOfflineCredit();
     pendingSeconds = 0;
     if (!(reward > 0.0)) {
         return false;
@@ -57,7 +70,14 @@ bool OfflineWindow::PrepareOffer() {
 }
 
 void OfflineWindow::RefreshTexts() {
+    Localization& texts = Localization::Instance();
+    const std::string counted = StatsWindow::MinutesText(countedSeconds);
+    SetText(txtDesc, texts.Format("offline.desc", {ToolMgr::ACNum(credited, false, 3)}));
+    SetText(txtTime, texts.Format("offline.time", {counted, StatsWindow::MinutesText(awaySeconds)}));
+    SetText(txtBonus, texts.Format("offline.bonus", {counted}));
     SetText(txtCount, ToolMgr::ACNum(reward, false, 3));
+    SetText(txtAD, texts.Format("offline.ad", {ToolMgr::ACNum(reward * AD_MUL, false, 3)}));
+    SetText(txtDiamond, texts.Format("offline.diamond", {ToolMgr::ACNum(reward * DIAMOND_MUL, false, 3)}));
     SetText(txtCost, std::to_string(diamondCost));
 }
 

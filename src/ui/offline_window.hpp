@@ -11,11 +11,12 @@ namespace pawtel {
 class Button;
 class Text;
 
-// Offered on coming back after a minute or more away: the full income of every factory for the
-// counted time away, twice over for an advertisement or three times over for diamonds. Closing
-// it gives nothing more. The offline manager asks for the window by name right after it
-// published OfflineTimeGain with the counted seconds, which the window keeps from its creation
-// on; an offer worth nothing keeps the window closed.
+// Shown on coming back after a minute or more away. It tells what the factories already put into
+// their uncollected coin at the away rate and how much of the time away counted, then offers a
+// bonus: the full income of every factory for the counted time, twice over for an advertisement
+// or three times over for diamonds. Closing it gives nothing more. The offline manager asks for the window by
+// name right after it published OfflineTimeGain with the counted seconds, which the window keeps from its
+// creation on; an offer worth nothing keeps the window closed.
 class OfflineWindow : public BaseWindowWrapper<OfflineWindow> {
   public:
     static constexpr std::string_view TYPE_NAME = "OfflineWindow";
@@ -38,13 +39,21 @@ class OfflineWindow : public BaseWindowWrapper<OfflineWindow> {
     void RefreshTexts();
 
     Button* btnClose = nullptr;
+    Text* txtDesc = nullptr;
+    Text* txtTime = nullptr;
+    Text* txtBonus = nullptr;
     Text* txtCount = nullptr;
+    Text* txtAD = nullptr;
+    Text* txtDiamond = nullptr;
     Button* btnAD = nullptr;
     Button* btnDiamond = nullptr;
     Text* txtCost = nullptr;
     int32_t diamondCost = 50;
     double reward = 0.0;
     int64_t pendingSeconds = 0;
+    int64_t countedSeconds = 0;
+    int64_t awaySeconds = 0;
+    double credited = 0.0;
     OfferTicket offer;
 
   private:

@@ -81,12 +81,15 @@ TEST_F(FactoryInfoTest, OfflineGainCountsTheBoostsOnce) {
     ASSERT_DOUBLE_EQ(Factory(1).FloorsPerSecondIncome(), 10.0);
     OfflineMgr::Instance().OnPause(false);
     EXPECT_EQ(Factory(1).Coin(), 2 * 10 * 100 * 0.1);
+    EXPECT_EQ(FactoryMgr::Instance().LastOfflineCredit(), Factory(1).Coin())
+        << "what the return tells the player";
+    EXPECT_EQ(OfflineMgr::Instance().LastAwaySeconds(), 100);
 }
 
 TEST_F(FactoryInfoTest, OfflineGainNeedsTimeAndIncome) {
     for (int64_t seconds : {0, -5}) {
         Factory(1).SetCoin(0);
-        Factory(1).OffTimeGain(seconds);
+        EXPECT_EQ(Factory(1).OffTimeGain(seconds), 0.0);
         EXPECT_EQ(Factory(1).Coin(), 0);
     }
     Factory(2).OffTimeGain(300);

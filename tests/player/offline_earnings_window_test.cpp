@@ -27,16 +27,30 @@ double Gold(const Json& state) {
 
 class OfflineEarnings : public testing::PlayerFixture {};
 
-// Back after ten minutes, the player is offered five minutes of income: the close button takes
-// nothing more, the advertisement button pays it twice after the card, Escape closes like the
-// close button, and the diamond button refuses without fifty diamonds and leaves the offer open.
-TEST_P(OfflineEarnings, TheOfferIsDeclinedDoubledByAnAdvertisementOrRefusedWithoutDiamonds) {
+double OfficeCoin(const Json& state) {
+    return state["factories"][0]["coin"].get<double>();
+}
+
+// The texts that tell what came in while away and what the bonus pays, in the window's order.
+std::string ReadOfferTexts() {
     const std::string offline = OFFLINE;
-    const std::string script = testing::OPEN_FIRST_ROOM + "wait 3\n" + AWAY_TEN_MINUTES + "state\ntext " +
-                               offline + "missionsBg/txtCount\ntext " + offline +
-                               "btnDiamond/txtCount\n"
-                               "tap " +
-                               offline +
+    std::string reads;
+    for (const char* path : {"txtDesc", "txtTime", "txtBonus", "missionsBg/txtCount", "btnAD/Label",
+                             "btnDiamond/Label", "btnDiamond/txtCount"}) {
+        reads += "text " + offline + path + "\n";
+    }
+    return reads;
+}
+
+// Back after ten minutes, the window says what the rooms already put in the office at the away
+// rate (a tenth of five minutes of income), that five of the ten minutes counted, and what each
+// bonus button pays. The close button takes nothing more, the advertisement button pays its
+// amount after the card, Escape closes like the close button, and the diamond button refuses
+// without fifty diamonds and leaves the offer open.
+TEST_P(OfflineEarnings, TheWindowTellsTheOfficeMoneyAndTheTimeCountedAndEachButtonPaysItsText) {
+    const std::string offline = OFFLINE;
+    const std::string script = testing::OPEN_FIRST_ROOM + "wait 3\nstate\n" + AWAY_TEN_MINUTES + "state\n" +
+                               ReadOfferTexts() + "tap " + offline +
                                "btnDiamond\nframes 2\nstate\ntext MsgTipWindow/Root/imgBG/txtTitle\n"
                                "wait 2\ntap " +
                                offline + "btnClose\nwait 0.5\nstate\n" + AWAY_TEN_MINUTES + "tap " + offline +
@@ -44,35 +58,48 @@ TEST_P(OfflineEarnings, TheOfferIsDeclinedDoubledByAnAdvertisementOrRefusedWitho
                                "tap AdCardWindow/Root/card/btnClose\nwait 0.5\nstate\n" +
                                AWAY_TEN_MINUTES + "state\nkey escape\nwait 0.5\nstate\n";
     const testing::ScriptOutput printed = Play("player-offline", script);
-    ASSERT_EQ(printed.states.size(), 7u);
+    ASSERT_EQ(printed.states.size(), 8u);
     const std::vector<std::string> readings = testing::Readings(printed);
-    ASSERT_EQ(readings.size(), 3u) << ::testing::PrintToString(readings);
+    ASSERT_EQ(readings.size(), 9u) << ::testing::PrintToString(readings);
 
-    const Json& back = printed.states[0];
+    const Json& back = printed.states[1];
     EXPECT_EQ(back["windows"], Json::array({"MainWindow", "TopDataWindow", "OfflineWindow"}));
     const double reward = back["income"].get<double>() * COUNTED_SECONDS;
     ASSERT_GT(reward, 0.0);
-    EXPECT_EQ(readings[0], "3.75K") << "five minutes of the first room's 12.5 a second";
-    EXPECT_EQ(readings[1], "50") << "the triple's price";
+    const double awayRate = 0.1 * reward;
+    const double officeGain = OfficeCoin(back) - OfficeCoin(printed.states[0]);
+    EXPECT_GE(officeGain, awayRate) << "the away earnings are in the office on return";
+    EXPECT_LT(officeGain, awayRate + 0.6 * back["income"].get<double>())
+        << "and nothing more than half a second";
+    EXPECT_EQ(readings[0],
+              "While you were away, your rooms earned 375 at the away rate. It is waiting in the office: "
+              "collect it!");
+    EXPECT_EQ(readings[1], "5 min of 10 min away counted");
+    EXPECT_EQ(readings[2], "Bonus: the full income of 5 min");
+    EXPECT_EQ(readings[3], "3.75K") << "five minutes of the first room's 12.5 a second";
+    EXPECT_EQ(readings[4], "Watch ad") << "a reading is one line";
+    EXPECT_EQ(readings[5], "x2: +7.5K");
+    EXPECT_EQ(readings[6], "x3: +11.25K");
+    EXPECT_EQ(readings[7], "50") << "the triple's price";
 
-    const Json& refused = printed.states[1];
+    const Json& refused = printed.states[2];
     EXPECT_EQ(refused["windows"][2], "OfflineWindow") << "the offer stays open";
     EXPECT_EQ(Gold(refused), Gold(back));
-    EXPECT_EQ(readings[2], "Not much diamonds");
+    EXPECT_EQ(readings[8], "Not much diamonds");
 
-    const Json& declined = printed.states[2];
+    const Json& declined = printed.states[3];
     EXPECT_EQ(declined["windows"], BARE_HUD);
     EXPECT_EQ(Gold(declined), Gold(back)) << "closing takes nothing more";
 
-    EXPECT_EQ(printed.states[3]["windows"].back(), "AdCardWindow");
-    EXPECT_EQ(printed.states[3]["ads"]["pending"], "Offline");
-    const Json& doubled = printed.states[4];
+    EXPECT_EQ(printed.states[4]["windows"].back(), "AdCardWindow");
+    EXPECT_EQ(printed.states[4]["ads"]["pending"], "Offline");
+    const Json& doubled = printed.states[5];
     EXPECT_EQ(doubled["windows"], BARE_HUD) << "the paid offer closes";
-    EXPECT_NEAR(Gold(doubled), Gold(declined) + 2 * doubled["income"].get<double>() * COUNTED_SECONDS, 1.0);
+    EXPECT_NEAR(Gold(doubled), Gold(declined) + 7500.0, 1.0) << "the +7.5K the button promised";
 
-    EXPECT_EQ(printed.states[5]["windows"].back(), "OfflineWindow");
-    EXPECT_EQ(printed.states[6]["windows"], BARE_HUD) << "Escape closes it";
-    EXPECT_EQ(Gold(printed.states[6]), Gold(printed.states[5]));
+    EXPECT_EQ(printed.states[6]["windows"].back(), "OfflineWindow");
+    EXPECT_EQ(printed.states[7]["windows"], BARE_HUD) << "Escape closes it";
+    EXPECT_EQ(Gold(printed.states[7]), Gold(printed.states[6]));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fronts, OfflineEarnings, ::testing::Values(Front::Headless, Front::Window),
@@ -87,8 +114,8 @@ TEST_P(OfflineTriple, FiftyDiamondsFromTheWheelBuyTheTripleOffer) {
     for (int spin = 0; spin < 20; ++spin) {
         script += testing::SPIN_ONCE;
     }
-    script += "tap SpinWindow/Root/BG/btnClose\nwait 0.5\n" + std::string(AWAY_TEN_MINUTES) + "state\ntap " +
-              OFFLINE + "btnDiamond\nframes 2\nstate\n";
+    script += "tap SpinWindow/Root/BG/btnClose\nwait 0.5\n" + std::string(AWAY_TEN_MINUTES) + "state\ntext " +
+              OFFLINE + "btnDiamond/Label\ntap " + OFFLINE + "btnDiamond\nframes 2\nstate\n";
     const testing::ScriptOutput printed = Play("player-offline-triple", script, "--seed 1");
     ASSERT_EQ(printed.states.size(), 2u);
     const Json& back = printed.states[0];
@@ -97,7 +124,9 @@ TEST_P(OfflineTriple, FiftyDiamondsFromTheWheelBuyTheTripleOffer) {
     const Json& tripled = printed.states[1];
     EXPECT_EQ(tripled["windows"], BARE_HUD);
     EXPECT_EQ(tripled["diamond"].get<double>(), back["diamond"].get<double>() - 50);
-    EXPECT_NEAR(Gold(tripled), Gold(back) + 3 * back["income"].get<double>() * COUNTED_SECONDS, 1.0);
+    EXPECT_EQ(testing::Readings(printed), std::vector<std::string>{"x3: +11.25K"});
+    EXPECT_NEAR(Gold(tripled), Gold(back) + 3 * back["income"].get<double>() * COUNTED_SECONDS, 1.0)
+        << "the +11.25K the button promised";
 }
 
 // Twenty spins are three minutes of play: the window half would watch them in real time, and the
