@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,18 @@ constexpr const char* CEO_DETAIL = "CEOUpgradeWindow/Root/BG/";
 
 class ResearchAndCeos : public testing::PlayerFixture {};
 
+// Two rectangles as `where` prints them ("X Y WIDTH HEIGHT"): the first ends before the second begins.
+bool LeftOf(const std::string& left, const std::string& right) {
+    float leftX = 0, top = 0, leftWidth = 0, rightX = 0;
+    std::istringstream(left) >> leftX >> top >> leftWidth;
+    std::istringstream(right) >> rightX;
+    return leftWidth > 0 && leftX + leftWidth <= rightX;
+}
+
 // The research window's cash tab buys a row for the price it shows and moves to the next level's;
 // its diamond tab, one tap away, lists its own rows and buys one for diamonds; the tabs show which
-// is on; a cash row the player cannot pay gives its level for an advertisement.
+// is on; a cash row the player cannot pay still shows its price, refuses it, and beside it offers
+// its level for an advertisement, marked as one.
 TEST_P(ResearchAndCeos, EachResearchTabBuysARowForThePriceItShows) {
     const std::string common = COMMON;
     const std::string epic = EPIC;
@@ -59,17 +69,22 @@ TEST_P(ResearchAndCeos, EachResearchTabBuysARowForThePriceItShows) {
                                common +
                                "txtLv\n"
                                "image " +
-                               costly + "btnFree\ntext " + costly +
-                               "btnFree/txtFree\n"
+                               costly + "btnFree\ntext " + costly + "btnFree/txtFree\nimage " + costly +
+                               "btnFree/adIcon\nimage " + costly + "btnUpgrade\ntext " + costly +
+                               "btnUpgrade/txtCost\nwhere " + costly + "btnUpgrade\nwhere " + costly +
+                               "btnFree\n"
+                               "tap " +
+                               costly +
+                               "btnUpgrade\nframes 2\nstate\n"
                                "tap " +
                                costly +
                                "btnFree\nwait 5.1\ntap AdCardWindow/Root/card/btnClose\nwait 0.5\n"
                                "state\ntext " +
                                costly + "txtLv\n";
     const testing::ScriptOutput printed = Play("player-research", script, "--seed 1");
-    ASSERT_EQ(printed.states.size(), 4u);
+    ASSERT_EQ(printed.states.size(), 5u);
     const std::vector<std::string> readings = testing::Readings(printed);
-    ASSERT_EQ(readings.size(), 17u) << ::testing::PrintToString(readings);
+    ASSERT_EQ(readings.size(), 23u) << ::testing::PrintToString(readings);
 
     const Json& open = printed.states[0];
     EXPECT_EQ(open["windows"].back(), "UpgradeWindow");
@@ -103,11 +118,22 @@ TEST_P(ResearchAndCeos, EachResearchTabBuysARowForThePriceItShows) {
     EXPECT_NE(readings[14].find(" shown "), std::string::npos)
         << "a row the cash cannot pay offers a free level";
     EXPECT_EQ(readings[15], "Level +1");
-    const Json& free = printed.states[3];
+    EXPECT_EQ(readings[16], "icons/video shown 1") << "the free level says it costs an advertisement";
+    EXPECT_NE(readings[17].find(" shown "), std::string::npos) << "and the price stays in sight beside it";
+    EXPECT_EQ(readings[18], "158K");
+    EXPECT_TRUE(LeftOf(readings[19], readings[20])) << readings[19] << " / " << readings[20];
+    EXPECT_EQ(readings[21], "refused: " + costly + "btnUpgrade is not interactable");
+    const Json& refused = printed.states[3];
+    EXPECT_EQ(testing::FindById(refused["upgrades"], 3)["level"], 0)
+        << "the price the cash cannot pay buys nothing";
+    EXPECT_EQ(refused["gold"], printed.states[2]["gold"]);
+    EXPECT_EQ(refused["ads"]["rewardCount"], printed.states[2]["ads"]["rewardCount"])
+        << "nor starts an advertisement";
+    const Json& free = printed.states[4];
     EXPECT_EQ(testing::FindById(free["upgrades"], 3)["level"], 1) << "the advertisement gives it";
     EXPECT_EQ(free["gold"], epicBought["gold"]) << "for nothing";
     EXPECT_EQ(free["ads"]["rewardCount"], epicBought["ads"]["rewardCount"].get<int>() + 1);
-    EXPECT_EQ(readings[16], "Lv 1");
+    EXPECT_EQ(readings[22], "Lv 1");
 }
 
 // The first CEO is hired free from the CEO window and comes out as Biscuit; the next hire then
