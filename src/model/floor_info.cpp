@@ -153,24 +153,60 @@ double FloorInfo::AddCoin() {
 // [LEVELS] ---------------------------------------------------------------------------------------
 
 double FloorInfo::GetUpgradeCost() const {
+    return CostAtLevel(level_);
+}
+
+// The price grows with the level alone (the CEO and prestige factors do not move while levels are
+// bought), so the next levels' prices are known before any of them is bought.
+double FloorInfo::CostAtLevel(int level) const {
     const int position = FloorID() % 10;
     const CEOSkillType kind =
         position >= 1 && position <= 5 ? CEOSkillType::UpgradePrice1 : CEOSkillType::UpgradePrice2;
-    const double cost = std::pow(10.0, FloorID()) * 4.0 * refFloor_->GrindRate * 3.0 * level_ *
+    const double cost = std::pow(10.0, FloorID()) * 4.0 * refFloor_->GrindRate * 3.0 * level *
                         CeoFactor(kind) * curPrestigeProfit_;
     return MoneyMath::Finite(cost);
+}
+
+double FloorInfo::GetUpgradeCost(int levels) const {
+    double total = 0.0;
+    for (int level = level_; level < std::min(level_ + levels, MAX_LEVEL); ++level) {
+        total += CostAtLevel(level);
+    }
+    return MoneyMath::Finite(total);
 }
 
 bool FloorInfo::CanUpgrade() const {
     return level_ < MAX_LEVEL && CurrencyMgr::Instance().Gold() >= GetUpgradeCost();
 }
 
+bool FloorInfo::CanUpgrade(int levels) const {
+    return levels >= 1 && levels <= LevelsLeft() && CurrencyMgr::Instance().Gold() >= GetUpgradeCost(levels);
+}
+
+int FloorInfo::GetAffordableLevels() const {
+    // Summed in the order GetUpgradeCost sums, so that CanUpgrade agrees on the last level.
+    const double gold = CurrencyMgr::Instance().Gold();
+    double total = 0.0;
+    int levels = 0;
+    while (levels < LevelsLeft() && gold >= total + CostAtLevel(level_ + levels)) {
+        total += CostAtLevel(level_ + levels);
+        ++levels;
+    }
+    return levels;
+}
+
 bool FloorInfo::TryUpgrade() {
-    if (!CanUpgrade() || State != FloorState::Unlock) {
+    return TryUpgrade(1);
+}
+
+bool FloorInfo::TryUpgrade(int levels) {
+    if (!CanUpgrade(levels) || State != FloorState::Unlock) {
         return false;
     }
-    CurrencyMgr::Instance().MinusCoin(GetUpgradeCost());
-    UpgradeSuccess();
+    CurrencyMgr::Instance().MinusCoin(GetUpgradeCost(levels));
+    for (int bought = 0; bought < levels; ++bought) {
+        UpgradeSuccess();
+    }
     return true;
 }
 

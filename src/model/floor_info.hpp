@@ -75,8 +75,18 @@ class FloorInfo {
 
     // [LEVELS]
     double GetUpgradeCost() const;
+    // The total price of the next `levels` levels; levels past the top cost nothing.
+    double GetUpgradeCost(int levels) const;
     bool CanUpgrade() const;
+    // The cash pays the next `levels` levels (1 or more) and the top level is that far or farther.
+    bool CanUpgrade(int levels) const;
+    // How many of the levels left the cash pays, bought one after another from this level.
+    int GetAffordableLevels() const;
+    int LevelsLeft() const { return MAX_LEVEL - level_; }
     bool TryUpgrade();
+    // Buys the next `levels` levels for their total price in one payment, or changes nothing when
+    // CanUpgrade(levels) is false or the floor is not open.
+    bool TryUpgrade(int levels);
     void UpgradeSuccess();
     bool IsMax() const { return Level() >= MAX_LEVEL; }
     int GetShowStep() const;
@@ -145,6 +155,7 @@ class FloorInfo {
     std::vector<std::unique_ptr<DogItemInfo>> ProductInfoList;
 
   private:
+    double CostAtLevel(int level) const;
     void SetLevel(int level);
     void CountNewStep();
     void SetPrestigeLv(int level);

@@ -66,6 +66,43 @@ TEST_F(FloorInfoTest, LevelThreeAddsExactlyOneDog) {
     EXPECT_EQ(messages.Count(SendType::ProductInfoChange), 1u);
 }
 
+// Floor 1 prices level L at 120 x L: from level 1, three levels cost 120 + 240 + 360 = 720. The
+// cases run in order on one floor, each raised to its level first.
+TEST_F(FloorInfoTest, SeveralLevelsAreBoughtForTheirTotalOrNotAtAll) {
+    struct Case {
+        int from;
+        double gold;
+        int levels;
+        bool bought;
+        int affordable;
+    };
+    const Case cases[] = {
+        {1, 719, 3, false, 2}, {1, 0, 1, false, 0},     {1, 1e30, 0, false, 24},
+        {1, 720, 3, true, 3},  {23, 1e30, 3, false, 2}, {23, 1e30, 2, true, 2},
+    };
+    EXPECT_DOUBLE_EQ(FirstFloorAt(1).GetUpgradeCost(3), 720.0);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(::testing::Message() << "from " << test.from << ", " << test.levels << " levels");
+        FloorInfo& floor = FirstFloorAt(test.from);
+        Wallet().SetGold(test.gold);
+        EXPECT_EQ(floor.GetAffordableLevels(), test.affordable);
+        const double total = floor.GetUpgradeCost(test.levels);
+        EXPECT_EQ(floor.TryUpgrade(test.levels), test.bought);
+        EXPECT_EQ(floor.Level(), test.bought ? test.from + test.levels : test.from);
+        EXPECT_DOUBLE_EQ(Wallet().Gold(), test.bought ? test.gold - total : test.gold);
+    }
+}
+
+// Every level's dogs and facility steps arrive when the levels are bought in one payment.
+TEST_F(FloorInfoTest, AllLevelsInOnePaymentReachTheTopWithEightDogs) {
+    FloorInfo& floor = FirstFloorAt(1);
+    ASSERT_TRUE(floor.TryUpgrade(24));
+    EXPECT_TRUE(floor.IsMax());
+    EXPECT_EQ(floor.CurLevelStepLevel, 5);
+    EXPECT_EQ(floor.GetShowStep(), 5);
+    EXPECT_EQ(floor.DogCount(), 8);
+}
+
 TEST_F(FloorInfoTest, TopLevelIsMaxWithEightDogs) {
     FloorInfo& floor = FirstFloorAt(25);
     EXPECT_TRUE(floor.IsMax());
