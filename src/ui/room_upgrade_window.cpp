@@ -1,8 +1,10 @@
 #include "ui/room_upgrade_window.hpp"
 
+#include <algorithm>
+
 #include "core/send.hpp"
-#include "engine/ui/image.hpp"
 #include "engine/services/log.hpp"
+#include "engine/ui/image.hpp"
 #include "model/currency_mgr.hpp"
 #include "model/floor_info.hpp"
 #include "model/tool_mgr.hpp"
@@ -31,6 +33,10 @@ void RoomUpgradeWindow::InitCtrl() {
     txtLevel = FindControl<Text>(*bg, "productLineUI/level");
     txtIncome = FindControl<Text>(*bg, "productLineUI/income/Text");
     txtGrayCost = FindControl<Text>(*bg, "btn/btnUpgradeGray/Text");
+    txtLabel = FindControl<Text>(*bg, "btn/btnUpgrade/Label");
+    txtGrayLabel = FindControl<Text>(*bg, "btn/btnUpgradeGray/Label");
+    btnAmount = FindControl<Button>(*bg, "btn/btnAmount");
+    txtAmount = FindControl<Text>(*bg, "btn/btnAmount/Text");
     btnReset = FindControl<Button>(*bg, "btn/btnReset");
     btnClose = FindControl<Button>(*bg, "Close");
     btnUpgrade = FindControl<Button>(*bg, "btn/btnUpgrade");
@@ -46,12 +52,13 @@ void RoomUpgradeWindow::InitMsg() {
     OnTap(btnClose, [this] { OnBtnCloseClick(); });
     OnTap(btnClose1, [this] { OnBtnCloseClick(); });
     OnTap(btnUpgrade, [this] { OnBtnUpgradeClick(); });
+    OnTap(btnAmount, [this] { OnBtnAmountClick(); });
     msgScope.Register<&RoomUpgradeWindow::OnCheckButton>(SendType::CheckButton, this);
 }
 
 void RoomUpgradeWindow::ClearMsg() {
     BaseWindow::ClearMsg();
-    for (Button* button : {btnReset, btnClose, btnClose1, btnUpgrade}) {
+    for (Button* button : {btnReset, btnClose, btnClose1, btnUpgrade, btnAmount}) {
         ClearTap(button);
     }
 }
@@ -85,12 +92,9 @@ void RoomUpgradeWindow::Refresh() {
                                                       {floorNumber, Tr("room." + floor.Record().FloorName)}));
     SetText(txtLevel, Localization::Instance().Format("room.level", {std::to_string(floor.Level())}));
     SetText(txtIncome, ToolMgr::ACNum(floor.GetPerSecondIncome(), false, 3) + Tr("room.per_second"));
-    const std::string cost =
-        floor.IsMax() ? Tr("room.max") : ToolMgr::ACNum(floor.GetUpgradeCost(), false, 3);
-    SetText(txtCost, cost);
-    SetText(txtGrayCost, cost);
     const bool canReset = floor.IsMax() && !floor.IsPrestigeMax();
     SetShown(btnMaxGO, floor.IsMax());
+    SetShown(btnAmount, !floor.IsMax());
     SetShown(btnReset, canReset);
     SetShown(btnUpgrade, !canReset);
     SetStar();
@@ -118,21 +122,63 @@ void RoomUpgradeWindow::SetStar() {
     }
 }
 
-void RoomUpgradeWindow::CheckButton() {
-    if (floorInfo != nullptr) {
-        SetShown(btnUpgradeGrayGO, CurrencyMgr::Instance().Gold() < floorInfo->GetUpgradeCost());
+int RoomUpgradeWindow::LevelsToBuy() const {
+    if (floorInfo == nullptr) {
+        return 0;
     }
+    const int left = floorInfo->LevelsLeft();
+    switch (buyAmount) {
+        case BuyAmount::Ten:
+            return std::min(10, left);
+        case BuyAmount::Max:
+            return std::min(std::max(1, floorInfo->GetAffordableLevels()), left);
+        case BuyAmount::One:
+            break;
+    }
+    return std::min(1, left);
+}
+
+// The purchase follows the cash: MAX buys more levels as the cash grows, and the cover shows
+// while the cash does not pay what the button shows.
+void RoomUpgradeWindow::CheckButton() {
+    if (floorInfo == nullptr) {
+        return;
+    }
+    const FloorInfo& floor = *floorInfo;
+    const int levels = LevelsToBuy();
+    const std::string cost =
+        floor.IsMax() ? Tr("room.max") : ToolMgr::ACNum(floor.GetUpgradeCost(levels), false, 3);
+    const std::string label =
+        Localization::Instance().Format("room.upgrade_levels", {std::to_string(levels)});
+    for (Text* text : {txtCost, txtGrayCost}) {
+        SetText(text, cost);
+    }
+    for (Text* text : {txtLabel, txtGrayLabel}) {
+        SetText(text, floor.IsMax() ? Tr("room.upgrade") : label);
+    }
+    SetText(txtAmount, buyAmount == BuyAmount::Max   ? Tr("room.buy_max")
+                       : buyAmount == BuyAmount::Ten ? std::string("\u00d710")
+                                                     : std::string("\u00d71"));
+    SetShown(btnUpgradeGrayGO, !floor.CanUpgrade(levels));
+}
+
+void RoomUpgradeWindow::OnBtnAmountClick() {
+    buyAmount = buyAmount == BuyAmount::One   ? BuyAmount::Ten
+                : buyAmount == BuyAmount::Ten ? BuyAmount::Max
+                                              : BuyAmount::One;
+    CheckButton();
 }
 
 void RoomUpgradeWindow::OnBtnUpgradeClick() {
     if (floorInfo == nullptr) {
         return;
     }
-    if (!floorInfo->CanUpgrade()) {
+    const int levels = LevelsToBuy();
+    if (!floorInfo->CanUpgrade(levels)) {
         SetShown(btnUpgradeGrayGO, true);
         return;
     }
-    if (!floorInfo->TryUpgrade()) {
+    if (!floorInfo->TryUpgrade(levels)) {
         return;
     }
     UiEffects::Burst(psCoin);

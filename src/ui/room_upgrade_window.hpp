@@ -12,9 +12,11 @@ class GameObject;
 class Image;
 class Text;
 
-// A room's level, stars, bar, medal and income, with its next level for cash; at the top level
+// A room's level, stars, bar, medal and income, with its next levels for cash; at the top level
 // it offers the prestige reset instead while one is left. One room at a time; refreshed on
-// opening and after each purchase, while only the greyed cover follows the cash.
+// opening and after each purchase, while the purchase shown (and its greyed cover) follows the
+// cash. The amount toggle cycles x1, x10 and MAX (what the cash pays, at least one level); the
+// choice stays for the session, and the upgrade button shows the levels and their total price.
 //
 //   room                        | btnMax | btnReset | btnUpgrade (text)
 //   ----------------------------|--------|----------|------------------
@@ -33,8 +35,13 @@ class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow> {
     // Opens the window on this room: the scene calls it for a tap on an open room.
     static void OpenFor(FloorInfo& floor);
     void OpenRoomUpgradeWindow(FloorInfo* floor);
+    enum class BuyAmount { One, Ten, Max };
+
     void Refresh();
     void CheckButton();
+    void OnBtnAmountClick();
+    // The levels the upgrade button buys now: the amount chosen within the levels left.
+    int LevelsToBuy() const;
     void SetStar();
     void OnBtnUpgradeClick();
     void OnBtnCloseClick();
@@ -53,15 +60,20 @@ class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow> {
     Text* txtLevel = nullptr;
     Text* txtIncome = nullptr;
     Text* txtGrayCost = nullptr;
+    Text* txtLabel = nullptr;
+    Text* txtGrayLabel = nullptr;
+    Text* txtAmount = nullptr;
     Text* txtTitle = nullptr;
     Button* btnReset = nullptr;
     Button* btnClose = nullptr;
     Button* btnClose1 = nullptr;
     Button* btnUpgrade = nullptr;
+    Button* btnAmount = nullptr;
     GameObject* starRoot = nullptr;
     GameObject* btnMaxGO = nullptr;
     GameObject* psCoin = nullptr;
     GameObject* btnUpgradeGrayGO = nullptr;
+    BuyAmount buyAmount = BuyAmount::One;
 
   private:
     void OnCheckButton() { CheckButton(); }

@@ -64,6 +64,57 @@ TEST_P(RoomWindow, ItsUpgradeFollowsTheCashAndEveryCloseGivesTheCameraBack) {
     EXPECT_EQ(testing::ErrorLines(run.err), std::vector<std::string>{}) << run.err;
 }
 
+// The amount toggle cycles x1, x10 and MAX; the upgrade button shows the levels and their total
+// before the tap, and the tap buys exactly those for exactly that (level L costs 120 x L here).
+// MAX follows the cash and shows one level greyed when the cash pays none; the choice stays when
+// the window opens again.
+TEST_P(RoomWindow, TenLevelsOrAllTheCashPaysAreBoughtInOneTapForTheTotalShown) {
+    PlayerSession player(GetParam(), testing::FreshDirectory("player-room-amounts"));
+    testing::OpenTheFreeRoom(player);
+    EXPECT_EQ(player.Do("tapfloor 1"), "ok");
+    player.Do("wait 1");
+    const auto level = [&player] {
+        return testing::FindById(player.State()["floors"], 1)["level"].get<int>();
+    };
+    const auto shows = [&player](const std::string& amount, const std::string& label,
+                                 const std::string& cost) {
+        EXPECT_EQ(player.Do("text " + RoomControl("btn/btnAmount/Text")), amount);
+        EXPECT_EQ(player.Do("text " + RoomControl("btn/btnUpgrade/Label")), label);
+        EXPECT_EQ(player.Do("text " + RoomControl("btn/btnUpgrade/Text")), cost);
+    };
+    shows("\u00d71", "UPGRADE +1 LV", "120");
+    EXPECT_EQ(player.Do("tap " + RoomControl("btn/btnAmount")), "ok");
+    shows("\u00d710", "UPGRADE +10 LV", "6.6K");
+    EXPECT_EQ(player.Do("cheat gold 6600"), "ok");
+    player.Do("frames 1");
+    EXPECT_FALSE(player.Shown(RoomControl("btn/btnUpgradeGray")));
+    EXPECT_EQ(player.Do("tap " + RoomControl("btn/btnUpgrade")), "ok");
+    EXPECT_EQ(level(), 11);
+    EXPECT_DOUBLE_EQ(player.State()["gold"].get<double>(), 0.0) << "120 x (1 + ... + 10)";
+
+    EXPECT_EQ(player.Do("tap " + RoomControl("btn/btnAmount")), "ok");
+    shows("MAX", "UPGRADE +1 LV", "1.32K");
+    EXPECT_TRUE(player.Shown(RoomControl("btn/btnUpgradeGray"))) << "one level shown, the cash pays none";
+    EXPECT_EQ(player.Do("cheat gold 4400"), "ok");
+    player.Do("frames 1");
+    shows("MAX", "UPGRADE +3 LV", "4.32K");
+    EXPECT_EQ(player.Do("tap " + RoomControl("btn/btnUpgrade")), "ok");
+    EXPECT_EQ(level(), 14);
+    EXPECT_DOUBLE_EQ(player.State()["gold"].get<double>(), 80.0) << "120 x (11 + 12 + 13) of 4400";
+
+    EXPECT_EQ(player.Do("key escape"), "ok");
+    player.Do("wait 1");
+    EXPECT_EQ(player.Do("tapfloor 1"), "ok");
+    player.Do("wait 1");
+    EXPECT_EQ(player.Do("text " + RoomControl("btn/btnAmount/Text")), "MAX") << "kept while the game runs";
+    EXPECT_EQ(player.Do("tap " + RoomControl("btn/btnAmount")), "ok");
+    EXPECT_EQ(player.Do("text " + RoomControl("btn/btnAmount/Text")), "\u00d71");
+
+    const testing::GameRun run = player.Finish();
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(testing::ErrorLines(run.err), std::vector<std::string>{}) << run.err;
+}
+
 INSTANTIATE_TEST_SUITE_P(Fronts, RoomWindow, ::testing::Values(Front::Headless, Front::Window),
                          [](const auto& info) { return testing::FrontName(info.param); });
 
