@@ -6,6 +6,7 @@
 #include "model/tool_mgr.hpp"
 #include "progression/achievement_mgr.hpp"
 #include "progression/mission_mgr.hpp"
+#include "progression/upgrade_mgr.hpp"
 #include "ui/ui_effects.hpp"
 #include "ui/ui_find.hpp"
 #include "ui/window_mgr.hpp"
@@ -39,6 +40,8 @@ BottomPanelProxy::BottomPanelProxy(GameObject* panel) : go(panel) {
     txtAchievementTip = FindControl<Text>(*go, "btnAchievement/tip/Text");
     missionTip = FindObject(*go, "btnMisson/tip");
     achievementTip = FindObject(*go, "btnAchievement/tip");
+    txtUpgradeTip = FindControl<Text>(*go, "btnUpgrade/tip/Text");
+    upgradeTip = FindObject(*go, "btnUpgrade/tip");
     collectFx = FindObject(*go, "btnCollect/FX_box_ui");
     SetShown(collectFx, false);
 }
@@ -57,6 +60,10 @@ void BottomPanelProxy::OnOpen() {
     msgScope_.Register<&BottomPanelProxy::OnRefreshAchievement>(SendType::AchievementCanComplete, this);
     msgScope_.Register<&BottomPanelProxy::OnRefreshAchievement>(SendType::AchievementProfitChange, this);
     msgScope_.Register<&BottomPanelProxy::OnMissionTip>(SendType::MissionTip, this);
+    for (SendType kind :
+         {SendType::GoldChange, SendType::DiamondChange, SendType::ResearchRefresh, SendType::WorldChange}) {
+        msgScope_.Register<&BottomPanelProxy::OnUpgradeTip>(kind, this);
+    }
     msgScope_.Register<&BottomPanelProxy::OnFloorUnlock>(SendType::FloorUnlock, this);
     msgScope_.Register<&BottomPanelProxy::OnFactorChange>(SendType::FactoryChange, this);
     msgScope_.Register<&BottomPanelProxy::OnUnlockAllView>(SendType::UnlockAllView, this);
@@ -82,6 +89,7 @@ void BottomPanelProxy::Refresh() {
     RefreshFactoryCoin();
     RefreshWorldBtn();
     RefreshAchievement();
+    RefreshUpgradeTip();
 }
 
 void BottomPanelProxy::RefreshMissionTip() {
@@ -90,6 +98,10 @@ void BottomPanelProxy::RefreshMissionTip() {
 
 void BottomPanelProxy::RefreshAchievement() {
     ShowBadge(achievementTip, txtAchievementTip, AchievementMgr::Instance().GetCanCompleteCount());
+}
+
+void BottomPanelProxy::RefreshUpgradeTip() {
+    ShowBadge(upgradeTip, txtUpgradeTip, UpgradeMgr::Instance().GetCanUpgradeCount());
 }
 
 void BottomPanelProxy::RefreshFactoryCoin() {

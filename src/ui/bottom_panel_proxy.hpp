@@ -9,7 +9,8 @@ class GameObject;
 class Text;
 
 // The bottom of the HUD: collect with the factory's uncollected cash, missions and achievements
-// with their claim badges, upgrades, shop, the previous and next factory and the portal.
+// with their claim badges, upgrades with a badge of the research rows the money pays, shop, the previous and
+// next factory and the portal.
 class BottomPanelProxy {
   public:
     // Coins the collect button's effect bursts.
@@ -25,6 +26,7 @@ class BottomPanelProxy {
     void Refresh();
     void RefreshMissionTip();
     void RefreshAchievement();
+    void RefreshUpgradeTip();
     void RefreshFactoryCoin();
     void RefreshWorldBtn();
     void ShowBtn(bool isShow);
@@ -46,13 +48,16 @@ class BottomPanelProxy {
     Text* txtGold = nullptr;
     Text* txtMissionTip = nullptr;
     Text* txtAchievementTip = nullptr;
+    Text* txtUpgradeTip = nullptr;
     GameObject* missionTip = nullptr;
     GameObject* achievementTip = nullptr;
+    GameObject* upgradeTip = nullptr;
     GameObject* collectFx = nullptr;
 
   private:
     void OnRefreshAchievement() { RefreshAchievement(); }
     void OnMissionTip() { RefreshMissionTip(); }
+    void OnUpgradeTip() { RefreshUpgradeTip(); }
     void OnFloorUnlock() { RefreshWorldBtn(); }
     void OnFactorChange();
     void OnUnlockAllView();

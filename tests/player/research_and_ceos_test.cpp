@@ -136,6 +136,36 @@ TEST_P(ResearchAndCeos, EachResearchTabBuysARowForThePriceItShows) {
     EXPECT_EQ(readings[22], "Lv 1");
 }
 
+// The HUD's upgrades button carries a badge with the number of research rows the money pays; it
+// follows the cash, and buying the one row it counted takes it away.
+TEST_P(ResearchAndCeos, TheUpgradesBadgeCountsTheRowsTheMoneyPays) {
+    const std::string badge = "MainWindow/Root/Bottom/btnUpgrade/tip";
+    const std::string script = testing::OPEN_FIRST_ROOM + "image " + badge +
+                               "\n"
+                               "cheat gold 1100\nframes 1\nimage " +
+                               badge + "\ntext " + badge +
+                               "/Text\n"
+                               "cheat gold 7000\nframes 1\ntext " +
+                               badge +
+                               "/Text\n"
+                               "cheat gold 1100\nframes 1\n"
+                               "tap MainWindow/Root/Bottom/btnUpgrade\nwait 0.5\ntap " +
+                               COMMON +
+                               "btnUpgrade\nframes 2\nstate\n"
+                               "image " +
+                               badge + "\n";
+    const testing::ScriptOutput printed = Play("player-research-badge", script, "--seed 1");
+    const std::vector<std::string> readings = testing::Readings(printed);
+    ASSERT_EQ(readings.size(), 5u) << ::testing::PrintToString(readings);
+    EXPECT_NE(readings[0].find(" hidden "), std::string::npos) << "no cash, nothing to buy";
+    EXPECT_NE(readings[1].find(" shown "), std::string::npos) << "1.03K pays the first row";
+    EXPECT_EQ(readings[2], "1");
+    EXPECT_EQ(readings[3], "2") << "6.45K pays the second too";
+    ASSERT_EQ(printed.states.size(), 1u);
+    EXPECT_EQ(testing::FindById(printed.states[0]["upgrades"], 1)["level"], 1);
+    EXPECT_NE(readings[4].find(" hidden "), std::string::npos) << "the row bought, the rest is out of reach";
+}
+
 // The first CEO is hired free from the CEO window and comes out as Biscuit; the next hire then
 // costs 20. Her row levels her up for the 10 diamonds it shows; her icon on the HUD opens her own
 // window, which shows her at her level, refuses a level it cannot pay, and closes by its button
