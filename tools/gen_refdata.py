@@ -234,11 +234,11 @@ def speed_at(level):
 # Progression content.
 # ---------------------------------------------------------------------------------------------
 CEO_SKILLS = [  # (Index, kind, description with {0}, effect per CEO level)
-    (1, "Profits", "Room earnings {0}%", 0.25),
-    (2, "Profits", "Room earnings {0}%", 0.125),
+    (1, "Profits", "Floor earnings {0}%", 0.25),
+    (2, "Profits", "Floor earnings {0}%", 0.125),
     (3, "UpgradePrice1", "Floors 1-5 upgrade cost {0}%", -0.0625),
     (4, "UpgradePrice2", "Floors 6-10 upgrade cost {0}%", -0.0625),
-    (5, "FloorTime", "Room build time {0}%", -0.0625),
+    (5, "FloorTime", "Floor build time {0}%", -0.0625),
     (6, "FactorTime", "Hotel build time {0}%", -0.0625),
     (7, "AwayTime", "Away earnings time {0} min", 2.0),
     (8, "AwayProfit", "Away earnings {0}%", 0.25),
@@ -289,7 +289,7 @@ SPIN_SLOTS = [  # (Index, reward kind, value, weight); cash in seconds of total 
 # 0.86 x growth decades per level, so every line spans the ~26 decades of income of its world.
 COMMON_RESEARCH = [
     ("ProductPrice", ("Comfy Beds", "Sea Breeze Spa", "Warm Blankets"), "research_price",
-     "All rooms earn {0} more", 100, 0.1, 25, 1.2),
+     "All floors earn {0} more", 100, 0.1, 25, 1.2),
     ("ConveyorSpeed", ("Quick Paws", "Surf Walkers", "Sled Runners"), "research_speed",
      "Dogs finish {0} faster", 500, 0.05, 20, 1.5),
     ("Revenue", ("Star Service", "Ocean View", "Fireplace Suite"), "research_revenue",
@@ -304,7 +304,7 @@ COMMON_RESEARCH = [
 # Research bought with diamonds, valid in every world: (kind, name, icon, description,
 # base cost, bonus per level, top level, diamonds added per level).
 EPIC_RESEARCH = [
-    ("ProductPrice", "Golden Bowls", "epic_price", "All rooms earn {0} more", 10, 0.25, 20, 5),
+    ("ProductPrice", "Golden Bowls", "epic_price", "All floors earn {0} more", 10, 0.25, 20, 5),
     ("ConveyorSpeed", "Turbo Treadmill", "epic_speed", "Dogs finish {0} faster", 15, 0.1, 10, 5),
     ("AutoCollectTime", "Night Shift", "epic_collect", "Auto collect time {0}", 10, 1.0, 10, 5),
     ("BoostTime", "Energy Snacks", "epic_boost", "Speed boost time {0}", 10, 1.0, 10, 5),
@@ -323,7 +323,7 @@ TIP_GIFTS = [
     (2, "GoldProduct", "The dogs dug up a treasure chest!"),
 ]
 TIP_GUIDES = [  # (Index, kind, icon, text, show type, cooldown seconds)
-    (1, "Upgrade", "guide_upgrade", "A room can be upgraded. Tap it!", "Random", 120),
+    (1, "Upgrade", "guide_upgrade", "A floor can be upgraded. Tap it!", "Random", 120),
     (2, "Research", "guide_research", "New research is ready to buy.", "Random", 240),
     (3, "Achievement", "guide_achievement", "Achievements raise all earnings.", "Random", 360),
     (4, "Mission", "guide_mission", "Missions pay diamonds. Check them!", "Random", 300),

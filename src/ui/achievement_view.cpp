@@ -1,7 +1,11 @@
 #include "ui/achievement_view.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "progression/achievement_data.hpp"
 #include "progression/achievement_info.hpp"
+#include "progression/achievement_mgr.hpp"
 #include "progression/desc_text.hpp"
 #include "refdata/ref_achievement.hpp"
 #include "ui/table_texts.hpp"
@@ -20,9 +24,25 @@ AchievementView::AchievementView(GameObject* row) : go(row) {
     OnTap(btnClaim, [this] { OnClaimClick(); });
 }
 
+// A world's claimed Profit values add up to its earnings factor, which never falls below 1: the
+// rise a row brings is the factor with it less the factor of the rows before it.
+float AchievementView::ProfitRise(const AchievementData& data) {
+    const RefAchievement& record = data.refAchievement();
+    float before = 0.0f;
+    if (const AchievementInfo* info = AchievementMgr::Instance().GetInfo(record.WorldID); info != nullptr) {
+        for (const auto& earlier : info->dataList()) {
+            if (earlier.get() == &data) {
+                break;
+            }
+            before += earlier->refAchievement().Profit;
+        }
+    }
+    return std::max(1.0f, before + record.Profit) - std::max(1.0f, before);
+}
+
 std::string AchievementView::RewardText(const AchievementData& data) {
     return Localization::Instance().Format("achievement.reward",
-                                           {DescText::PlainNumber(data.refAchievement().Profit)});
+                                           {DescText::PlainNumber(std::round(ProfitRise(data) * 100.0f))});
 }
 
 void AchievementView::SetData(AchievementData* data, std::function<void(const std::string&)> onClaim) {

@@ -24,8 +24,10 @@ class AchievementView {
     // The fixed texts are written again at the next SetData (the language changed).
     void Relabel() { shownIndex = -1; }
     void OnClaimClick();
-    // "奖励: {0} 利润 X{1}" for the record: the factory type of its world's first map and Profit.
+    // "Reward: +25% profit": how much the claim raises its world's earnings.
     static std::string RewardText(const AchievementData& data);
+    // The rise of the world's earnings factor the claim brings, 0.25 for +25%.
+    static float ProfitRise(const AchievementData& data);
 
     GameObject* go;
     AchievementData* achievementData = nullptr;

@@ -68,7 +68,10 @@ void FloorUnlockPanel::Refresh() {
     } else {
         factoryUI->RefreshUI();
     }
-    SetText(txtTitle, Localization::Instance().Format("floor.title", {std::to_string(floor->GetFloorID())}));
+    // Numbered as the missions number them: the floor within its hotel, and the hotel.
+    SetText(txtTitle,
+            Localization::Instance().Format(
+                "floor.title", {std::to_string(floor->GetFloorID()), std::to_string(floor->GetFactoryID())}));
 }
 
 void FloorUnlockPanel::OnCountdown() {

@@ -109,7 +109,7 @@ TEST(ProgressionWindowsScript, EveryWindowIsReachedFromTheHudAndPlaysItsMainActi
     ASSERT_EQ(printed.states.size(), 8u) << run.out;
     for (const std::string& answer : printed.answers) {
         if (answer != "ok") {
-            EXPECT_TRUE(answer == "Biscuit" || answer.rfind("Reward: profit x", 0) == 0) << answer;
+            EXPECT_TRUE(answer == "Biscuit" || answer.rfind("Reward: +", 0) == 0) << answer;
         }
     }
 

@@ -43,7 +43,7 @@ TEST_P(AdvertisementNotReady, EveryAdvertisementButtonSaysSoAndChangesNothing) {
     for (size_t i = 0; i < AD_BUTTONS.size(); ++i) {
         SCOPED_TRACE(AD_BUTTONS[i].button);
         const Json& state = printed.states[i];
-        EXPECT_EQ(readings[i], "Please wait, AD not ready");
+        EXPECT_EQ(readings[i], "Please wait, the ad is not ready yet");
         EXPECT_EQ(state["windows"],
                   Json::array({"MainWindow", "TopDataWindow", AD_BUTTONS[i].window, "MsgTipWindow"}))
             << "no card plays and the window stays";

@@ -38,7 +38,7 @@ constexpr std::array<Offer, 3> OFFERS{{
     {Reward::Coin, 1, "Bonus_3", "Free cash", "", "btnCollect"},
     {Reward::AutoCollect, 2, "Bonus_1", "Auto collect", "All hotels collect by themselves for 10 minutes!",
      "btnAutoCollect"},
-    {Reward::Boost, 5, "Bonus_2", "Boost", "Speed up your production for 5 minutes!", "btnBoost"},
+    {Reward::Boost, 5, "Bonus_2", "Boost", "Speed up your hotels for 5 minutes!", "btnBoost"},
 }};
 
 void PrintTo(const Offer& offer, std::ostream* out) {

@@ -44,7 +44,8 @@ void ExpectCardShowsRoom(PlayerSession& player, int room) {
 // A room without a countdown, bought with exactly its price from the floor panel.
 void BuyRoom(PlayerSession& player, int room, const std::string& priceText, double price) {
     EXPECT_EQ(player.Do("cheat gold " + std::to_string(static_cast<long long>(price))), "ok");
-    EXPECT_EQ(player.Do("text MainWindow/Root/FloorPanel/txtTitle"), "Room " + std::to_string(room));
+    EXPECT_EQ(player.Do("text MainWindow/Root/FloorPanel/txtTitle"),
+              "Hotel 1, floor " + std::to_string(room));
     EXPECT_EQ(player.Do(std::string("text ") + testing::PANEL_UNLOCK + "/Text"), priceText);
     EXPECT_EQ(player.Do(std::string("tap ") + testing::PANEL_UNLOCK), "ok");
     player.Do("wait 1");
@@ -115,7 +116,7 @@ TEST_P(NewRooms, EachRoomIsBoughtFromThePanelAndGreetedByItsOwnCard) {
 
     // Room 4: the first purchase starts its countdown.
     EXPECT_EQ(player.Do("cheat gold 1400000"), "ok");
-    EXPECT_EQ(player.Do("text MainWindow/Root/FloorPanel/txtTitle"), "Room 4");
+    EXPECT_EQ(player.Do("text MainWindow/Root/FloorPanel/txtTitle"), "Hotel 1, floor 4");
     EXPECT_EQ(player.Do(std::string("tap ") + testing::PANEL_UNLOCK), "ok");
     player.Do("frames 2");
     EXPECT_EQ(Floor(player, 4)["state"], "WaitCutDown");
@@ -126,7 +127,7 @@ TEST_P(NewRooms, EachRoomIsBoughtFromThePanelAndGreetedByItsOwnCard) {
     EXPECT_EQ(player.Do("text " + Pending("btnDiamond/Text")), "10");
     EXPECT_EQ(player.Do("tap " + Pending("btnDiamond")), "ok");
     player.Do("frames 2");
-    EXPECT_EQ(player.Do(std::string("text ") + TIP + "/txtTitle"), "Not much diamonds");
+    EXPECT_EQ(player.Do(std::string("text ") + TIP + "/txtTitle"), "Not enough diamonds");
     EXPECT_EQ(Floor(player, 4)["state"], "WaitCutDown") << "no diamonds, no skip";
     player.Do("wait 2");
     EXPECT_FALSE(player.Shown(TIP)) << "the banner has gone";

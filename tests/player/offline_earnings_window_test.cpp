@@ -72,7 +72,7 @@ TEST_P(OfflineEarnings, TheWindowTellsTheOfficeMoneyAndTheTimeCountedAndEachButt
     EXPECT_LT(officeGain, awayRate + 0.6 * back["income"].get<double>())
         << "and nothing more than half a second";
     EXPECT_EQ(readings[0],
-              "While you were away, your rooms earned 375 at the away rate. It is waiting in the office: "
+              "While you were away, your hotels earned 375 at the away rate. It is waiting in the office: "
               "collect it!");
     EXPECT_EQ(readings[1], "5 min of 10 min away counted");
     EXPECT_EQ(readings[2], "Bonus: the full income of 5 min");
@@ -85,7 +85,7 @@ TEST_P(OfflineEarnings, TheWindowTellsTheOfficeMoneyAndTheTimeCountedAndEachButt
     const Json& refused = printed.states[2];
     EXPECT_EQ(refused["windows"][2], "OfflineWindow") << "the offer stays open";
     EXPECT_EQ(Gold(refused), Gold(back));
-    EXPECT_EQ(readings[8], "Not much diamonds");
+    EXPECT_EQ(readings[8], "Not enough diamonds");
 
     const Json& declined = printed.states[3];
     EXPECT_EQ(declined["windows"], BARE_HUD);

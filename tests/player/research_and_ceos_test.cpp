@@ -92,7 +92,7 @@ TEST_P(ResearchAndCeos, EachResearchTabBuysARowForThePriceItShows) {
     const Json& common1 = testing::FindById(open["upgrades"], 1);
     EXPECT_EQ(readings[0], "Comfy Beds");
     EXPECT_EQ(readings[1], "Lv 0");
-    EXPECT_EQ(readings[2], "All rooms earn +10% more");
+    EXPECT_EQ(readings[2], "All floors earn +10% more");
     EXPECT_EQ(readings[3], "1.03K");
 
     const Json& bought = printed.states[1];
@@ -228,7 +228,7 @@ TEST_P(ResearchAndCeos, TheFirstHireIsFreeAndTheHiredCeoLevelsUpInHerRowAndHasHe
     EXPECT_EQ(readings[3], "20");
     EXPECT_EQ(readings[4], "Biscuit");
     EXPECT_EQ(readings[5], "Lv 1");
-    EXPECT_EQ(readings[6], "Room earnings +25%");
+    EXPECT_EQ(readings[6], "Floor earnings +25%");
     EXPECT_EQ(readings[7], "10");
 
     const Json& levelled = printed.states[2];
@@ -241,11 +241,11 @@ TEST_P(ResearchAndCeos, TheFirstHireIsFreeAndTheHiredCeoLevelsUpInHerRowAndHasHe
     EXPECT_EQ(readings[10], "UI/ceo_1 shown 1") << "her icon is on the HUD";
     EXPECT_EQ(printed.states[3]["windows"].back(), "CEOUpgradeWindow");
     EXPECT_EQ(readings[11], "Biscuit");
-    EXPECT_EQ(readings[12], "Room earnings +50%");
+    EXPECT_EQ(readings[12], "Floor earnings +50%");
     EXPECT_EQ(readings[13], "12");
     EXPECT_EQ(testing::FindById(printed.states[4]["ceos"], 1)["level"], 2) << "5 diamonds do not pay 12";
     EXPECT_EQ(printed.states[4]["diamond"], levelled["diamond"]);
-    EXPECT_EQ(readings[14], "Not much diamonds");
+    EXPECT_EQ(readings[14], "Not enough diamonds");
     const Json bare = Json::array({"MainWindow", "TopDataWindow"});
     EXPECT_EQ(printed.states[5]["windows"], bare);
     EXPECT_EQ(printed.states[6]["windows"], bare);

@@ -88,7 +88,7 @@ TEST_P(RoomPrestige, TheTopLevelRoomIsPrestigedThroughItsWindowAndAnAdvertisemen
     EXPECT_EQ(state["focus"], 1) << "the camera stays on the room";
     EXPECT_EQ(player.Do("text " + Prestige("txtCurStage")), "Stage 0 - Max");
     EXPECT_EQ(player.Do("text " + Prestige("BG/txtNextStage")), "Stage 1");
-    EXPECT_EQ(player.Do("text " + Prestige("BG/txtProfit")), "Profit + 100%");
+    EXPECT_EQ(player.Do("text " + Prestige("BG/txtProfit")), "Profit +100%");
     EXPECT_EQ(player.Do("image " + Prestige("BG/imgIcon")), "UI/ranking1 shown 1");
     EXPECT_EQ(player.Do("tap " + Prestige("btnClose")), "ok");
     player.Do("wait 1");

@@ -155,20 +155,21 @@ TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShop
     EXPECT_NEAR(warped["gold"].get<double>(), shop["gold"].get<double>() + shop["income"].get<double>() * 600,
                 1.0)
         << "a time warp pays ten minutes of income";
-    EXPECT_EQ(readings[next + 6], "Get " + warpCash + " Cash!") << "the tip names the cash the row showed";
+    EXPECT_EQ(readings[next + 6], "You got " + warpCash + " cash!")
+        << "the tip names the cash the row showed";
 
     const Json& boosted = printed.states[7];
     EXPECT_EQ(boosted["diamond"].get<double>(), warped["diamond"].get<double>() - 10);
     EXPECT_EQ(boosted["boost"], 2.0) << "the boost runs at once";
     EXPECT_NEAR(boosted["boosts"][0]["left"].get<double>(), 1800, 1);
-    EXPECT_EQ(readings[next + 7], "Get x2 for 30 min Boost!");
+    EXPECT_EQ(readings[next + 7], "You got a x2 for 30 min boost!");
     EXPECT_EQ(readings[next + 8], "x2") << "the HUD shows the multiplier";
 
     const Json& refused = printed.states[8];
     ASSERT_LT(boosted["diamond"].get<double>(), 10.0) << "the two offers took the diamonds";
     EXPECT_EQ(refused["diamond"], boosted["diamond"]);
-    EXPECT_EQ(readings[next + 9], "Not much diamonds");
-    EXPECT_EQ(readings.back(), "Not much diamonds") << "the tip does not cover the next offer's button";
+    EXPECT_EQ(readings[next + 9], "Not enough diamonds");
+    EXPECT_EQ(readings.back(), "Not enough diamonds") << "the tip does not cover the next offer's button";
     EXPECT_EQ(printed.states[9]["windows"].back(), "MsgTipWindow") << "whose tap is answered by the tip";
 }
 

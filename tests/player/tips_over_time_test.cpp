@@ -43,8 +43,8 @@ struct TipVisit {
 // 1): guides for rooms, research, awards, the wheel and missions; cash gifts and treasure chests
 // from the gift timers; news when neither is on show. Each window is answered every way it offers.
 constexpr std::array<TipVisit, 16> VISITS{{
-    {116, 1, "Upgrade", "TipGuideWindow", "TipGuideWindow/Root/BG/txtDesc", "A room can be upgraded. Tap it!",
-     "tap TipGuideWindow/Root/BG/btnClose", BARE, 0},
+    {116, 1, "Upgrade", "TipGuideWindow", "TipGuideWindow/Root/BG/txtDesc",
+     "A floor can be upgraded. Tap it!", "tap TipGuideWindow/Root/BG/btnClose", BARE, 0},
     {10, 1, "Cash", "TipGiftWindow", "TipGiftWindow/Root/BG/txtCount", THE_REWARD,
      "wait 2\ntap TipGiftWindow/Root/BG/btnOK", BARE, 1},
     {47, 1, "GoldProduct", "GoldItemWindow", "GoldItemWindow/Root/txtCount", THE_REWARD, SELL_CHEST, BARE, 1},
@@ -67,7 +67,7 @@ constexpr std::array<TipVisit, 16> VISITS{{
     {6, 1, "Cash", "TipGiftWindow", "TipGiftWindow/Root/BG/btnAD/layout/txtMul", "x10",
      "tap TipGiftWindow/Root/BG/btnClose", BARE, 0},
     {110, 1, "GoldProduct", "GoldItemWindow", "GoldItemWindow/Root/txtTip",
-     "Great, the dogs found a treasure chest. Sell it for a lot of cash!", "key escape", BARE, 0},
+     "Great, the dogs found a treasure chest! Sell it for a lot of cash.", "key escape", BARE, 0},
     {0, 2, "Mission", "TipGuideWindow", "TipGuideWindow/Root/BG/txtDesc",
      "Missions pay diamonds. Check them!", "tap TipGuideWindow/Root/BG/btnOK", BARE, 0},
     {8, 1, "Cash", "TipGiftWindow", "TipGiftWindow/Root/BG/title", "Random gift", "key escape", BARE, 0},

@@ -244,7 +244,7 @@ def ui_set():
     icon("ui/lock", Y.lock)
     icon("ui/clock", Y.clock)
     icon("ui/plus", Y.plus)
-    icon("ui/tip_bubble", Y.bubble)
+    icon("ui/tip_bubble", Y.bubble, mark=None)
     # currency bar slot
     s = Svg(320, 72)
     s.note = "9-slice, 34 px caps; icon sits over the left cap"

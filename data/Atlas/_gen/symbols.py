@@ -276,8 +276,11 @@ def star(s, on=True):
 
 
 def bubble(s, mark="!"):
+    """A speech bubble; mark None leaves it plain, for bubbles that carry a text."""
     s.path("M14,16 L82,16 C88,16 90,18 90,24 L90,62 C90,68 88,70 82,70 L44,70 L26,88 L28,70 L14,70 "
            "C8,70 6,68 6,62 L6,24 C6,18 8,16 14,16 Z", fill=P["white"], stroke=P["navy"], sw=SW)
+    if mark is None:
+        return
     if mark == "!":
         s.rect(42, 24, 12, 26, r=6, fill=P["coral"], stroke=P["coral_dk"], sw=2.5)
         s.circle(48, 60, 6.5, fill=P["coral"], stroke=P["coral_dk"], sw=2.5)
