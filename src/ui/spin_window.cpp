@@ -3,10 +3,17 @@
 #include "ads/ad_manager.hpp"
 #include "core/send.hpp"
 #include "engine/anim/tween_mgr.hpp"
+#include "model/tool_mgr.hpp"
+#include "progression/boost_info.hpp"
+#include "progression/boost_mgr.hpp"
+#include "progression/desc_text.hpp"
 #include "progression/spin_info.hpp"
 #include "progression/spin_mgr.hpp"
+#include "refdata/ref_boost.hpp"
 #include "refdata/ref_spin.hpp"
+#include "ui/localization.hpp"
 #include "ui/reward_ad_check.hpp"
+#include "ui/stats_window.hpp"
 #include "ui/window_controls.hpp"
 
 namespace pawtel {
@@ -15,6 +22,7 @@ void SpinWindow::InitCtrl() {
     GameObject& window = *gameObject();
     btnSpin = FindControl<Button>(window, "Root/BG/btnHire");
     btnClose = FindControl<Button>(window, "Root/BG/btnClose");
+    txtPrize = FindControl<Text>(window, "Root/BG/txtPrize");
     spinParent = FindObject(window, "Root/BG/spinBg");
     if (spinParent != nullptr) {
         viewList.reserve(spinParent->ChildCount());
@@ -35,6 +43,11 @@ void SpinWindow::ClearMsg() {
     ClearTap(btnSpin);
 }
 
+void SpinWindow::OnPreOpen() {
+    prizeShown_ = false;
+    RefreshList();
+}
+
 void SpinWindow::RefreshList() {
     const SpinMgr& spin = SpinMgr::Instance();
     const int count = static_cast<int>(spin.infoList().size());
@@ -46,6 +59,36 @@ void SpinWindow::RefreshList() {
         }
     }
     SetWheelAngle(wheelAngle_);
+    RefreshPrize();
+}
+
+namespace {
+
+std::string PrizeText(const SpinInfo& info, double value) {
+    Localization& texts = Localization::Instance();
+    switch (info.refSpin().RewardType) {
+        case RewardType::Diamond:
+            return texts.Format("spin.won_diamond", {DescText::PlainNumber(static_cast<float>(value))});
+        case RewardType::Coin:
+            return texts.Format("spin.won_cash", {ToolMgr::ACNum(value, false, 3)});
+        case RewardType::Item:
+            break;
+    }
+    const BoostInfo* boost = BoostMgr::Instance().GetInfo(info.refSpin().Value);
+    if (boost == nullptr) {
+        return {};
+    }
+    return texts.Format("spin.won_boost", {DescText::PlainNumber(boost->Record().Multiple),
+                                           StatsWindow::MinutesText(boost->Record().Time)});
+}
+
+}  // namespace
+
+void SpinWindow::RefreshPrize() {
+    const SpinMgr& spin = SpinMgr::Instance();
+    const SpinInfo* info = spin.GetSpinInfo(spin.LastIndex());
+    SetText(txtPrize,
+            prizeShown_ && info != nullptr ? PrizeText(*info, spin.LastRewardValue()) : std::string());
 }
 
 bool SpinWindow::IsTurning() const {
@@ -93,6 +136,8 @@ void SpinWindow::Update() {
 }
 
 void SpinWindow::StartSpin() {
+    prizeShown_ = false;
+    RefreshPrize();
     const SpinMgr& spin = SpinMgr::Instance();
     const float target = -spin.GetIndexAngle(spin.LastIndex());
     const float end = wheelAngle_ + (target - wheelAngle_) + SpinMgr::FULL_TURNS_DEGREES;
@@ -106,6 +151,8 @@ void SpinWindow::OnTurnEnd() {
     tweener.reset();
     // Kept within one turn so the angle never grows without bound.
     SetWheelAngle(std::fmod(wheelAngle_, 360.0f));
+    prizeShown_ = true;
+    RefreshPrize();
     const SpinMgr& spin = SpinMgr::Instance();
     const SpinInfo* info = spin.GetSpinInfo(spin.LastIndex());
     const glm::vec3 from = gameObject()->transform.WorldPosition();

@@ -11,11 +11,13 @@
 namespace pawtel {
 
 class Button;
+class Text;
 
 // The spin wheel. The spin button asks for a rewarded advertisement; when its reward arrives the
 // wheel model draws and credits the segment at once, and this window only shows the turn: three
 // full turns and the rest, so that the drawn segment stops under the pointer, then the reward's
-// icons fly to the currency bar. Close and spin are ignored while the wheel turns.
+// icons fly to the currency bar and the window says in words what was won (and, for a boost,
+// where held boosts wait). Close and spin are ignored while the wheel turns.
 class SpinWindow : public BaseWindowWrapper<SpinWindow> {
   public:
     static constexpr std::string_view TYPE_NAME = "SpinWindow";
@@ -24,7 +26,7 @@ class SpinWindow : public BaseWindowWrapper<SpinWindow> {
     static constexpr float WHEEL_RADIUS = 260.0f;
 
     void InitCtrl() override;
-    void OnPreOpen() override { RefreshList(); }
+    void OnPreOpen() override;
     void InitMsg() override;
     void ClearMsg() override;
     void Update() override;
@@ -40,6 +42,7 @@ class SpinWindow : public BaseWindowWrapper<SpinWindow> {
     std::optional<TweenHandle> tweener;
     Button* btnSpin = nullptr;
     Button* btnClose = nullptr;
+    Text* txtPrize = nullptr;
     GameObject* spinParent = nullptr;
     std::vector<SpinView> viewList;
 
@@ -47,6 +50,10 @@ class SpinWindow : public BaseWindowWrapper<SpinWindow> {
     void StartSpin();
     void OnTurnEnd();
     void SetWheelAngle(float degrees);
+    // The last prize in words once its turn has ended; empty before that.
+    void RefreshPrize();
+
+    bool prizeShown_ = false;
 
     float wheelAngle_ = 0.0f;
 };

@@ -71,9 +71,7 @@ TEST_P(OfflineEarnings, TheWindowTellsTheOfficeMoneyAndTheTimeCountedAndEachButt
     EXPECT_GE(officeGain, awayRate) << "the away earnings are in the office on return";
     EXPECT_LT(officeGain, awayRate + 0.6 * back["income"].get<double>())
         << "and nothing more than half a second";
-    EXPECT_EQ(readings[0],
-              "While you were away, your hotels earned 375 at the away rate. It is waiting in the office: "
-              "collect it!");
+    EXPECT_EQ(readings[0], "While you were away, your hotels put 375 in the office at the away rate.");
     EXPECT_EQ(readings[1], "5 min of 10 min away counted");
     EXPECT_EQ(readings[2], "Bonus: the full income of 5 min");
     EXPECT_EQ(readings[3], "3.75K") << "five minutes of the first room's 12.5 a second";

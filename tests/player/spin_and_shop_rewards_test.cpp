@@ -67,7 +67,7 @@ TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShop
         "tap SpinWindow/Root/BG/btnHire\nwait 0.5\nkey escape\nstate\n"
         "wait 4.6\ntap AdCardWindow/Root/card/btnClose\nframes 2\nstate\n"
         "tap SpinWindow/Root/BG/btnClose\ntap SpinWindow/Root/BG/btnHire\nkey escape\nframes 2\nstate\n"
-        "wait 3.1\nstate\nwhere SpinWindow/Root/BG/pointer\n";
+        "wait 3.1\nstate\ntext SpinWindow/Root/BG/txtPrize\nwhere SpinWindow/Root/BG/pointer\n";
     for (int i = 1; i <= SEGMENTS; ++i) {
         script += "where " + std::string(SEGMENT) + std::to_string(i) + "\n";
     }
@@ -100,7 +100,7 @@ TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShop
     const testing::ScriptOutput printed = Play("player-spin-shop", script, "--seed 1");
     ASSERT_EQ(printed.states.size(), 10u);
     const std::vector<std::string> readings = testing::Readings(printed);
-    ASSERT_EQ(readings.size(), 2u * SEGMENTS + 2 + 1 + SEGMENTS + 6 + 4)
+    ASSERT_EQ(readings.size(), 2u * SEGMENTS + 2 + 2 + SEGMENTS + 6 + 4)
         << ::testing::PrintToString(readings);
 
     const Json& open = printed.states[0];
@@ -119,9 +119,10 @@ TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShop
     const std::string nothing = "refused: the key does nothing now";
     EXPECT_EQ(readings[2 * SEGMENTS], nothing) << "Escape does not skip the advertisement's card";
     EXPECT_EQ(readings[2 * SEGMENTS + 1], nothing) << "nor close the wheel while it turns";
-    const Centre pointer = CentreOf(readings[2 * SEGMENTS + 2]);
-    const std::vector<std::string> wheres(readings.begin() + 2 * SEGMENTS + 3,
-                                          readings.begin() + 3 * SEGMENTS + 3);
+    const std::string announced = readings[2 * SEGMENTS + 2];
+    const Centre pointer = CentreOf(readings[2 * SEGMENTS + 3]);
+    const std::vector<std::string> wheres(readings.begin() + 2 * SEGMENTS + 4,
+                                          readings.begin() + 3 * SEGMENTS + 4);
     const int prize = SegmentUnderPointer(pointer, wheres);
     const std::string prizeText = readings[2 * prize];
     const std::string prizeIcon = readings[2 * prize + 1];
@@ -132,14 +133,17 @@ TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShop
     if (prizeIcon.starts_with("UI/diamond_11")) {
         EXPECT_EQ(diamonds, std::stod(prizeText)) << "a diamond prize pays the diamonds it shows";
         EXPECT_EQ(cash, 0.0);
+        EXPECT_EQ(announced, "You won +" + prizeText + " diamonds!");
     } else if (prizeIcon.starts_with("UI/coin_02")) {
         EXPECT_GT(cash, 0.0) << "a cash prize pays cash";
         EXPECT_EQ(diamonds, 0.0);
+        EXPECT_EQ(announced, "You won " + prizeText + " cash!");
     } else {
         EXPECT_GT(stopped["boost"].get<double>(), 1.0) << "a boost prize starts its boost";
+        EXPECT_TRUE(announced.find("boost for") != std::string::npos) << announced;
     }
 
-    size_t next = 3 * SEGMENTS + 3;
+    size_t next = 3 * SEGMENTS + 4;
     const Json& shop = printed.states[5];
     EXPECT_EQ(shop["windows"].back(), "ShopWindow");
     ASSERT_GE(shop["diamond"].get<double>(), 30.0) << "the spins and the mission paid for both offers";
