@@ -8,8 +8,11 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "model/floor_info.hpp"
 #include "scene/camera_view_mgr.hpp"
 #include "scene/factory_view_mgr.hpp"
+#include "scene/floor_view.hpp"
+#include "ui/floor_unlock_panel.hpp"
 #include "ui/setting_window.hpp"
 #include "ui/sound_mgr.hpp"
 #include "ui/ui_passes.hpp"
@@ -36,6 +39,17 @@ GameAssembly::GameAssembly(GameLoop& loop, Options options) : loop_(loop), optio
     // Coins that fly from a room to the currency bar start where the room is drawn.
     UiSystem::Instance().SetWorldToScreen(
         [](glm::vec3 world) { return CameraViewMgr::Instance().DrawCamera().WorldToScreen(world); });
+    // The next floor's panel sits on that floor's middle, and is gone while the portal is shown.
+    FloorUnlockPanel::SetFloorAnchor([](const FloorInfo& floor) -> std::optional<glm::vec3> {
+        const FloorView* view = FactoryViewMgr::Instance().GetFloorView(floor.FloorID());
+        if (!CameraViewMgr::Instance().CameraEnabled() || view == nullptr ||
+            view->GetCameraPos() == nullptr) {
+            return std::nullopt;
+        }
+        glm::vec3 middle = view->GetCameraPos()->transform.WorldPosition();
+        middle.z = 0.0f;
+        return middle;
+    });
     loop_.AddDrawPass([this](Renderer& renderer) { DrawWorld(renderer); });
     InstallUiPasses(loop_);
     // Without a window there is nothing to switch: the settings only store the choice. The game's

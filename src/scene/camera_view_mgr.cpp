@@ -185,6 +185,21 @@ void CameraViewMgr::SyncCamera() {
 
 void CameraViewMgr::OnFloorUnlock(const MsgArgs&) {
     GetHighest();
+    RaiseToLockedFloor();
+}
+
+void CameraViewMgr::RaiseToLockedFloor() {
+    const FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
+    const FloorInfo* locked = factory != nullptr ? factory->GetLastFloor(false) : nullptr;
+    const FloorView* view =
+        locked != nullptr ? FactoryViewMgr::Instance().GetFloorView(locked->FloorID()) : nullptr;
+    if (view == nullptr || view->GetCameraPos() == nullptr) {
+        return;
+    }
+    const float wanted = view->GetCameraPos()->transform.WorldPosition().y -
+                         LOCKED_FLOOR_FROM_MIDDLE * camera_.orthographicSize;
+    const float top = defaultPos.y + std::max(highest, Z_MIN_LIMIT);
+    targetPos.y = std::max(targetPos.y, std::min(wanted, top));
 }
 
 void CameraViewMgr::OnFactoryChange(const MsgArgs&) {

@@ -35,6 +35,10 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
     static constexpr float DEFAULT_ORTHSIZE = 11.0f;
     // Where the portal display is looked at while the main camera is off.
     static constexpr glm::vec3 PORTAL_VIEW{200.0f, 9.0f, -40.0f};
+    // How far above the middle of the view a newly reachable room is brought, against the half
+    // height of the view: high enough to leave the newest open room below it in view, low enough
+    // to keep it clear of the currency bar.
+    static constexpr float LOCKED_FLOOR_FROM_MIDDLE = 0.45f;
 
     // The input of the front end the game runs on; set by the session before Init.
     static void SetInput(Input* input);
@@ -76,6 +80,8 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
     void Smooth();
     void SyncCamera();
     void OnFloorUnlock(const MsgArgs& args);
+    // Raises the view, within the band, until the next room to open shows with its panel.
+    void RaiseToLockedFloor();
     void OnFactoryChange(const MsgArgs& args);
     void OnUnlockAllView(const MsgArgs& args);
     void OnCameraToAreaPos(const MsgArgs& args);

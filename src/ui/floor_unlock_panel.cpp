@@ -1,6 +1,12 @@
 #include "ui/floor_unlock_panel.hpp"
 
+#include <algorithm>
+
 #include "engine/scene/scene_template.hpp"
+#include "engine/services/missing_hook.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "model/factory_info.hpp"
 #include "model/factory_mgr.hpp"
 #include "model/floor_info.hpp"
@@ -9,6 +15,19 @@
 #include "ui/ui_find.hpp"
 
 namespace pawtel {
+
+namespace {
+
+FloorUnlockPanel::FloorAnchor& InstalledAnchor() {
+    static FloorUnlockPanel::FloorAnchor anchor;
+    return anchor;
+}
+
+}  // namespace
+
+void FloorUnlockPanel::SetFloorAnchor(FloorAnchor anchor) {
+    InstalledAnchor() = std::move(anchor);
+}
 
 FloorUnlockPanel::FloorUnlockPanel(GameObject* panel) : go(panel) {
     if (go != nullptr) {
@@ -58,8 +77,9 @@ void FloorUnlockPanel::Refresh() {
         return;
     }
     FloorInfo* floor = NextFloor();
-    SetShown(go, floor != nullptr);
+    hasFloor_ = floor != nullptr;
     if (floor == nullptr) {
+        SetShown(go, false);
         factoryUI->floorInfo = nullptr;
         return;
     }
@@ -72,6 +92,35 @@ void FloorUnlockPanel::Refresh() {
     SetText(txtTitle,
             Localization::Instance().Format(
                 "floor.title", {std::to_string(floor->GetFloorID()), std::to_string(floor->GetFactoryID())}));
+}
+
+void FloorUnlockPanel::Update() {
+    if (go == nullptr || !hasFloor_ || factoryUI == nullptr || factoryUI->floorInfo == nullptr) {
+        return;
+    }
+    const FloorAnchor& anchor = InstalledAnchor();
+    if (!anchor) {
+        ReportMissingHook("FloorUnlockPanel: where the floors are drawn");
+        return;
+    }
+    const std::optional<glm::vec3> middle = anchor(*factoryUI->floorInfo);
+    const Canvas* canvas = UiLayout::CanvasOf(*go);
+    auto* rect = go->GetComponent<RectTransform>();
+    SetShown(go, middle.has_value() && canvas != nullptr && rect != nullptr);
+    if (!IsShown(go)) {
+        return;
+    }
+    const UiSystem& ui = UiSystem::Instance();
+    const glm::vec2 centre = canvas->ScreenToCanvas(ui.WorldToScreen(*middle));
+    const glm::vec2 unitUp = canvas->ScreenToCanvas(ui.WorldToScreen(*middle + glm::vec3(0.0f, 1.0f, 0.0f)));
+    const float scale =
+        std::clamp(glm::length(unitUp - centre) / UNITS_PER_PANEL_SCALE, MIN_SCALE, MAX_SCALE);
+    const glm::vec2 bottom =
+        canvas->ScreenToCanvas(ui.WorldToScreen(*middle - glm::vec3(0.0f, FLOOR_HALF_HEIGHT, 0.0f)));
+    const float halfPanel = 0.5f * rect->sizeDelta.y * scale;
+    const float belowTopBand = canvas->Size().y - TOP_BAND - halfPanel;
+    rect->anchoredPosition = {centre.x, std::max(std::min(centre.y, belowTopBand), bottom.y + halfPanel)};
+    go->transform.localScale = glm::vec3(scale, scale, 1.0f);
 }
 
 void FloorUnlockPanel::OnCountdown() {

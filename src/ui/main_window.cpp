@@ -46,6 +46,7 @@ void MainWindow::Update() {
     flyRewardProxy->Update();
     bottomPanelProxy->Update();
     topPanelProxy->Update(Time::DeltaTime());
+    floorUnlockPanel->Update();
 }
 
 void MainWindow::ShowBtn() {

@@ -176,10 +176,10 @@ TEST_P(HotelNavigation, ThePortalsCardClosesBackIntoAUsableHotel) {
         EXPECT_FALSE(player.Shown(Bottom("btnPre"))) << "the first hotel has none before it";
         // A drag pans the hotel again, and a drag back brings the first room back in view.
         const double height = state["camera"]["y"];
-        EXPECT_EQ(player.Do("drag 270 300 270 500"), "ok");
+        EXPECT_EQ(player.Do("drag 270 500 270 300"), "ok");
         player.Do("wait 1");
         EXPECT_NE(player.State()["camera"]["y"].get<double>(), height) << close;
-        EXPECT_EQ(player.Do("drag 270 500 270 300"), "ok");
+        EXPECT_EQ(player.Do("drag 270 300 270 500"), "ok");
         player.Do("wait 1");
         ExpectTheFirstRoomOpensItsWindow(player);
     }

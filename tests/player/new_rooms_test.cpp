@@ -175,7 +175,10 @@ TEST_P(NewRooms, EachRoomIsBoughtFromThePanelAndGreetedByItsOwnCard) {
     EXPECT_EQ(state["ads"]["interstitialCount"], 1);
 
     // Each new room, tapped, opens its window on itself: its name, icon, level, the price of its
-    // next level and its income, each room's ten times the one below.
+    // next level and its income, each room's ten times the one below. The view rose to the room
+    // to build next; a drag brings the open rooms below back in view.
+    EXPECT_EQ(player.Do("drag 270 700 270 300"), "ok");
+    player.Do("wait 1");
     struct RoomShown {
         int room;
         const char* title;
@@ -239,6 +242,59 @@ TEST_P(BetweenScreensAdvertisement, ComesBackOnlyOnceItsIntervalHasPassed) {
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(testing::ErrorLines(run.err), std::vector<std::string>{}) << run.err;
 }
+
+using FloorPanelPlace = testing::PlayerPathTest<>;
+
+// The panel of the next room sits on that room: the newest open room below it takes taps, the
+// panel goes with its room when the view is dragged, the click on its button opens the room and
+// the view rises to the one after, and the portal view shows no panel.
+TEST_P(FloorPanelPlace, SitsOnTheRoomItOpensAndMovesWithTheView) {
+    const std::string panel = "MainWindow/Root/FloorPanel";
+    PlayerSession player(GetParam(), testing::FreshDirectory("player-floor-panel-place"));
+    testing::OpenTheFreeRoom(player);
+    player.Do("wait 1");
+    EXPECT_EQ(player.Do("tapfloor 1"), "ok") << "the newest room is not under the panel";
+    player.Do("wait 1");
+    EXPECT_EQ(player.State()["focus"], 1);
+    EXPECT_EQ(player.Do("key escape"), "ok");
+    player.Do("wait 1");
+
+    const std::vector<float> before = player.Where(panel);
+    ASSERT_EQ(before.size(), 4u);
+    EXPECT_EQ(player.Do("drag 270 500 270 300"), "ok");
+    player.Do("wait 1");
+    const std::vector<float> lowered = player.Where(panel);
+    ASSERT_EQ(lowered.size(), 4u);
+    EXPECT_LT(lowered[1], before[1] - 50.0f) << "the panel rises on screen with its room";
+    EXPECT_EQ(player.Do("drag 270 300 270 500"), "ok");
+    player.Do("wait 1");
+
+    EXPECT_EQ(player.Do("cheat gold 8000"), "ok");
+    EXPECT_EQ(player.ClickAt(testing::PANEL_UNLOCK), "ok");
+    player.Do("wait 1");
+    EXPECT_EQ(Floor(player, 2)["state"], "Unlock");
+    EXPECT_EQ(player.Do(std::string("tap ") + testing::CARD_OK), "ok");
+    player.Do("frames 2");
+    WatchTheInterstitial(player, std::string("tap ") + testing::AD_CLOSE);
+    player.Do("wait 1");
+    EXPECT_EQ(player.Do("text MainWindow/Root/FloorPanel/txtTitle"), "Room 3");
+    EXPECT_TRUE(player.Shown(testing::PANEL_UNLOCK)) << "the view rose to the next room's panel";
+    EXPECT_EQ(player.Do("tapfloor 2"), "ok") << "the room just opened is not under the panel";
+    EXPECT_EQ(player.Do("key escape"), "ok");
+    player.Do("wait 1");
+
+    EXPECT_EQ(player.Do("tap MainWindow/Root/Bottom/btnPortal"), "ok");
+    player.Do("wait 1");
+    EXPECT_TRUE(player.State()["portal"].get<bool>());
+    EXPECT_FALSE(player.Shown(testing::PANEL_UNLOCK)) << "no room's panel over the portal";
+
+    const testing::GameRun run = player.Finish();
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(testing::ErrorLines(run.err), std::vector<std::string>{}) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fronts, FloorPanelPlace, ::testing::Values(Front::Headless, Front::Window),
+                         [](const auto& info) { return testing::FrontName(info.param); });
 
 // Headless only: the window plays in real time, and three minutes of waiting there would prove
 // nothing about the player's input that the scenarios above do not.

@@ -27,6 +27,7 @@
 #include "refdata/object_pool.hpp"
 #include "refdata/ref_upgrade.hpp"
 #include "ui/factory_ui.hpp"
+#include "ui/floor_unlock_panel.hpp"
 #include "ui/fly_reward_window.hpp"
 #include "ui/localization.hpp"
 #include "ui/main_window.hpp"
@@ -55,6 +56,11 @@ class HudTest : public EconomyTest {
         WindowRequests::SetHandler(&WindowMgr::Instance());
         // No camera here: the view counts as away from the top floors.
         TopPanelProxy::SetClosestQuery([] { return true; });
+        // The next floor sits in the middle of a window-sized view, forty pixels a world unit.
+        FloorUnlockPanel::SetFloorAnchor(
+            [](const FloorInfo&) { return std::optional<glm::vec3>(glm::vec3(0.0f)); });
+        UiSystem::Instance().SetWorldToScreen(
+            [](glm::vec3 world) { return glm::vec2(270.0f + 40.0f * world.x, 480.0f - 40.0f * world.y); });
         ObjectPool::Instance().Init();
         StartGame();
         messages.Listen(SendType::HideFlyReward);
@@ -62,6 +68,7 @@ class HudTest : public EconomyTest {
     void TearDown() override {
         LocalAssetMgr::SetRoot(previousRoot_);
         TopPanelProxy::SetClosestQuery(nullptr);
+        FloorUnlockPanel::SetFloorAnchor(nullptr);
         EconomyTest::TearDown();
     }
 
