@@ -277,7 +277,7 @@ TEST_P(FloorPanelPlace, SitsOnTheRoomItOpensAndMovesWithTheView) {
     player.Do("frames 2");
     WatchTheInterstitial(player, std::string("tap ") + testing::AD_CLOSE);
     player.Do("wait 1");
-    EXPECT_EQ(player.Do("text MainWindow/Root/FloorPanel/txtTitle"), "Room 3");
+    EXPECT_EQ(player.Do("text MainWindow/Root/FloorPanel/txtTitle"), "Hotel 1, floor 3");
     EXPECT_TRUE(player.Shown(testing::PANEL_UNLOCK)) << "the view rose to the next room's panel";
     EXPECT_EQ(player.Do("tapfloor 2"), "ok") << "the room just opened is not under the panel";
     EXPECT_EQ(player.Do("key escape"), "ok");
