@@ -8,6 +8,7 @@
 #include "progression/achievement_mgr.hpp"
 #include "progression/desc_text.hpp"
 #include "refdata/ref_achievement.hpp"
+#include "refdata/ref_world.hpp"
 #include "ui/table_texts.hpp"
 #include "ui/window_controls.hpp"
 
@@ -40,9 +41,13 @@ float AchievementView::ProfitRise(const AchievementData& data) {
     return std::max(1.0f, before + record.Profit) - std::max(1.0f, before);
 }
 
+// The list holds the rows of several worlds, whose series repeat the same goals: the world whose
+// earnings rise tells them apart.
 std::string AchievementView::RewardText(const AchievementData& data) {
-    return Localization::Instance().Format("achievement.reward",
-                                           {DescText::PlainNumber(std::round(ProfitRise(data) * 100.0f))});
+    const RefWorld* world = RefWorld::GetRef(data.refAchievement().WorldID);
+    return Localization::Instance().Format(
+        "achievement.reward", {DescText::PlainNumber(std::round(ProfitRise(data) * 100.0f)),
+                               world != nullptr ? TableTexts::WorldName(*world) : std::string_view()});
 }
 
 void AchievementView::SetData(AchievementData* data, std::function<void(const std::string&)> onClaim) {

@@ -24,7 +24,7 @@ class AchievementView {
     // The fixed texts are written again at the next SetData (the language changed).
     void Relabel() { shownIndex = -1; }
     void OnClaimClick();
-    // "Reward: +25% profit": how much the claim raises its world's earnings.
+    // "Reward: +25% profit in Puppy Park": how much the claim raises which world's earnings.
     static std::string RewardText(const AchievementData& data);
     // The rise of the world's earnings factor the claim brings, 0.25 for +25%.
     static float ProfitRise(const AchievementData& data);

@@ -37,16 +37,9 @@ std::string TableTexts::UpgradeDesc(const UpgradeInfo& info) {
     return info.GetDesc(Cell("upgrade", record.Index, "desc", record.Desc));
 }
 
-// The list holds the rows of several worlds, whose series repeat the same goals: the world's name
-// tells them apart.
 std::string TableTexts::AchievementDesc(const AchievementData& data) {
     const RefAchievement& record = data.refAchievement();
-    const std::string goal = data.GetDesc(Cell("achievement", record.Index, "desc", record.Desc));
-    const RefWorld* world = RefWorld::GetRef(record.WorldID);
-    if (world == nullptr) {
-        return goal;
-    }
-    return Localization::Instance().Format("achievement.desc_in_world", {WorldName(*world), goal});
+    return data.GetDesc(Cell("achievement", record.Index, "desc", record.Desc));
 }
 
 std::string TableTexts::MissionDesc(const MissionInfo& info) {

@@ -105,8 +105,8 @@ TEST_P(MissionsAndAwards, TenFurnishingsMakeTheFirstAwardClaimableAndItsClaimRai
     ASSERT_EQ(readings.size(), 10u) << ::testing::PrintToString(readings);
     EXPECT_NE(readings[0].find(" shown "), std::string::npos) << "the badge shows a claim waits";
     EXPECT_EQ(readings[1], "1");
-    EXPECT_EQ(readings[2], "Puppy Park: Add 10 new furnishings");
-    EXPECT_EQ(readings[3], "Reward: +25% profit");
+    EXPECT_EQ(readings[2], "Add 10 new furnishings");
+    EXPECT_EQ(readings[3], "Reward: +25% profit in Puppy Park");
     EXPECT_EQ(readings[4], "10/10");
 
     const Json& before = printed.states[0];
@@ -119,7 +119,7 @@ TEST_P(MissionsAndAwards, TenFurnishingsMakeTheFirstAwardClaimableAndItsClaimRai
         << "every room earns the 1.25 the row named";
 
     EXPECT_NE(readings[5].find(" shown "), std::string::npos) << "the reward panel opens";
-    EXPECT_EQ(readings[6], "Reward: +25% profit");
+    EXPECT_EQ(readings[6], "Reward: +25% profit in Puppy Park");
     EXPECT_NE(readings[7].find(" hidden "), std::string::npos) << "a claimed award has no claim button";
     EXPECT_NE(readings[8].find(" hidden "), std::string::npos) << "and the badge goes";
     EXPECT_NE(readings[9].find(" hidden "), std::string::npos) << "OK hides the reward panel";

@@ -134,12 +134,12 @@ TEST_P(SettingsAndStatistics, TheLanguageSwitchRewritesTheRowsOfClosedWindows) {
     ASSERT_EQ(printed.states.size(), 2u);
     EXPECT_EQ(printed.states[0]["hud"]["language"], "zh");
     EXPECT_EQ(printed.states[1]["hud"]["language"], "en");
-    const std::vector<std::string> english{"Puppy Park: Add 10 new furnishings", "Reward: +25% profit",
+    const std::vector<std::string> english{"Add 10 new furnishings", "Reward: +25% profit in Puppy Park",
                                            "Comfy Beds", "All floors earn +10% more"};
     std::vector<std::string> expected = english;
     expected.push_back("中文");
     for (const char* chinese :
-         {"小狗公园：新添 10 件家具", "奖励：利润 +25%", "舒适狗窝", "所有楼层收入多 +10%"}) {
+         {"新添 10 件家具", "奖励：小狗公园 利润 +25%", "舒适狗窝", "所有楼层收入多 +10%"}) {
         expected.push_back(chinese);
     }
     expected.push_back("English");
