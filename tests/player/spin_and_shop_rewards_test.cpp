@@ -180,5 +180,28 @@ TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShop
 INSTANTIATE_TEST_SUITE_P(Fronts, SpinAndShop, ::testing::Values(Front::Headless, Front::Window),
                          testing::FrontTestName);
 
+class SpinBoostPrize : public testing::PlayerFixture {};
+
+// A boost prize is not started: the wheel says which boost it was and where it waits, and the HUD's
+// held-boost button appears with it. (The seed draws a x5 boost on the first spin.)
+TEST_P(SpinBoostPrize, TheWheelNamesTheHeldBoostAndTheButtonThatStartsIt) {
+    const std::string script = testing::OPEN_FIRST_ROOM + "tap MainWindow/Root/Top/btnSpin\nwait 0.5\n" +
+                               testing::SPIN_ONCE +
+                               "text SpinWindow/Root/BG/txtPrize\ntap SpinWindow/Root/BG/btnClose\nwait 0.5\n"
+                               "state\ntext MainWindow/Root/Top/btnBackpack/txtBackpack\n";
+    const testing::ScriptOutput printed = Play("player-spin-boost", script, "--seed 4");
+    ASSERT_EQ(printed.states.size(), 1u);
+    EXPECT_EQ(
+        testing::Readings(printed),
+        (std::vector<std::string>{"x5 boost for 10 min added to your boosts. It waits in the orange +x5 "
+                                  "button at the top: tap it to start it.",
+                                  "+x5 (1)"}));
+    EXPECT_EQ(printed.states[0]["boost"], 1.0) << "the boost waits, it is not running";
+    EXPECT_EQ(printed.states[0]["boosts"][2]["backpack"], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fronts, SpinBoostPrize, ::testing::Values(Front::Headless, Front::Window),
+                         testing::FrontTestName);
+
 }  // namespace
 }  // namespace pawtel
