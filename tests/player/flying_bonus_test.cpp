@@ -108,9 +108,7 @@ TEST_P(FlyingBonus, IsCaughtWhereItFliesAndGivesItsOfferAfterTheAdvertisement) {
             break;
     }
 
-    const testing::GameRun run = player.Finish();
-    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(testing::ErrorLines(run.err), std::vector<std::string>{}) << run.err;
+    player.FinishCleanly();
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<Front, Offer>>& info) {

@@ -67,9 +67,7 @@ TEST_P(HotelNavigation, TheCollectButtonAndSpaceBringTheEarningsIntoTheWallet) {
         EXPECT_EQ(FactoryCoin(player), 0.0) << collect;
         EXPECT_EQ(player.Do("text " + Bottom("btnCollect/txtGold")), "0") << collect;
     }
-    const testing::GameRun run = player.Finish();
-    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(testing::ErrorLines(run.err), std::vector<std::string>{}) << run.err;
+    player.FinishCleanly();
 }
 
 // Once the first hotel is open the next one is a slide away, by the Right key or the next
@@ -134,9 +132,7 @@ TEST_P(HotelNavigation, TheArrowsAndTheirKeysGoToTheNextHotelAndBack) {
     EXPECT_TRUE(player.Shown(Bottom("btnPortal")));
     EXPECT_EQ(player.Do("key right"), "refused: the key does nothing now");
 
-    const testing::GameRun run = player.Finish();
-    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(testing::ErrorLines(run.err), std::vector<std::string>{}) << run.err;
+    player.FinishCleanly();
 }
 
 // The portal shows the new world card: none of the world's three hotels is complete, so the
@@ -183,9 +179,7 @@ TEST_P(HotelNavigation, ThePortalsCardClosesBackIntoAUsableHotel) {
         player.Do("wait 1");
         ExpectTheFirstRoomOpensItsWindow(player);
     }
-    const testing::GameRun run = player.Finish();
-    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(testing::ErrorLines(run.err), std::vector<std::string>{}) << run.err;
+    player.FinishCleanly();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fronts, HotelNavigation, ::testing::Values(Front::Headless, Front::Window),

@@ -202,9 +202,7 @@ TEST_P(NewRooms, EachRoomIsBoughtFromThePanelAndGreetedByItsOwnCard) {
         player.Do("wait 1");
     }
 
-    const testing::GameRun run = player.Finish();
-    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(testing::ErrorLines(run.err), std::vector<std::string>{}) << run.err;
+    player.FinishCleanly();
 }
 
 using BetweenScreensAdvertisement = testing::PlayerPathTest<>;
@@ -238,9 +236,7 @@ TEST_P(BetweenScreensAdvertisement, ComesBackOnlyOnceItsIntervalHasPassed) {
     WatchTheInterstitial(player, std::string("tap ") + testing::AD_CLOSE);
     EXPECT_EQ(player.State()["ads"]["interstitialCount"], 2);
 
-    const testing::GameRun run = player.Finish();
-    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(testing::ErrorLines(run.err), std::vector<std::string>{}) << run.err;
+    player.FinishCleanly();
 }
 
 using FloorPanelPlace = testing::PlayerPathTest<>;
@@ -288,9 +284,7 @@ TEST_P(FloorPanelPlace, SitsOnTheRoomItOpensAndMovesWithTheView) {
     EXPECT_TRUE(player.State()["portal"].get<bool>());
     EXPECT_FALSE(player.Shown(testing::PANEL_UNLOCK)) << "no room's panel over the portal";
 
-    const testing::GameRun run = player.Finish();
-    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(testing::ErrorLines(run.err), std::vector<std::string>{}) << run.err;
+    player.FinishCleanly();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fronts, FloorPanelPlace, ::testing::Values(Front::Headless, Front::Window),

@@ -141,9 +141,7 @@ TEST_P(RoomPrestige, TheTopLevelRoomIsPrestigedThroughItsWindowAndAnAdvertisemen
     EXPECT_EQ(player.Do("text " + RoomControl("btn/btnUpgrade/Text")), "240");
     EXPECT_EQ(StarsShown(player), 1);
 
-    const testing::GameRun run = player.Finish();
-    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(testing::ErrorLines(run.err), std::vector<std::string>{}) << run.err;
+    player.FinishCleanly();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fronts, RoomPrestige, ::testing::Values(Front::Headless, Front::Window),

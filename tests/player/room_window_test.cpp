@@ -59,9 +59,7 @@ TEST_P(RoomWindow, ItsUpgradeFollowsTheCashAndEveryCloseGivesTheCameraBack) {
         EXPECT_EQ(state["focus"], nullptr) << close;
     }
 
-    const testing::GameRun run = player.Finish();
-    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(testing::ErrorLines(run.err), std::vector<std::string>{}) << run.err;
+    player.FinishCleanly();
 }
 
 // The amount toggle cycles x1, x10 and MAX; the upgrade button shows the levels and their total
@@ -110,9 +108,7 @@ TEST_P(RoomWindow, TenLevelsOrAllTheCashPaysAreBoughtInOneTapForTheTotalShown) {
     EXPECT_EQ(player.Do("tap " + RoomControl("btn/btnAmount")), "ok");
     EXPECT_EQ(player.Do("text " + RoomControl("btn/btnAmount/Text")), "\u00d71");
 
-    const testing::GameRun run = player.Finish();
-    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(testing::ErrorLines(run.err), std::vector<std::string>{}) << run.err;
+    player.FinishCleanly();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fronts, RoomWindow, ::testing::Values(Front::Headless, Front::Window),

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 #include "support/expected_errors.hpp"
 
 namespace pawtel::testing {
@@ -135,6 +137,11 @@ GameRun PlayerSession::Finish() {
         (refusedLine_.empty() ? "" : "not a player line: " + refusedLine_ + "\n") + ReadWholeFile(errFile_);
     FailOnUnexpectedErrors(run.err);
     return run;
+}
+
+void PlayerSession::FinishCleanly() {
+    const GameRun run = Finish();
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
 }
 
 std::optional<std::string> PlayerSession::ReadLine() {

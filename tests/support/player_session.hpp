@@ -40,6 +40,8 @@ class PlayerSession {
     // and answer in order and the standard error, whose error lines fail the test unless an
     // ExpectedErrors guard names them.
     GameRun Finish();
+    // Finish, expecting the game to have quit in order (its error lines fail the test already).
+    void FinishCleanly();
 
   private:
     // One line of the game's output; none once it has closed it or stayed silent too long.
