@@ -177,16 +177,11 @@ CommandResult PressKey(ScriptContext& context, const CommandArgs& args) {
 // What a click at this point would hit on the interface: the button it would press, else the
 // topmost graphic; nullptr when the click would reach the scene.
 GameObject* InterfaceAt(glm::vec2 point) {
-    GameObject* hit = UiSystem::Instance().Raycast(point);
-    for (GameObject* node = hit; node != nullptr; node = node->Parent()) {
-        if (node->GetComponent<Button>() != nullptr) {
-            return node;
-        }
-        if (node->GetComponent<Canvas>() != nullptr) {
-            break;
-        }
+    const UiSystem& ui = UiSystem::Instance();
+    if (Button* button = ui.ButtonAt(point)) {
+        return button->gameObject();
     }
-    return hit;
+    return ui.Raycast(point);
 }
 
 std::string CoveredBy(const GameObject* hit) {

@@ -37,15 +37,6 @@ std::string UiPathOf(const GameObject& object) {
     return path;
 }
 
-bool IsAtOrBelow(const GameObject* node, const GameObject* ancestor) {
-    for (; node != nullptr; node = node->Parent()) {
-        if (node == ancestor) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::optional<ScreenRect> ScreenRectOf(const GameObject& object) {
     const Canvas* canvas = UiLayout::CanvasOf(object);
     const std::optional<UiSpace> space = UiLayout::SpaceOf(object);

@@ -17,8 +17,6 @@ GameObject* FindUiObject(std::string_view path);
 // The path FindUiObject takes back for this object: its window path when it is in a window, else
 // its path from the scene root.
 std::string UiPathOf(const GameObject& object);
-// True when node is ancestor itself or lies somewhere below it.
-bool IsAtOrBelow(const GameObject* node, const GameObject* ancestor);
 
 // An object's rectangle in window pixels.
 struct ScreenRect {

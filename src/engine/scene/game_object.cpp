@@ -118,4 +118,13 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     return detached;
 }
 
+bool IsAtOrBelow(const GameObject* node, const GameObject* ancestor) {
+    for (; node != nullptr; node = node->Parent()) {
+        if (node == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace pawtel

@@ -88,4 +88,7 @@ class GameObject {
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// True when node is ancestor itself or lies somewhere below it.
+bool IsAtOrBelow(const GameObject* node, const GameObject* ancestor);
+
 }  // namespace pawtel

@@ -92,15 +92,6 @@ T* NearestAbove(GameObject* node) {
     return nullptr;
 }
 
-bool IsAtOrBelow(const GameObject* node, const GameObject* ancestor) {
-    for (; node != nullptr; node = node->Parent()) {
-        if (node == ancestor) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 UiSystem& UiSystem::Instance() {
@@ -129,6 +120,10 @@ GameObject* UiSystem::Raycast(glm::vec2 screenPixels) const {
         }
     }
     return nullptr;
+}
+
+Button* UiSystem::ButtonAt(glm::vec2 screenPixels) const {
+    return NearestAbove<Button>(Raycast(screenPixels));
 }
 
 std::optional<glm::vec2> UiSystem::ScreenCenterOf(const GameObject& object) {

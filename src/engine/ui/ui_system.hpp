@@ -36,6 +36,8 @@ class UiSystem {
     // The topmost object whose graphic catches the pointer at this point, or nullptr.
     GameObject* Raycast(glm::vec2 screenPixels) const;
     bool IsPointerOverUI(glm::vec2 screenPixels) const { return Raycast(screenPixels) != nullptr; }
+    // The button a press at this point would press (interactable or not), or nullptr.
+    Button* ButtonAt(glm::vec2 screenPixels) const;
     // The screen pixel at the centre of an object's rectangle; nothing when it is on no canvas.
     static std::optional<glm::vec2> ScreenCenterOf(const GameObject& object);
 
