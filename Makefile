@@ -2,7 +2,7 @@
 ARGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: bootstrap play test bench asan fuzz format clean
+.PHONY: bootstrap play test release-game install package bench asan fuzz format clean
 
 bootstrap:
 	@sh tools/bootstrap
@@ -22,6 +22,21 @@ test: bootstrap
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target pawtel
 	PAWTEL_GAME_BINARY=$(CURDIR)/build/release/pawtel $(XVFB) ctest --preset debug -j $(JOBS)
+
+# A system install is `make install PREFIX=/usr`: the game becomes /usr/games/pawtel. DESTDIR
+# stages it elsewhere, as packagers do.
+PREFIX ?= /usr/local
+
+release-game: bootstrap
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target pawtel pawtel_install_files
+
+install: release-game
+	cmake --install build/release --prefix $(PREFIX)
+
+# Writes build/release/pawtel_<version>_<arch>.deb.
+package: release-game
+	cd build/release && cpack -G DEB
 
 bench: bootstrap
 	cmake --preset release >/dev/null

@@ -1,19 +1,41 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <iostream>
+#include <optional>
 #include <system_error>
 
 #include "automation/game_session.hpp"
+#include "platform/resource_root.hpp"
 
 namespace {
 
-// Resources sit in data/ beside the binary when installed, else in the source tree it was built from.
-std::string DefaultResources() {
+std::filesystem::path RunningBinary() {
     std::error_code error;
-    const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error && std::filesystem::is_directory(binary.parent_path() / "data")) {
-        return (binary.parent_path() / "data").string();
+    return std::filesystem::read_symlink("/proc/self/exe", error);
+}
+
+// The folder --resources named, or the first one found where a build tree, an install or the
+// source tree keeps them; nothing (with the reason printed) when there is no usable one.
+std::optional<std::string> ChooseResources(const std::string& named) {
+    if (!named.empty()) {
+        if (pawtel::ResourceRoot::Holds(named)) {
+            return named;
+        }
+        std::cerr << "pawtel: " << named << " holds no game resources (no refdata/ and ui/ folders)\n";
+        return std::nullopt;
     }
-    return PAWTEL_SOURCE_RESOURCES;
+    const std::filesystem::path binary = RunningBinary();
+    if (std::optional<std::filesystem::path> found =
+            pawtel::ResourceRoot::Find(binary, PAWTEL_SOURCE_RESOURCES)) {
+        return found->string();
+    }
+    std::cerr << "pawtel: the game's resources were not found; looked in:\n";
+    for (const std::filesystem::path& candidate :
+         pawtel::ResourceRoot::Candidates(binary, PAWTEL_SOURCE_RESOURCES)) {
+        std::cerr << "  " << candidate.string() << "\n";
+    }
+    std::cerr << "Reinstall the game, or name the folder with --resources DIR.\n";
+    return std::nullopt;
 }
 
 CLI::Validator ValidWindowSize() {
@@ -31,7 +53,6 @@ CLI::Validator ValidWindowSize() {
 
 int main(int argc, char** argv) {
     pawtel::LaunchOptions options;
-    options.resources = DefaultResources();
 
     CLI::App app{"Pawtel: run a chain of dog hotels."};
     app.set_version_flag("--version", std::string("pawtel ") + PAWTEL_VERSION);
@@ -75,9 +96,15 @@ int main(int argc, char** argv) {
     app.add_option("--report", options.botReport,
                    "folder for the bot's report.md, timeline.csv and income.svg");
     std::string views;
-    app.add_option("--views", views, "build and animate the hotels (default on; off for --bot through the models)")
+    app.add_option("--views", views,
+                   "build and animate the hotels (default on; off for --bot through the models)")
         ->check(CLI::IsMember({"on", "off"}));
     CLI11_PARSE(app, argc, argv);
+    const std::optional<std::string> resources = ChooseResources(options.resources);
+    if (!resources) {
+        return 1;
+    }
+    options.resources = *resources;
     // The screen bot taps the hotels, so they are on show for it.
     options.views = views.empty() ? options.bot.empty() || options.botThrough == "screen" : views == "on";
     // The bot watches the advertisements it asks for to the end.

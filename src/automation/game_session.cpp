@@ -341,6 +341,7 @@ int RunGame(const LaunchOptions& options) {
     SaveTransfer::Backup();
     DesktopServices desktopServices(options, dataDir, services.store);
     LocalAssetMgr::SetRoot(options.resources);
+    Log::Info("resources: " + options.resources);
 
     std::unique_ptr<Backend> backend = CreateBackend(options);
     if (!backend) {
