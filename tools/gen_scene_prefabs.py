@@ -192,10 +192,12 @@ def factory_template(name, index, world):
     accent = [[1, 0.93, 0.85, 1], [0.92, 1, 0.95, 1], [0.93, 0.95, 1, 1]][(index - 1) % 3]
     deco = [
         # A plain sky: the world's full-screen backdrop art, drawn this large, overflows the
-        # texture pages at the zoomed-in sizes.
-        node("backdrop", pos=(0, 20, 30), comps=[sprite("", 4000, 4000, [0.62, 0.85, 0.96, 1])]),
-        # Deep enough that the lowest camera position never looks past it into the sky.
-        node("ground", pos=(0, -px(600), 4), comps=[sprite("", 3000, 1200, [0.56, 0.82, 0.42, 1])]),
+        # texture pages at the zoomed-in sizes. It reaches past the whole hotel seen from the
+        # farthest zoom, in a landscape window too.
+        node("backdrop", pos=(0, 28, 30), comps=[sprite("", 12000, 12000, [0.62, 0.85, 0.96, 1])]),
+        # Deep and wide enough that the lowest camera position at the farthest zoom never looks
+        # past it into the sky.
+        node("ground", pos=(0, -px(2000), 4), comps=[sprite("", 12000, 4000, [0.56, 0.82, 0.42, 1])]),
         # The roof's eaves sit on the top floor's wall.
         node("roof", pos=(0, FLOOR_H * 10 + px(240) + px(110 - 20) * K, 1.0),
              comps=[sprite("rooms/roof", 960 * K, 220 * K, accent)]),

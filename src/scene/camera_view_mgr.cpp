@@ -111,11 +111,15 @@ void CameraViewMgr::ChangeOrthSize(bool add) {
     if (m_camera == nullptr) {
         return;
     }
-    const float current = camera_.orthographicSize;
-    const float next = std::clamp(current + (add ? CAMERA_ORTHSIZE_SPEED : -CAMERA_ORTHSIZE_SPEED),
-                                  CAMERA_MIN_ORTHSIZE, CAMERA_MAX_ORTHSIZE);
-    sizeTween_ = TweenMgr::Instance()
-                     .OrthoSize(current, next, CAMERA_CHANGE_TIME,
+    TweenMgr& tweens = TweenMgr::Instance();
+    // Steps taken while a zoom still runs go on from where it is heading, not from where it is,
+    // so every notch of a fast burst counts.
+    const float from = tweens.IsActive(sizeTween_) ? sizeTarget_ : camera_.orthographicSize;
+    sizeTarget_ = std::clamp(add ? from * CAMERA_ORTHSIZE_STEP : from / CAMERA_ORTHSIZE_STEP,
+                             CAMERA_MIN_ORTHSIZE, CAMERA_MAX_ORTHSIZE);
+    tweens.Kill(sizeTween_);
+    sizeTween_ = tweens
+                     .OrthoSize(camera_.orthographicSize, sizeTarget_, CAMERA_CHANGE_TIME,
                                 [this](float size) { camera_.orthographicSize = size; })
                      .Handle();
 }
@@ -227,6 +231,7 @@ void CameraViewMgr::OnCameraToAreaPos(const MsgArgs& args) {
     focusObject = *target;
     isInUpgradeWindow = true;
     TweenMgr::Instance().Kill(sizeTween_);
+    sizeTarget_ = FOCUS_ORTHSIZE;
     sizeTween_ = TweenMgr::Instance()
                      .OrthoSize(camera_.orthographicSize, FOCUS_ORTHSIZE, 0.2f,
                                 [this](float size) { camera_.orthographicSize = size; })

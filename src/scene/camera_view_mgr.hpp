@@ -27,9 +27,13 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
     static constexpr float X_MIN_LIMIT = -30.0f;
     static constexpr float X_MAX_LIMIT = 5.0f;
     static constexpr float X_RANGE = 20.0f;
-    static constexpr float CAMERA_MAX_ORTHSIZE = 12.0f;
+    // Far enough out to see a whole ten-floor hotel, roof to ground, between the HUD's bars in a
+    // landscape window too.
+    static constexpr float CAMERA_MAX_ORTHSIZE = 44.0f;
     static constexpr float CAMERA_MIN_ORTHSIZE = 6.0f;
-    static constexpr float CAMERA_ORTHSIZE_SPEED = 0.5f;
+    // Each zoom step scales the view by this much, so a step looks the same at every zoom and a
+    // dozen or so notches cross the whole range (ten from the default reach the farthest).
+    static constexpr float CAMERA_ORTHSIZE_STEP = 1.15f;
     static constexpr float CAMERA_CHANGE_TIME = 0.25f;
     static constexpr float FOCUS_ORTHSIZE = 10.0f;
     static constexpr float DEFAULT_ORTHSIZE = 11.0f;
@@ -94,6 +98,8 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
     // A drag pans only when its press began on the world, not on a window.
     bool dragging_ = false;
     TweenHandle sizeTween_;
+    // The size the running zoom is heading for.
+    float sizeTarget_ = DEFAULT_ORTHSIZE;
     MsgScope msgScope_;
 };
 

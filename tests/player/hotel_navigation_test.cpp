@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <string>
 
+#include "scene/camera_view_mgr.hpp"
 #include "support/hotel_steps.hpp"
 #include "support/player_session.hpp"
 #include "support/script_output.hpp"
@@ -179,6 +181,30 @@ TEST_P(HotelNavigation, ThePortalsCardClosesBackIntoAUsableHotel) {
         player.Do("wait 1");
         ExpectTheFirstRoomOpensItsWindow(player);
     }
+    player.FinishCleanly();
+}
+
+// The wheel over the hotel zooms one step per notch, whether the notches come in one frame or
+// one a frame while the last zoom still runs, down to the closest view and out to the farthest,
+// from which a whole ten-floor hotel is seen.
+TEST_P(HotelNavigation, EveryNotchOfAFastWheelBurstZoomsOneStep) {
+    PlayerSession player(GetParam(), testing::FreshDirectory("player-zoom"));
+    testing::OpenTheFreeRoom(player);
+    const std::string overTheSky = " 40 600";
+    const auto sizeAfter = [&](int notches, int times) {
+        for (int i = 0; i < times; ++i) {
+            EXPECT_EQ(player.Do("wheel " + std::to_string(notches) + overTheSky), "ok");
+            player.Do("frames 1");
+        }
+        player.Do("wait 0.5");
+        return player.State()["camera"]["size"].get<double>();
+    };
+    const double step = CameraViewMgr::CAMERA_ORTHSIZE_STEP;
+    const double closer = CameraViewMgr::DEFAULT_ORTHSIZE / std::pow(step, 4);
+    EXPECT_NEAR(sizeAfter(4, 1), closer, 1e-3) << "four notches in one frame";
+    EXPECT_NEAR(sizeAfter(-1, 10), closer * std::pow(step, 10), 1e-2) << "ten notches, one a frame";
+    EXPECT_NEAR(sizeAfter(20, 1), CameraViewMgr::CAMERA_MIN_ORTHSIZE, 1e-3);
+    EXPECT_NEAR(sizeAfter(-20, 1), CameraViewMgr::CAMERA_MAX_ORTHSIZE, 1e-3);
     player.FinishCleanly();
 }
 
