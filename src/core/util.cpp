@@ -94,9 +94,11 @@ std::string_view Util::MoneyText(double amount, std::span<char, MONEY_TEXT_CAPAC
             std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<int64_t>(whole));
         return std::string_view(buffer.data(), result.ptr);
     }
-    // A whole double prints exactly, every digit, in fixed notation.
-    const auto written = fmt::format_to_n(buffer.data(), buffer.size(), "{:.0f}", whole);
-    return std::string_view(buffer.data(), written.out);
+    // A whole double prints exactly, every digit, in fixed notation; to_chars writes the same
+    // digits as printf's "%.0f" about thirty times faster than a big-number printer.
+    const std::to_chars_result result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole, std::chars_format::fixed, 0);
+    return std::string_view(buffer.data(), result.ptr);
 }
 
 std::string Util::StampText(int64_t stamp) {

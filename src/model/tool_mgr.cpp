@@ -40,8 +40,9 @@ std::string FixedText(double value, int decimals) {
     }
     // Formatted on the stack: the money texts of the HUD are rewritten on every payout.
     char buffer[32];
-    const auto written = fmt::format_to_n(buffer, sizeof(buffer), "{:.{}e}", value, SIGNIFICANT_DIGITS - 1);
-    const std::string_view scientific(buffer, std::min(written.size, sizeof(buffer)));
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof(buffer), value,
+                                                       std::chars_format::scientific, SIGNIFICANT_DIGITS - 1);
+    const std::string_view scientific(buffer, written.ptr);
     std::string digits(scientific.substr(0, 1));
     digits.append(scientific.substr(2, SIGNIFICANT_DIGITS - 1));
     size_t exponentAt = scientific.find('e') + 1;
