@@ -33,7 +33,7 @@ CommandResult SetCamera(ScriptContext&, const CommandArgs& args) {
         return CommandResult::Error("usage: camera X Y SIZE");
     }
     camera.targetPos = {static_cast<float>(*x), static_cast<float>(*y), camera.defaultPos.z};
-    camera.cameraGO->transform.localPosition = camera.targetPos;
+    camera.cameraGO->transform.SetLocalPosition(camera.targetPos);
     camera.velocity = glm::vec3(0.0f);
     camera.MainCamera().orthographicSize = static_cast<float>(*size);
     return CommandResult::Ok();
@@ -61,7 +61,7 @@ CommandResult Portal(ScriptContext&, const CommandArgs& args) {
 nlohmann::ordered_json CameraField(GameLoop&) {
     CameraViewMgr& camera = CameraViewMgr::Instance();
     const glm::vec3 rig =
-        camera.cameraGO != nullptr ? camera.cameraGO->transform.localPosition : glm::vec3(0.0f);
+        camera.cameraGO != nullptr ? camera.cameraGO->transform.LocalPosition() : glm::vec3(0.0f);
     return {{"x", rig.x}, {"y", rig.y}, {"size", camera.MainCamera().orthographicSize}};
 }
 

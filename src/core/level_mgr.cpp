@@ -8,8 +8,8 @@ namespace pawtel {
 void LevelMgr::Init(GameObject* env) {
     EnvTF = env;
     if (env != nullptr) {
-        env->transform.localPosition = glm::vec3(0.0f);
-        env->transform.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        env->transform.SetLocalPosition(glm::vec3(0.0f));
+        env->transform.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
     SetLevel(LocalSave::GetInt(LEVEL, 1));
     SetLogLevel(LocalSave::GetInt(LOG_LEVEL, 1));

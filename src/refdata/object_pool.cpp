@@ -30,8 +30,8 @@ GameObject* ObjectPool::GetGO(std::string_view folder, std::string_view name, Ga
         object->SetName(std::string(name).append(CLONE_SUFFIX));
     }
     if (reset) {
-        object->transform.localPosition = glm::vec3(0.0f);
-        object->transform.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        object->transform.SetLocalPosition(glm::vec3(0.0f));
+        object->transform.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
     object->SetActive(true);
     return object;

@@ -133,8 +133,8 @@ void CameraViewMgr::Smooth() {
     if (cameraGO == nullptr) {
         return;
     }
-    cameraGO->transform.localPosition =
-        SmoothDamp(cameraGO->transform.localPosition, targetPos, velocity, smoothTime, Time::DeltaTime());
+    cameraGO->transform.SetLocalPosition(
+        SmoothDamp(cameraGO->transform.LocalPosition(), targetPos, velocity, smoothTime, Time::DeltaTime()));
 }
 
 void CameraViewMgr::UpdateCamera() {
@@ -210,7 +210,7 @@ void CameraViewMgr::OnFactoryChange(const MsgArgs&) {
     lastPos = targetPos = defaultPos;
     velocity = glm::vec3(0.0f);
     if (cameraGO != nullptr) {
-        cameraGO->transform.localPosition = defaultPos;
+        cameraGO->transform.SetLocalPosition(defaultPos);
     }
     GetHighest();
     SyncCamera();

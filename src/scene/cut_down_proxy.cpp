@@ -11,7 +11,7 @@ CutDownProxy::CutDownProxy(GameObject* itemGO)
     : ItemGO(itemGO),
       imgFill(itemGO->Find("percent") != nullptr ? itemGO->Find("percent")->GetComponent<WorldFill>()
                                                  : nullptr),
-      startScale(itemGO->transform.localScale) {
+      startScale(itemGO->transform.LocalScale()) {
     // A bar recycled while growing in would otherwise come back at a partial scale.
     if (startScale.x <= 0.0f) {
         startScale = glm::vec3(1.0f);
@@ -22,7 +22,7 @@ CutDownProxy::CutDownProxy(GameObject* itemGO)
 void CutDownProxy::Show(bool show, float duration) {
     TweenMgr::Instance().Kill(scaleTW);
     if (duration <= 0.0f) {
-        ItemGO->transform.localScale = show ? startScale : glm::vec3(0.0f);
+        ItemGO->transform.SetLocalScale(show ? startScale : glm::vec3(0.0f));
         return;
     }
     scaleTW = TweenMgr::Instance().Scale(*ItemGO, show ? startScale : glm::vec3(0.0f), duration).Handle();
@@ -36,7 +36,7 @@ void CutDownProxy::Refresh(float current, float max) {
 
 // The bar's own sprites keep facing the camera (Billboard), so only its place is set here.
 void CutDownProxy::RefreshPos(const glm::vec3& localPosition) {
-    ItemGO->transform.localPosition = localPosition;
+    ItemGO->transform.SetLocalPosition(localPosition);
 }
 
 void CutDownProxy::ClearData() {
@@ -44,7 +44,7 @@ void CutDownProxy::ClearData() {
         imgFill->SetFillAmount(0.0f);
     }
     TweenMgr::Instance().Kill(scaleTW);
-    ItemGO->transform.localScale = startScale;
+    ItemGO->transform.SetLocalScale(startScale);
     ObjectPool::Instance().Recycle(ItemGO, true);
 }
 

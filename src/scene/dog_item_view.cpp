@@ -56,7 +56,7 @@ glm::vec3 DogItemView::SeatPosition() const {
 bool DogItemView::SitsInBackRow() const {
     const FacilityView* facility = dogPoint != nullptr ? dogPoint->GetFacility() : nullptr;
     return facility != nullptr && facility->ItemGO != nullptr &&
-           facility->ItemGO->transform.localPosition.z > BACK_ROW_DEPTH;
+           facility->ItemGO->transform.LocalPosition().z > BACK_ROW_DEPTH;
 }
 
 void DogItemView::SetData(DogItemInfo* info, DogPoint* point, PathComponent* pathComponent,
@@ -96,7 +96,7 @@ void DogItemView::m_Update() {
                 return;
             }
             transform.SetWorldPosition(path->PointAt(itemInfo->PathDis, EndOfPath::Stop));
-            transform.localRotation = path->RotationAt(itemInfo->PathDis, EndOfPath::Stop);
+            transform.SetLocalRotation(path->RotationAt(itemInfo->PathDis, EndOfPath::Stop));
             glm::vec3 euler = transform.LocalEulerDegrees();
             euler.z = 0.0f;
             transform.SetLocalEulerDegrees(euler);

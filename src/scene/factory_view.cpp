@@ -96,11 +96,11 @@ void FactoryView::CreateFloorView() {
 void FactoryView::Show(bool anim, bool right, std::function<void()> action) {
     TweenMgr& tweens = TweenMgr::Instance();
     if (!anim) {
-        Trans->localPosition = glm::vec3(0.0f);
+        Trans->SetLocalPosition(glm::vec3(0.0f));
         return;
     }
     tweens.Kill(moveTW);
-    Trans->localPosition = {right ? offsetPosX : -offsetPosX, 0.0f, 0.0f};
+    Trans->SetLocalPosition({right ? offsetPosX : -offsetPosX, 0.0f, 0.0f});
     moveTW = tweens.MoveLocal(*ItemGO, glm::vec3(0.0f), time)
                  .OnComplete([this, action = std::move(action)] {
                      if (action) {

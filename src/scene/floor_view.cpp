@@ -83,7 +83,7 @@ void FloorView::SetData(FloorInfo* info, FactoryView* owner) {
     floorInfo = info;
     factoryView = owner;
     CreateAnimal();
-    ItemGO->transform.localPosition = glm::vec3(0.0f);
+    ItemGO->transform.SetLocalPosition(glm::vec3(0.0f));
     StopRoutines();
     refreshRoutine_ = CoDelegator::Instance().StartRoutine(RefreshNextFrame(this));
     State = ItemState::InUse;
@@ -106,7 +106,7 @@ void FloorView::CreateAnimal() {
         if (model == nullptr) {
             continue;
         }
-        model->transform.localPosition = glm::vec3(0.0f);
+        model->transform.SetLocalPosition(glm::vec3(0.0f));
         animal = model;
         animAnimal = model->GetComponentInChildren<Animator>();
         if (animAnimal != nullptr && !animAnimal->CurrentState().empty()) {
@@ -156,7 +156,7 @@ void FloorView::ShowStepModel(bool needScaleAnim) {
         GameObject* slot = stepModelList[k];
         slot->SetActive(step >= static_cast<int>(k) + 1);
         if (needScaleAnim && shownStep_ >= 0 && shownStep_ != step && static_cast<int>(k) == step - 1) {
-            slot->transform.localScale = glm::vec3(0.0f);
+            slot->transform.SetLocalScale(glm::vec3(0.0f));
             tweens.Scale(*slot, glm::vec3(1.0f), STEP_GROW_SECONDS);
         }
     }
@@ -316,7 +316,7 @@ void FloorView::ClearData() {
     }
     floorInfo = nullptr;
     State = ItemState::None;
-    ItemGO->transform.localPosition = glm::vec3(0.0f);
+    ItemGO->transform.SetLocalPosition(glm::vec3(0.0f));
     ItemGO->SetActive(false);
 }
 

@@ -13,7 +13,7 @@ OfficeCtrl::OfficeCtrl(GameObject* itemGO) : ItemGO(itemGO) {
         point = ItemGO->Find("MoneyPoint");
     }
     if (point != nullptr) {
-        startPos = point->transform.localPosition;
+        startPos = point->transform.LocalPosition();
     }
     RefreshPoint();
 }
@@ -50,9 +50,9 @@ void OfficeCtrl::RefreshPoint() {
     const int layer = GetFloor(c);
     const int place = GetFloorNum(c);
     const int heap = n / HEAP_COUNT;
-    point->transform.localPosition =
+    point->transform.SetLocalPosition(
         startPos + glm::vec3((place - 1) * X_MOVE + (layer - 1) * X_MOVE / 2.0f + heap * X_MOVE * 0.5f,
-                             (layer - 1) * Y_MOVE - heap * Y_MOVE * 0.5f, -heap * Z_MOVE);
+                             (layer - 1) * Y_MOVE - heap * Y_MOVE * 0.5f, -heap * Z_MOVE));
 }
 
 glm::vec3 OfficeCtrl::GetPutPos() const {

@@ -38,7 +38,10 @@ void WorldFill::SetFillAmount(float amount) {
     }
     fillAmount_ = glm::clamp(amount, 0.0f, 1.0f);
     sprite_->size.x = fullWidth_ * fillAmount_;
-    gameObject()->transform.localPosition.x = -(1.0f - fillAmount_) * fullWidth_ * 0.5f;
+    Transform& transform = gameObject()->transform;
+    glm::vec3 position = transform.LocalPosition();
+    position.x = -(1.0f - fillAmount_) * fullWidth_ * 0.5f;
+    transform.SetLocalPosition(position);
 }
 
 void Billboard::Configure(const nlohmann::json& fields) {
@@ -50,15 +53,19 @@ void Billboard::Start() {
     animator_ = gameObject()->GetComponent<Animator>();
     if (sprite_ != nullptr) {
         baseName_ = sprite_->sprite;
+        leftName_ = nullptr;
     }
 }
 
-const std::string& Billboard::LeftTwin(const std::string& name) {
-    auto found = twins_.find(name);
-    if (found == twins_.end()) {
-        found = twins_.emplace(name, name + "_l").first;
+const std::string& Billboard::LeftName() {
+    if (leftName_ == nullptr) {
+        auto found = twins_.find(baseName_);
+        if (found == twins_.end()) {
+            found = twins_.emplace(baseName_, baseName_ + "_l").first;
+        }
+        leftName_ = &found->second;
     }
-    return found->second;
+    return *leftName_;
 }
 
 void Billboard::Update() {
@@ -67,7 +74,12 @@ void Billboard::Update() {
         return;
     }
     const glm::quat parentWorld = parent->transform.WorldRotation();
-    gameObject()->transform.localRotation = glm::inverse(glm::normalize(parentWorld));
+    if (!uprightBuilt_ || parentWorld != uprightFor_) {
+        upright_ = glm::inverse(glm::normalize(parentWorld));
+        uprightFor_ = parentWorld;
+        uprightBuilt_ = true;
+    }
+    gameObject()->transform.SetLocalRotation(upright_);
     if (!mirror || sprite_ == nullptr) {
         return;
     }
@@ -80,9 +92,10 @@ void Billboard::Update() {
     if (animator_ != nullptr && !animator_->CurrentSprite().empty()) {
         if (baseName_ != animator_->CurrentSprite()) {
             baseName_.assign(animator_->CurrentSprite());
+            leftName_ = nullptr;
         }
     }
-    const std::string& wanted = facingLeft_ ? LeftTwin(baseName_) : baseName_;
+    const std::string& wanted = facingLeft_ ? LeftName() : baseName_;
     if (sprite_->sprite != wanted) {
         sprite_->sprite.assign(wanted);
     }

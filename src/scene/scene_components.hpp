@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <string>
 #include <unordered_map>
@@ -56,14 +57,22 @@ class Billboard : public Component {
     bool mirror = false;
 
   private:
-    const std::string& LeftTwin(const std::string& name);
+    // The left-facing twin of the current base name.
+    const std::string& LeftName();
 
     SpriteRenderer* sprite_ = nullptr;
     Animator* animator_ = nullptr;
     bool facingLeft_ = false;
     std::string baseName_;
-    // Built once per sprite name, so a frame that flips allocates nothing.
+    // Built once per sprite name, so a frame that flips allocates nothing; leftName_ points at the
+    // twin of baseName_ once it was asked for (map nodes stay where they are).
     std::unordered_map<std::string, std::string> twins_;
+    const std::string* leftName_ = nullptr;
+    // The parents' world rotation the upright rotation was last worked out for: most frames the
+    // parents have not turned, and the normalise and inverse are skipped.
+    glm::quat uprightFor_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat upright_{1.0f, 0.0f, 0.0f, 0.0f};
+    bool uprightBuilt_ = false;
 };
 
 // Makes the scene's own components available to templates.

@@ -28,7 +28,7 @@ SellerItemView::SellerItemView(GameObject* itemGO, FactoryInfo* factory)
     carryRoot = ItemGO->Find("Armature/mixamorig:Hips/CarryRoot");
     carryPoint = ItemGO->Find("CarryIndex");
     if (carryPoint != nullptr) {
-        carryPointStartPos = carryPoint->transform.localPosition;
+        carryPointStartPos = carryPoint->transform.LocalPosition();
     }
     anim = ItemGO->GetComponentInChildren<Animator>();
     getMoneyCallBack = [this] { AddLittleMoney(); };
@@ -120,7 +120,7 @@ void SellerItemView::Patrol() {
     if (path != nullptr) {
         Transform& transform = ItemGO->transform;
         transform.SetWorldPosition(path->PointAt(pathDis, end));
-        transform.localRotation = path->RotationAt(pathDis, end);
+        transform.SetLocalRotation(path->RotationAt(pathDis, end));
         const glm::vec3 euler = transform.LocalEulerDegrees();
         transform.SetLocalEulerDegrees({euler.x, euler.y + changeY, 0.0f});
     }
@@ -172,9 +172,9 @@ void SellerItemView::RefreshCarryIndex() {
         return;
     }
     const int n = CarryCount();
-    carryPoint->transform.localPosition =
+    carryPoint->transform.SetLocalPosition(
         carryPointStartPos + glm::vec3(0.0f, static_cast<float>(n % COUNT_PER_LINE) * MONEY_HIGHT,
-                                       -static_cast<float>(n / COUNT_PER_LINE) * MONEY_WIDTH);
+                                       -static_cast<float>(n / COUNT_PER_LINE) * MONEY_WIDTH));
 }
 
 void SellerItemView::RefreshCarryAnim() {

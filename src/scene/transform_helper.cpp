@@ -36,11 +36,11 @@ void TransformHelper::LookAtTarget(const glm::vec3& target, GameObject& object, 
     }
     const glm::quat look = glm::quatLookAtLH(glm::normalize(d), glm::vec3(0.0f, 1.0f, 0.0f));
     const float t = glm::clamp(rate, 0.0f, 1.0f);
-    glm::quat from = object.transform.localRotation;
+    glm::quat from = object.transform.LocalRotation();
     if (glm::dot(from, look) < 0.0f) {
         from = -from;
     }
-    object.transform.localRotation = glm::normalize(glm::lerp(from, look, t));
+    object.transform.SetLocalRotation(glm::normalize(glm::lerp(from, look, t)));
 }
 
 glm::vec3 TransformHelper::BezierPoint(float t, const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2,

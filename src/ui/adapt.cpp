@@ -37,20 +37,20 @@ void Adapt::Apply() {
     screenVersion_ = UiScreen::Version();
     Transform& transform = gameObject()->transform;
     if (!basePosition_) {
-        basePosition_ = transform.localPosition;
+        basePosition_ = transform.LocalPosition();
     }
     switch (ClassifyScreen(UiScreen::Size())) {
         case ScreenClass::Tablet:
-            transform.localScale = glm::vec3(ipadScale);
-            transform.localPosition = *basePosition_ + ipadOffsetPos;
+            transform.SetLocalScale(glm::vec3(ipadScale));
+            transform.SetLocalPosition(*basePosition_ + ipadOffsetPos);
             break;
         case ScreenClass::Phone:
-            transform.localScale = glm::vec3(baseScale);
-            transform.localPosition = *basePosition_;
+            transform.SetLocalScale(glm::vec3(baseScale));
+            transform.SetLocalPosition(*basePosition_);
             break;
         case ScreenClass::TallPhone:
-            transform.localScale = glm::vec3(iphoneXScale);
-            transform.localPosition = *basePosition_ + iphoneXOffsetPos;
+            transform.SetLocalScale(glm::vec3(iphoneXScale));
+            transform.SetLocalPosition(*basePosition_ + iphoneXOffsetPos);
             break;
     }
 }

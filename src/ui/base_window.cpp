@@ -109,8 +109,8 @@ void BaseWindow::DoClose(bool needPlay) {
 }
 
 void BaseWindow::ResetWindow() {
-    gameObject()->transform.localPosition = GetWindowInfo().openPos;
-    gameObject()->transform.localScale = glm::vec3(1.0f);
+    gameObject()->transform.SetLocalPosition(GetWindowInfo().openPos);
+    gameObject()->transform.SetLocalScale(glm::vec3(1.0f));
     if (canvasGroup != nullptr) {
         canvasGroup->alpha = 1.0f;
     }
@@ -122,18 +122,20 @@ void BaseWindow::StopAnim() {
 }
 
 UiTween BaseWindow::MoveTween(glm::vec3 from, glm::vec3 to, std::function<void()> onComplete) {
-    gameObject()->transform.localPosition = from;
+    gameObject()->transform.SetLocalPosition(from);
     return UiTween(
         GetWindowInfo().animTime,
-        [this, from, to](float t) { gameObject()->transform.localPosition = glm::mix(from, to, t); },
+        [this, from, to](float t) { gameObject()->transform.SetLocalPosition(glm::mix(from, to, t)); },
         std::move(onComplete));
 }
 
 UiTween BaseWindow::ScaleTween(float from, float to, std::function<void()> onComplete) {
-    gameObject()->transform.localScale = glm::vec3(from);
+    gameObject()->transform.SetLocalScale(glm::vec3(from));
     return UiTween(
         GetWindowInfo().animTime,
-        [this, from, to](float t) { gameObject()->transform.localScale = glm::vec3(glm::mix(from, to, t)); },
+        [this, from, to](float t) {
+            gameObject()->transform.SetLocalScale(glm::vec3(glm::mix(from, to, t)));
+        },
         std::move(onComplete));
 }
 
@@ -176,7 +178,7 @@ void BaseWindow::PlayCloseAnim() {
     StopAnim();
     const WindowInfo& info = GetWindowInfo();
     const auto closed = [this] { OnClose(); };
-    const float scale = gameObject()->transform.localScale.x;
+    const float scale = gameObject()->transform.LocalScale().x;
     switch (info.closeAnimType) {
         case OpenAnimType::None:
             OnClose();

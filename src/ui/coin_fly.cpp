@@ -26,7 +26,7 @@ void CoinFly::Spawn(glm::vec2 start, glm::vec2 target, float radius, float size)
     target_ = target;
     elapsed_ = 0.0f;
     flying_ = true;
-    gameObject()->transform.localPosition = glm::vec3(0.0f);
+    gameObject()->transform.SetLocalPosition(glm::vec3(0.0f));
     Place(start);
 }
 

@@ -44,7 +44,7 @@ void FitHeight::Apply() {
     const float content = ContentHeight();
     const float room = canvas->Size().y - 2.0f * MARGIN;
     const float scale = content > room && room > 0.0f ? room / content : 1.0f;
-    gameObject()->transform.localScale = glm::vec3(scale);
+    gameObject()->transform.SetLocalScale(glm::vec3(scale));
     rect->sizeDelta = *baseSize_ + canvas->Size() * (1.0f / scale - 1.0f);
 }
 

@@ -120,7 +120,7 @@ void FloorUnlockPanel::Update() {
     const float halfPanel = 0.5f * rect->sizeDelta.y * scale;
     const float belowTopBand = canvas->Size().y - TOP_BAND - halfPanel;
     rect->anchoredPosition = {centre.x, std::max(std::min(centre.y, belowTopBand), bottom.y + halfPanel)};
-    go->transform.localScale = glm::vec3(scale, scale, 1.0f);
+    go->transform.SetLocalScale(glm::vec3(scale, scale, 1.0f));
 }
 
 void FloorUnlockPanel::OnCountdown() {

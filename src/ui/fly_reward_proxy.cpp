@@ -74,12 +74,12 @@ glm::vec3 FlyRewardProxy::Position() const {
     if (ItemGO == nullptr) {
         return glm::vec3(0.0f);
     }
-    const glm::vec3 local = ItemGO->transform.localPosition;
+    const glm::vec3 local = ItemGO->transform.LocalPosition();
     return {local.x / UNITS, local.y / UNITS, Z_POS};
 }
 
 void FlyRewardProxy::PlaceAt(glm::vec3 point) {
-    ItemGO->transform.localPosition = ToLocal(point);
+    ItemGO->transform.SetLocalPosition(ToLocal(point));
 }
 
 void FlyRewardProxy::StopMove() {
@@ -160,8 +160,8 @@ void FlyRewardProxy::OnShowFlyReward() {
     if (!factories.AutoCollect) {
         candidates[count++] = FlyRewardType::AutoCollect;
     }
-    curRewardType =
-        candidates[static_cast<size_t>(Services::GetPresentationRandom().RangeInt(0, static_cast<int>(count)))];
+    curRewardType = candidates[static_cast<size_t>(
+        Services::GetPresentationRandom().RangeInt(0, static_cast<int>(count)))];
     reward = curRewardType == FlyRewardType::Coin ? income * COIN_SECONDS : 0.0;
     const std::string_view model = ModelName(curRewardType);
     for (GameObject* item : rewardModelList) {

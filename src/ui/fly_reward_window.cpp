@@ -85,7 +85,7 @@ void FlyRewardWindow::RefreshTexts() {
 
 void FlyRewardWindow::OnPreOpen() {
     if (bg != nullptr) {
-        bg->transform.localScale = glm::vec3(0.0f);
+        bg->transform.SetLocalScale(glm::vec3(0.0f));
     }
 }
 

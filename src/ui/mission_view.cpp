@@ -37,7 +37,7 @@ void MissionView::SetData(MissionInfo* info, bool slideIn) {
     if (slideIn) {
         Slide(-SLIDE_DISTANCE, 0.0f, nullptr);
     } else if (!IsAnimating() && bg != nullptr) {
-        bg->transform.localPosition.x = 0.0f;
+        SlideTo(0.0f);
     }
 }
 
@@ -63,8 +63,14 @@ bool MissionView::IsAnimating() const {
 void MissionView::StopAnim() {
     TweenMgr::Instance().Kill(slide_);
     if (bg != nullptr) {
-        bg->transform.localPosition.x = 0.0f;
+        SlideTo(0.0f);
     }
+}
+
+void MissionView::SlideTo(float x) {
+    glm::vec3 position = bg->transform.LocalPosition();
+    position.x = x;
+    bg->transform.SetLocalPosition(position);
 }
 
 void MissionView::Slide(float from, float to, std::function<void()> done) {
@@ -76,7 +82,7 @@ void MissionView::Slide(float from, float to, std::function<void()> done) {
     }
     TweenMgr& tweens = TweenMgr::Instance();
     tweens.Kill(slide_);
-    bg->transform.localPosition.x = from;
+    SlideTo(from);
     Tween& tween = tweens.MoveLocal(*bg, glm::vec3(to, 0.0f, 0.0f), SLIDE_SECONDS).SetUnscaled();
     if (done) {
         tween.OnComplete(std::move(done));

@@ -42,6 +42,8 @@ class MissionView {
 
   private:
     void Slide(float from, float to, std::function<void()> done);
+    // Places the sliding background at x, where it stands still.
+    void SlideTo(float x);
 
     TweenHandle slide_;
 };

@@ -13,7 +13,7 @@ void UiEffects::Burst(GameObject* fx) {
     TweenMgr& tweens = TweenMgr::Instance();
     tweens.KillTarget(fx);
     fx->SetActive(true);
-    fx->transform.localScale = glm::vec3(0.5f);
+    fx->transform.SetLocalScale(glm::vec3(0.5f));
     tweens.Scale(*fx, glm::vec3(1.6f), BURST_TIME).SetEase(Ease::OutQuad).SetUnscaled().OnComplete([fx] {
         fx->SetActive(false);
     });
@@ -31,7 +31,7 @@ void UiEffects::PopIn(GameObject* object, float seconds) {
         return;
     }
     TweenMgr::Instance().KillTarget(object);
-    object->transform.localScale = glm::vec3(0.0f);
+    object->transform.SetLocalScale(glm::vec3(0.0f));
     TweenMgr::Instance().Scale(*object, glm::vec3(1.0f), seconds).SetEase(Ease::OutBack).SetUnscaled();
 }
 

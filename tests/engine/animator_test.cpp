@@ -84,14 +84,14 @@ TEST_F(AnimatorTest, TriggersAreUsedUpByTheirTransitionOrReset) {
     animator->Advance(0.0f);
     EXPECT_EQ(animator->CurrentState(), "Jump");
     animator->Advance(0.25f);
-    EXPECT_NEAR(dog->transform.localPosition.y, 1.0f, 1e-5f);
-    EXPECT_NEAR(dog->transform.localScale.y, 1.1f, 1e-5f);
+    EXPECT_NEAR(dog->transform.LocalPosition().y, 1.0f, 1e-5f);
+    EXPECT_NEAR(dog->transform.LocalScale().y, 1.1f, 1e-5f);
     // The trigger was consumed: the jump plays once and lands in Idle at its exit time.
     animator->Advance(0.5f);
     EXPECT_EQ(animator->CurrentState(), "Jump");
     animator->Advance(0.25f);
     EXPECT_EQ(animator->CurrentState(), "Idle");
-    EXPECT_NEAR(dog->transform.localPosition.y, 0.0f, 1e-5f);
+    EXPECT_NEAR(dog->transform.LocalPosition().y, 0.0f, 1e-5f);
 
     animator->SetTrigger("Jump");
     animator->ResetTrigger("Jump");
@@ -112,6 +112,50 @@ TEST_F(AnimatorTest, TransitionsAddedAfterTheFirstAdvanceStillFire) {
     animator->Play("Idle");
     animator->Advance(0.1f);
     EXPECT_EQ(animator->CurrentState(), "Idle") << "the trigger was used up";
+}
+
+// An animator that found no transition to take stops looking until something its transitions
+// test changes; every such change must wake it, and a state left at an exit time never rests.
+TEST_F(AnimatorTest, AnAnimatorAtRestWakesForEveryChangeItsTransitionsTest) {
+    struct Case {
+        const char* change;
+        void (*apply)(Animator& animator);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"nothing", [](Animator&) {}, "Idle"},
+        {"a float past its threshold", [](Animator& a) { a.SetFloat("Speed_f", 0.5f); }, "Run"},
+        {"a bool", [](Animator& a) { a.SetBool("Sit", true); }, "Sit"},
+        {"a trigger", [](Animator& a) { a.SetTrigger("Jump"); }, "Jump"},
+        {"a float set and put back before the step",
+         [](Animator& a) {
+             a.SetFloat("Speed_f", 0.5f);
+             a.SetFloat("Speed_f", 0.0f);
+         },
+         "Idle"},
+        {"a way out added to the state it rests in", [](Animator& a) { a.AddTransition("Idle", "Sit", {}); },
+         "Sit"},
+        {"a state entered by name and played to its exit time",
+         [](Animator& a) {
+             a.Play("Jump");
+             for (int step = 0; step < 3; ++step) {
+                 a.Advance(0.3f);
+                 EXPECT_EQ(a.CurrentState(), "Jump");
+             }
+         },
+         "Idle"},
+    };
+    for (const Case& c : cases) {
+        Animator* resting = Scene::Current().Create("Resting")->AddComponent<Animator>();
+        resting->Configure(nlohmann::json::parse(DOG));
+        for (int step = 0; step < 4; ++step) {
+            resting->Advance(0.3f);
+        }
+        ASSERT_EQ(resting->CurrentState(), "Idle") << c.change;
+        c.apply(*resting);
+        resting->Advance(0.3f);
+        EXPECT_EQ(resting->CurrentState(), c.expected) << c.change;
+    }
 }
 
 TEST_F(AnimatorTest, UnknownNamesLogOnceAndChangeNothing) {

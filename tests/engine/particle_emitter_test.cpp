@@ -116,7 +116,7 @@ TEST_F(ParticleEmitterTest, DrawsOneWorldQuadPerLiveParticleSizedAndTintedByAge)
     ParticleEmitter& emitter = MakeEmitter(R"({"burst": 3, "rate": 0, "speedMin": 0, "speedMax": 0,
         "lifetimeMin": 1, "lifetimeMax": 1, "startSize": 1, "endSize": 3, "sprite": "fx/coin",
         "startColor": [1, 1, 1, 1], "endColor": [1, 0, 0, 0]})");
-    emitter.gameObject()->transform.localPosition = {2, 3, 4};
+    emitter.gameObject()->transform.SetLocalPosition({2, 3, 4});
     emitter.Play();
     emitter.Simulate(0.5f);
     QuadRecorder renderer;

@@ -94,10 +94,10 @@ TEST_F(PathComponentTest, RotationFacesAlongThePathAndTurnsWithTheObject) {
                glm::normalize(glm::vec3(1, 0, 1)), 1e-2f);
 
     Transform& transform = path.gameObject()->transform;
-    transform.localPosition = {100, 5, 0};
+    transform.SetLocalPosition({100, 5, 0});
     transform.SetLocalEulerDegrees({0, 90, 0});
     ExpectNear(path.PointAt(0.0f), {100, 5, 0});
-    ExpectNear(path.RotationAt(1.0f) * glm::vec3(0, 0, 1), transform.localRotation * glm::vec3(1, 0, 0));
+    ExpectNear(path.RotationAt(1.0f) * glm::vec3(0, 0, 1), transform.LocalRotation() * glm::vec3(1, 0, 0));
 
     // A segment going straight up still has a rotation, and it points up.
     const PathComponent& up = MakePath({{0, 0, 0}, {0, 5, 0}});
@@ -106,11 +106,11 @@ TEST_F(PathComponentTest, RotationFacesAlongThePathAndTurnsWithTheObject) {
 
 TEST_F(PathComponentTest, PathsWithoutExtentAnswerTheirPointAndNoNaN) {
     GameObject* owner = Scene::Current().Create("Empty");
-    owner->transform.localPosition = {3, 4, 5};
+    owner->transform.SetLocalPosition({3, 4, 5});
     const auto* empty = owner->AddComponent<PathComponent>();
     EXPECT_EQ(empty->Length(), 0.0f);
     ExpectNear(empty->PointAt(7.0f), {3, 4, 5});
-    EXPECT_EQ(empty->RotationAt(7.0f), owner->transform.localRotation);
+    EXPECT_EQ(empty->RotationAt(7.0f), owner->transform.LocalRotation());
 
     const PathComponent& single = MakePath({{1, 2, 3}});
     ExpectNear(single.PointAt(-4.0f, EndOfPath::Loop), {1, 2, 3});
@@ -145,7 +145,7 @@ TEST_F(PathComponentTest, ConfiguredFromATemplateOrFromItsChildren) {
     auto* childPath = byChildren->AddComponent<PathComponent>();
     childPath->Configure(nlohmann::json::parse(R"({"end": "Loop"})"));
     for (float x : {0.0f, 3.0f, 6.0f}) {
-        byChildren->CreateChild("p")->transform.localPosition = {x, 1, 0};
+        byChildren->CreateChild("p")->transform.SetLocalPosition({x, 1, 0});
     }
     EXPECT_NEAR(childPath->Length(), 6.0f, 1e-4f);
     ExpectNear(childPath->PointAt(7.0f), {1, 1, 0});

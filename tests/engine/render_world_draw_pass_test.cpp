@@ -39,7 +39,9 @@ class WorldDrawPassTest : public testing::Test {
     void TearDown() override { Scene::ResetForTest(); }
 
     SpriteRenderer* Sprite(GameObject* object, std::string name, float z = 0.0f) {
-        object->transform.localPosition.z = z;
+        glm::vec3 position = object->transform.LocalPosition();
+        position.z = z;
+        object->transform.SetLocalPosition(position);
         auto* sprite = object->AddComponent<SpriteRenderer>();
         sprite->sprite = std::move(name);
         return sprite;
@@ -81,10 +83,10 @@ TEST_F(WorldDrawPassTest, FarthestFirstThenTreeOrderSkippingWhatIsHidden) {
 
 TEST_F(WorldDrawPassTest, PositionScaleAndRotationComeFromTheWorldTransform) {
     GameObject* parent = Scene::Current().Create("Parent");
-    parent->transform.localPosition = {2.0f, 3.0f, 0.0f};
-    parent->transform.localScale = {2.0f, 2.0f, 1.0f};
+    parent->transform.SetLocalPosition({2.0f, 3.0f, 0.0f});
+    parent->transform.SetLocalScale({2.0f, 2.0f, 1.0f});
     GameObject* child = parent->CreateChild("Child");
-    child->transform.localPosition = {1.0f, 0.0f, 0.5f};
+    child->transform.SetLocalPosition({1.0f, 0.0f, 0.5f});
     child->transform.SetLocalEulerDegrees({0.0f, 0.0f, 30.0f});
     SpriteRenderer* sprite = Sprite(child, "dogs/corgi", 0.5f);
     sprite->size = {1.5f, 1.0f};

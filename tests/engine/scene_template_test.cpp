@@ -56,9 +56,9 @@ TEST_F(SceneTemplateTest, BuildsTheTreeWithTransformsAndComponents) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Parent(), parent);
     EXPECT_EQ(window->Name(), "Window");
-    EXPECT_EQ(window->transform.localPosition, glm::vec3(1, 2, 3));
+    EXPECT_EQ(window->transform.LocalPosition(), glm::vec3(1, 2, 3));
     EXPECT_NEAR(window->transform.LocalEulerDegrees().z, 30.0f, 1e-3f);
-    EXPECT_EQ(window->transform.localScale, glm::vec3(2, 2, 2));
+    EXPECT_EQ(window->transform.LocalScale(), glm::vec3(2, 2, 2));
     ASSERT_NE(window->GetComponent<LabelProbe>(), nullptr);
     EXPECT_EQ(window->GetComponent<LabelProbe>()->text, "hello");
     EXPECT_TRUE(window->GetComponent<LabelProbe>()->awakeWhenConfigured);

@@ -42,21 +42,21 @@ TEST_F(SceneTest, FindWalksSlashPaths) {
 TEST_F(SceneTest, WorldPositionFollowsParents) {
     GameObject* root = scene.Create("Root");
     GameObject* child = root->CreateChild("Child");
-    root->transform.localPosition = {10.0f, 0.0f, 0.0f};
-    root->transform.localScale = {2.0f, 2.0f, 2.0f};
-    child->transform.localPosition = {1.0f, 1.0f, 0.0f};
+    root->transform.SetLocalPosition({10.0f, 0.0f, 0.0f});
+    root->transform.SetLocalScale({2.0f, 2.0f, 2.0f});
+    child->transform.SetLocalPosition({1.0f, 1.0f, 0.0f});
     const glm::vec3 world = child->transform.WorldPosition();
     EXPECT_FLOAT_EQ(world.x, 12.0f);
     EXPECT_FLOAT_EQ(world.y, 2.0f);
     child->transform.SetWorldPosition({0.0f, 0.0f, 0.0f});
-    EXPECT_FLOAT_EQ(child->transform.localPosition.x, -5.0f);
+    EXPECT_FLOAT_EQ(child->transform.LocalPosition().x, -5.0f);
 }
 
 TEST_F(SceneTest, WorldRotationComposesTheChainLikeTheMatrices) {
     GameObject* root = scene.Create("Root");
     GameObject* child = root->CreateChild("Child");
     root->transform.SetLocalEulerDegrees({0.0f, 0.0f, 90.0f});
-    root->transform.localScale = glm::vec3(2.0f);
+    root->transform.SetLocalScale(glm::vec3(2.0f));
     child->transform.SetLocalEulerDegrees({0.0f, 30.0f, 45.0f});
     const glm::quat fromMatrices =
         glm::normalize(glm::quat_cast(glm::mat3(child->transform.WorldMatrix()) / 2.0f));
@@ -74,16 +74,30 @@ struct CacheCase {
 TEST_F(SceneTest, CachedWorldPositionFollowsEveryChangeUpTheChain) {
     const CacheCase cases[] = {
         {"nothing", [](GameObject&, GameObject&, GameObject&) {}, {11, 1, 0}},
-        {"a grandparent's field written in place",
-         [](GameObject& top, GameObject&, GameObject&) { top.transform.localPosition.x = 20.0f; },
+        {"a grandparent's position",
+         [](GameObject& top, GameObject&, GameObject&) {
+             top.transform.SetLocalPosition({20.0f, 0.0f, 0.0f});
+         },
          {21, 1, 0}},
+        {"a grandparent's position, the parent read in between",
+         [](GameObject& top, GameObject& parent, GameObject&) {
+             top.transform.SetLocalPosition({20.0f, 0.0f, 0.0f});
+             ASSERT_EQ(parent.transform.WorldPosition(), glm::vec3(20, 0, 0));
+         },
+         {21, 1, 0}},
+        {"the parent, then the grandparent once the parent is already stale",
+         [](GameObject& top, GameObject& parent, GameObject&) {
+             parent.transform.SetLocalPosition({0.0f, 3.0f, 0.0f});
+             top.transform.SetLocalPosition({20.0f, 0.0f, 0.0f});
+         },
+         {21, 4, 0}},
         {"a parent's rotation",
          [](GameObject&, GameObject& parent, GameObject&) {
              parent.transform.SetLocalEulerDegrees({0, 0, 90});
          },
          {9, 1, 0}},
         {"a grandparent's scale",
-         [](GameObject& top, GameObject&, GameObject&) { top.transform.localScale = glm::vec3(2.0f); },
+         [](GameObject& top, GameObject&, GameObject&) { top.transform.SetLocalScale(glm::vec3(2.0f)); },
          {12, 2, 0}},
         {"a move under another parent",
          [](GameObject&, GameObject& parent, GameObject& other) { parent.SetParent(&other); },
@@ -97,9 +111,9 @@ TEST_F(SceneTest, CachedWorldPositionFollowsEveryChangeUpTheChain) {
         GameObject* parent = top->CreateChild("Parent");
         GameObject* child = parent->CreateChild("Child");
         GameObject* other = scene.Create("Other");
-        top->transform.localPosition = {10.0f, 0.0f, 0.0f};
-        other->transform.localPosition = {-5.0f, 0.0f, 0.0f};
-        child->transform.localPosition = {1.0f, 1.0f, 0.0f};
+        top->transform.SetLocalPosition({10.0f, 0.0f, 0.0f});
+        other->transform.SetLocalPosition({-5.0f, 0.0f, 0.0f});
+        child->transform.SetLocalPosition({1.0f, 1.0f, 0.0f});
         ASSERT_EQ(child->transform.WorldPosition(), glm::vec3(11, 1, 0));
         c.apply(*top, *parent, *other);
         const glm::vec3 world = child->transform.WorldPosition();

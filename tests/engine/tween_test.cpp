@@ -45,9 +45,9 @@ TEST_F(TweenTest, MovesWithEasingFiresUpdatesAndCompletesOnce) {
         ++completions;
     });
     Run(0.5f);
-    EXPECT_NEAR(box->transform.localPosition.x, 2.5f, 1e-4f);
+    EXPECT_NEAR(box->transform.LocalPosition().x, 2.5f, 1e-4f);
     Run(1.0f);
-    EXPECT_FLOAT_EQ(box->transform.localPosition.x, 10.0f);
+    EXPECT_FLOAT_EQ(box->transform.LocalPosition().x, 10.0f);
     EXPECT_EQ(updates, 10);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(mgr.ActiveCount(), 0u);
@@ -81,7 +81,7 @@ TEST_F(TweenTest, SequenceRunsItsStepsAndCallbacksInOrder) {
     EXPECT_EQ(trace, (std::vector<std::string>{"move", "callback 1", "joined"}));
     Run(0.25f, 0.25f);
     EXPECT_EQ(trace, (std::vector<std::string>{"move", "callback 1", "joined", "by 5"}));
-    EXPECT_FLOAT_EQ(box->transform.localPosition.x, 15.0f);
+    EXPECT_FLOAT_EQ(box->transform.LocalPosition().x, 15.0f);
     Run(0.5f, 0.25f);
     EXPECT_EQ(trace,
               (std::vector<std::string>{"move", "callback 1", "joined", "by 5", "callback 2", "sequence"}));
@@ -137,19 +137,19 @@ TEST_F(TweenTest, KillByTargetStopsOnlyThatTargetAndCanCompleteFirst) {
     Run(0.5f);
 
     EXPECT_EQ(mgr.KillTarget(box), 2);
-    const glm::vec3 stoppedAt = box->transform.localPosition;
+    const glm::vec3 stoppedAt = box->transform.LocalPosition();
     EXPECT_EQ(mgr.KillTarget(&animator, true), 1);
     EXPECT_FLOAT_EQ(speed, 1.0f);
     Run(1.0f);
     EXPECT_TRUE(trace.empty());
-    EXPECT_EQ(box->transform.localPosition, stoppedAt);
-    EXPECT_FLOAT_EQ(other->transform.localPosition.x, 10.0f);
+    EXPECT_EQ(box->transform.LocalPosition(), stoppedAt);
+    EXPECT_FLOAT_EQ(other->transform.LocalPosition().x, 10.0f);
     EXPECT_FALSE(mgr.IsActive(otherMove));
 
     const TweenHandle move =
         mgr.MoveLocal(*box, {0, 0, 0}, 1.0f).OnComplete([&] { trace.push_back("done"); }).Handle();
     mgr.Kill(move, true);
-    EXPECT_EQ(box->transform.localPosition, glm::vec3(0.0f));
+    EXPECT_EQ(box->transform.LocalPosition(), glm::vec3(0.0f));
     EXPECT_EQ(trace, std::vector<std::string>{"done"});
     EXPECT_EQ(mgr.KillTarget(box), 0);
 }
@@ -223,8 +223,8 @@ TEST_F(TweenTest, ZeroAndBrokenDurationsJumpToTheEndOnTheNextUpdate) {
     EXPECT_FLOAT_EQ(image.alpha, 1.0f);
     mgr.Update(0.0f, 0.0f);
     EXPECT_FLOAT_EQ(image.alpha, 0.0f);
-    EXPECT_EQ(box->transform.localPosition, glm::vec3(4, 0, 0));
-    EXPECT_EQ(box->transform.localScale, glm::vec3(2, 2, 2));
+    EXPECT_EQ(box->transform.LocalPosition(), glm::vec3(4, 0, 0));
+    EXPECT_EQ(box->transform.LocalScale(), glm::vec3(2, 2, 2));
     Run(1.0f);
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(completions, 1);
@@ -233,14 +233,14 @@ TEST_F(TweenTest, ZeroAndBrokenDurationsJumpToTheEndOnTheNextUpdate) {
     // A value that is not a number never reaches the target.
     mgr.MoveLocal(*box, {std::numeric_limits<float>::infinity(), 0, 0}, 1.0f);
     Run(1.0f);
-    EXPECT_EQ(box->transform.localPosition, glm::vec3(4, 0, 0));
+    EXPECT_EQ(box->transform.LocalPosition(), glm::vec3(4, 0, 0));
     EXPECT_TRUE(log.Contains("the end value is not a number"));
 }
 
 TEST_F(TweenTest, DelayUnscaledTimeRotationModesAndPaths) {
     mgr.MoveLocal(*box, {10, 0, 0}, 1.0f).SetEase(Ease::Linear).SetUnscaled().SetDelay(0.5f);
     mgr.Update(0.0f, 1.0f);
-    EXPECT_NEAR(box->transform.localPosition.x, 5.0f, 1e-4f);
+    EXPECT_NEAR(box->transform.LocalPosition().x, 5.0f, 1e-4f);
 
     GameObject* wheel = Scene::Current().Create("Wheel");
     mgr.RotateLocal(*wheel, {0, 0, 1080}, 3.0f)
@@ -251,20 +251,20 @@ TEST_F(TweenTest, DelayUnscaledTimeRotationModesAndPaths) {
     mgr.RotateLocal(*dial, {0, 0, 270}, 1.0f).SetEase(Ease::Linear);
     mgr.Update(0.25f, 0.25f);
     // The wheel spins the long way (90 degrees a quarter second), the dial turns the short way.
-    EXPECT_NEAR(glm::dot(wheel->transform.localRotation, glm::quat(glm::radians(glm::vec3(0, 0, 90)))), 1.0f,
-                1e-4f);
-    EXPECT_NEAR(
-        std::fabs(glm::dot(dial->transform.localRotation, glm::quat(glm::radians(glm::vec3(0, 0, -22.5f))))),
-        1.0f, 1e-4f);
+    EXPECT_NEAR(glm::dot(wheel->transform.LocalRotation(), glm::quat(glm::radians(glm::vec3(0, 0, 90)))),
+                1.0f, 1e-4f);
+    EXPECT_NEAR(std::fabs(glm::dot(dial->transform.LocalRotation(),
+                                   glm::quat(glm::radians(glm::vec3(0, 0, -22.5f))))),
+                1.0f, 1e-4f);
 
     GameObject* coin = Scene::Current().Create("Coin");
     const std::vector<glm::vec3> route = {{5, 3, 0}, {10, 0, 0}};
     float highest = 0.0f;
     mgr.MovePath(*coin, route, 1.0f).SetEase(Ease::Linear).OnUpdate([&] {
-        highest = std::max(highest, coin->transform.localPosition.y);
+        highest = std::max(highest, coin->transform.LocalPosition().y);
     });
     Run(1.0f);
-    EXPECT_EQ(coin->transform.localPosition, glm::vec3(10, 0, 0));
+    EXPECT_EQ(coin->transform.LocalPosition(), glm::vec3(10, 0, 0));
     EXPECT_NEAR(highest, 3.0f, 0.05f);
 }
 

@@ -92,8 +92,8 @@ TEST_F(UiControlsTest, ChildrenLayOutInsideTheirParentsMovedAndScaledRect) {
     GameObject* panel =
         MakeRect(canvas, "panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400}});
     GameObject* corner = MakeRect(panel, "corner", {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {100, 50}});
-    panel->transform.localScale = glm::vec3(2.0f);
-    panel->transform.localPosition = glm::vec3(10.0f, -20.0f, 0.0f);
+    panel->transform.SetLocalScale(glm::vec3(2.0f));
+    panel->transform.SetLocalPosition(glm::vec3(10.0f, -20.0f, 0.0f));
     const UiRect rect = RectOf(*corner);
     // The panel's pivot sits at (550, 940); its top-right corner is 200 of its units away, doubled.
     EXPECT_FLOAT_EQ(rect.Max().x, 550.0f + 400.0f);

@@ -46,7 +46,8 @@ TEST_F(ObjectPoolTest, CopiesAreNamedCloneAndHungUnderThePool) {
     EXPECT_EQ(first->Name(), "Env(Clone)");
     EXPECT_EQ(first->Parent(), Pool().PoolTrans());
     EXPECT_NE(first->Find("Camera"), nullptr);
-    EXPECT_EQ(first->transform.localPosition, glm::vec3(1, 2, 3)) << "no reset keeps the template's position";
+    EXPECT_EQ(first->transform.LocalPosition(), glm::vec3(1, 2, 3))
+        << "no reset keeps the template's position";
     EXPECT_TRUE(first->ActiveSelf());
 }
 
@@ -68,19 +69,19 @@ TEST_F(ObjectPoolTest, ResetPlacesTheObjectAtItsParentsOrigin) {
     GameObject* dog = Pool().Get("Dogs", "Pug", parent, false);
     ASSERT_NE(dog, nullptr);
     EXPECT_EQ(dog->Parent(), parent);
-    dog->transform.localPosition = glm::vec3(5, 0, 0);
+    dog->transform.SetLocalPosition(glm::vec3(5, 0, 0));
     dog->transform.SetLocalEulerDegrees(glm::vec3(0, 90, 0));
 
     Pool().Recycle(dog, false);
     EXPECT_EQ(dog->Parent(), parent) << "without reset the idle object waits under its last parent";
-    EXPECT_EQ(Pool().Get("Dogs", "Pug", parent, false)->transform.localPosition, glm::vec3(5, 0, 0));
+    EXPECT_EQ(Pool().Get("Dogs", "Pug", parent, false)->transform.LocalPosition(), glm::vec3(5, 0, 0));
 
     Pool().Recycle(dog, true);
     EXPECT_EQ(dog->Parent(), Pool().PoolTrans());
     GameObject* reset = Pool().Get("Dogs", "Pug", true);
     EXPECT_EQ(reset, dog);
-    EXPECT_EQ(reset->transform.localPosition, glm::vec3(0.0f));
-    EXPECT_EQ(reset->transform.localRotation, glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(reset->transform.LocalPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(reset->transform.LocalRotation(), glm::quat(1, 0, 0, 0));
 }
 
 // A building destroyed for good takes the idle dogs waiting under it along: the pool must not hand

@@ -36,8 +36,9 @@ TEST_F(AdaptTest, TheAspectRatioPicksTheScreenClassAndTheScale) {
         EXPECT_EQ(ClassifyScreen(c.screen), c.screenClass) << c.screen.x << "x" << c.screen.y;
         UiScreen::SetSize(c.screen);
         RunUiFrames(1);
-        EXPECT_FLOAT_EQ(panel->transform.localScale.x, c.scale) << "re-applied after the resize";
-        EXPECT_FLOAT_EQ(panel->transform.localPosition.y, c.screenClass == ScreenClass::Tablet ? 30.0f : 0.0f)
+        EXPECT_FLOAT_EQ(panel->transform.LocalScale().x, c.scale) << "re-applied after the resize";
+        EXPECT_FLOAT_EQ(panel->transform.LocalPosition().y,
+                        c.screenClass == ScreenClass::Tablet ? 30.0f : 0.0f)
             << "the offset is added once, not once per resize";
     }
 }

@@ -53,7 +53,7 @@ TEST_F(FitHeightTest, ATallCardShrinksToTheLandscapeHeightAndTheRootStillCoversT
         UiScreen::SetSize(c.screen);
         RunUiFrames(1);
         const glm::vec2 size = canvas.Size();
-        EXPECT_NEAR(root->transform.localScale.x, c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(root->transform.LocalScale().x, c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y;
         const UiRect covered = UiLayout::SpaceOf(*cover)->CanvasRect();
         EXPECT_NEAR(covered.size.x, size.x, 0.5f) << "the cover spans the screen";
         EXPECT_NEAR(covered.size.y, size.y, 0.5f);

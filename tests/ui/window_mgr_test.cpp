@@ -189,12 +189,12 @@ TEST_F(WindowMgrTest, AnimationsRunOnUnscaledTimeAndACloseStopsTheOpening) {
     Time::SetTimeScale(0.0f);
     Mgr().OpenWindow<Animated>();
     GameObject& window = ObjectOf("Animated");
-    EXPECT_EQ(window.transform.localScale, glm::vec3(0.0f));
+    EXPECT_EQ(window.transform.LocalScale(), glm::vec3(0.0f));
     RunUiFrames(17);
     EXPECT_EQ(events, (std::vector<std::string>{"Animated:OnPreOpen"})) << "0.3 s have not passed";
     RunUiFrames(2);
     EXPECT_EQ(events.back(), "Animated:OnOpen");
-    EXPECT_EQ(window.transform.localScale, glm::vec3(1.0f));
+    EXPECT_EQ(window.transform.LocalScale(), glm::vec3(1.0f));
 
     Mgr().CloseWindow<Animated>();
     RunUiFrames(9);

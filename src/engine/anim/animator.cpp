@@ -77,6 +77,7 @@ void Animator::UseGraph(std::shared_ptr<const AnimatorGraph> graph) {
     graph_ = std::move(graph);
     ownGraph_.reset();
     values_.clear();
+    settled_ = false;
     for (const AnimatorGraph::Param& param : graph_->Params()) {
         values_.push_back(param.defaultValue);
     }
@@ -101,6 +102,7 @@ void Animator::AddParameter(std::string name, AnimatorParamType type, float defa
     AnimatorGraph& graph = OwnGraph();
     graph.AddParameter(std::move(name), type, defaultValue);
     values_.push_back(graph.Params().back().defaultValue);
+    settled_ = false;
 }
 
 void Animator::AddState(std::string name, AnimatorClip clip, float stateSpeed) {
@@ -115,6 +117,7 @@ void Animator::AddTransition(std::string_view from, std::string_view to,
     if (!OwnGraph().AddTransition(from, to, std::move(conditions), exitTime)) {
         Log::ErrorF("Animator on {}: no transition from {} to {}, unknown state", OwnerName(), from, to);
     }
+    settled_ = false;
 }
 
 int Animator::FindParam(std::string_view name, AnimatorParamType type) const {
@@ -132,7 +135,7 @@ int Animator::FindParam(std::string_view name, AnimatorParamType type) const {
 
 void Animator::SetBool(std::string_view name, bool value) {
     if (const int i = FindParam(name, AnimatorParamType::Bool); i >= 0) {
-        values_[i] = value ? 1.0f : 0.0f;
+        SetValue(i, value ? 1.0f : 0.0f);
     }
 }
 
@@ -143,7 +146,7 @@ bool Animator::GetBool(std::string_view name) const {
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (const int i = FindParam(name, AnimatorParamType::Float); i >= 0 && std::isfinite(value)) {
-        values_[i] = value;
+        SetValue(i, value);
     }
 }
 
@@ -154,13 +157,13 @@ float Animator::GetFloat(std::string_view name) const {
 
 void Animator::SetTrigger(std::string_view name) {
     if (const int i = FindParam(name, AnimatorParamType::Trigger); i >= 0) {
-        values_[i] = 1.0f;
+        SetValue(i, 1.0f);
     }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     if (const int i = FindParam(name, AnimatorParamType::Trigger); i >= 0) {
-        values_[i] = 0.0f;
+        SetValue(i, 0.0f);
     }
 }
 
@@ -173,9 +176,26 @@ void Animator::Play(std::string_view state) {
     Enter(index);
 }
 
+void Animator::SetValue(int param, float value) {
+    if (values_[param] != value) {
+        values_[param] = value;
+        settled_ = false;
+    }
+}
+
+bool Animator::LeavesOnTime() const {
+    for (const int index : graph_->Leaving(current_)) {
+        if (graph_->TransitionAt(index).exitTime >= 0.0f) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Animator::Enter(int state) {
     current_ = state;
     stateTime_ = 0.0f;
+    settled_ = false;
     ApplyCurve();
 }
 
@@ -211,6 +231,9 @@ void Animator::Advance(float seconds) {
     }
     // The state being left still shows where its clock got to (a jump lands before it ends).
     ApplyCurve();
+    if (settled_) {
+        return;
+    }
     for (const int index : graph_->Leaving(current_)) {
         const AnimatorGraph::Transition& transition = graph_->TransitionAt(index);
         if (Holds(transition)) {
@@ -223,6 +246,7 @@ void Animator::Advance(float seconds) {
             return;
         }
     }
+    settled_ = !LeavesOnTime();
 }
 
 const AnimatorClip* Animator::CurrentClip() const {
@@ -281,9 +305,15 @@ void Animator::ApplyCurve() const {
     const float span = to.time - from.time;
     const float blend = span > 0.0f ? std::clamp((time - from.time) / span, 0.0f, 1.0f) : 0.0f;
     Transform& transform = gameObject()->transform;
-    transform.localPosition = glm::mix(from.position, to.position, blend);
-    transform.SetLocalEulerDegrees(glm::mix(from.eulerDegrees, to.eulerDegrees, blend));
-    transform.localScale = glm::mix(from.scale, to.scale, blend);
+    transform.SetLocalPosition(glm::mix(from.position, to.position, blend));
+    const glm::vec3 euler = glm::mix(from.eulerDegrees, to.eulerDegrees, blend);
+    if (!curveRotationBuilt_ || euler != curveEuler_) {
+        curveRotation_ = glm::quat(glm::radians(euler));
+        curveEuler_ = euler;
+        curveRotationBuilt_ = true;
+    }
+    transform.SetLocalRotation(curveRotation_);
+    transform.SetLocalScale(glm::mix(from.scale, to.scale, blend));
 }
 
 }  // namespace pawtel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,6 +79,9 @@ class Animator : public Component {
     // Index of the parameter, or -1 after reporting it.
     int FindParam(std::string_view name, AnimatorParamType type) const;
     bool Holds(const AnimatorGraph::Transition& transition) const;
+    void SetValue(int param, float value);
+    // True when a way out of the current state waits for a share of its clip to play.
+    bool LeavesOnTime() const;
     void Enter(int state);
     void ApplyCurve() const;
     const AnimatorClip* CurrentClip() const;
@@ -92,6 +97,15 @@ class Animator : public Component {
     mutable std::vector<std::string> reported_;
     int current_ = -1;
     float stateTime_ = 0.0f;
+    // Set when the last look found no transition to take and none of the current state's ways out
+    // waits for an exit time: their conditions test only the parameters, so until a parameter
+    // changes or another state is entered, looking again would find nothing again.
+    bool settled_ = false;
+    // The rotation last built from the curve's angles: most curves keep their angles while they
+    // move and scale, and building a rotation from angles costs three sines and cosines.
+    mutable glm::vec3 curveEuler_{0.0f};
+    mutable glm::quat curveRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool curveRotationBuilt_ = false;
 };
 
 }  // namespace pawtel

@@ -47,7 +47,7 @@ void PathComponent::UseChildren() {
     points_.clear();
     if (gameObject() != nullptr) {
         for (const auto& child : gameObject()->Children()) {
-            points_.push_back(child->transform.localPosition);
+            points_.push_back(child->transform.LocalPosition());
         }
     }
     explicitPoints_ = true;
@@ -62,7 +62,7 @@ const CatmullRomCurve& PathComponent::Curve() const {
         } else {
             std::vector<glm::vec3> children;
             for (const auto& child : gameObject()->Children()) {
-                children.push_back(child->transform.localPosition);
+                children.push_back(child->transform.LocalPosition());
             }
             curve_.Build(children, closed_, resolution);
         }

@@ -15,19 +15,19 @@ constexpr float NEARLY_VERTICAL = 0.9999f;
 }  // namespace
 
 glm::quat WorldRotation(const Transform& transform) {
-    glm::quat rotation = transform.localRotation;
+    glm::quat rotation = transform.LocalRotation();
     for (const GameObject* parent = transform.gameObject().Parent(); parent != nullptr;
          parent = parent->Parent()) {
-        rotation = parent->transform.localRotation * rotation;
+        rotation = parent->transform.LocalRotation() * rotation;
     }
     return rotation;
 }
 
 void SetWorldRotation(Transform& transform, const glm::quat& rotation) {
     const GameObject* parent = transform.gameObject().Parent();
-    transform.localRotation = parent != nullptr
-                                  ? glm::normalize(glm::inverse(WorldRotation(parent->transform)) * rotation)
-                                  : rotation;
+    transform.SetLocalRotation(parent != nullptr
+                                   ? glm::normalize(glm::inverse(WorldRotation(parent->transform)) * rotation)
+                                   : rotation);
 }
 
 glm::quat LookRotation(const glm::vec3& direction, const glm::quat& fallback) {

@@ -180,16 +180,16 @@ glm::vec3 Tween::CurrentVector() const {
             return object_->transform.WorldPosition();
         case Kind::MoveLocal:
         case Kind::PathLocal:
-            return object_->transform.localPosition;
+            return object_->transform.LocalPosition();
         case Kind::Scale:
-            return object_->transform.localScale;
+            return object_->transform.LocalScale();
         default:
             return glm::degrees(glm::eulerAngles(CurrentRotation()));
     }
 }
 
 glm::quat Tween::CurrentRotation() const {
-    return kind_ == Kind::Rotate ? WorldRotation(object_->transform) : object_->transform.localRotation;
+    return kind_ == Kind::Rotate ? WorldRotation(object_->transform) : object_->transform.LocalRotation();
 }
 
 void Tween::Begin() {
@@ -249,10 +249,10 @@ void Tween::Apply(float eased) {
             object_->transform.SetWorldPosition(glm::mix(startVector_, endVector_, eased));
             break;
         case Kind::MoveLocal:
-            object_->transform.localPosition = glm::mix(startVector_, endVector_, eased);
+            object_->transform.SetLocalPosition(glm::mix(startVector_, endVector_, eased));
             break;
         case Kind::Scale:
-            object_->transform.localScale = glm::mix(startVector_, endVector_, eased);
+            object_->transform.SetLocalScale(glm::mix(startVector_, endVector_, eased));
             break;
         case Kind::Rotate:
         case Kind::RotateLocal: {
@@ -263,7 +263,7 @@ void Tween::Apply(float eased) {
             if (kind_ == Kind::Rotate) {
                 SetWorldRotation(object_->transform, rotation);
             } else {
-                object_->transform.localRotation = rotation;
+                object_->transform.SetLocalRotation(rotation);
             }
             break;
         }
@@ -285,7 +285,7 @@ void Tween::Apply(float eased) {
             break;
         }
         case Kind::PathLocal:
-            object_->transform.localPosition = curve_.PointAt(eased * curve_.Length());
+            object_->transform.SetLocalPosition(curve_.PointAt(eased * curve_.Length()));
             break;
         case Kind::Callback:
             break;

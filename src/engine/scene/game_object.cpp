@@ -46,6 +46,7 @@ void GameObject::SetParent(GameObject* parent) {
     // The subtree takes its new place in the update order, or leaves it under an inactive parent.
     scene.UnlistSubtree(*this);
     parent_ = parent;
+    transform.MarkStale();
     if (parent != nullptr) {
         parent->children_.push_back(std::move(self));
     } else {

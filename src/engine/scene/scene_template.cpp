@@ -71,9 +71,9 @@ GameObject* SceneTemplate::Instantiate(GameObject* parent) const {
 
 GameObject* SceneTemplate::Build(const Node& node, GameObject* parent) const {
     GameObject* object = Scene::Current().Create(node.name, parent);
-    object->transform.localPosition = node.position;
+    object->transform.SetLocalPosition(node.position);
     object->transform.SetLocalEulerDegrees(node.rotation);
-    object->transform.localScale = node.scale;
+    object->transform.SetLocalScale(node.scale);
     object->SetActive(node.active);
     AddComponents(node, *object);
     for (const Node& child : node.children) {

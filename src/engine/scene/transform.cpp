@@ -7,11 +7,6 @@
 namespace pawtel {
 namespace {
 
-std::uint64_t NextStamp() {
-    static std::uint64_t last = 0;
-    return ++last;
-}
-
 const Transform* ParentOf(const GameObject& owner) {
     const GameObject* parent = owner.Parent();
     return parent != nullptr ? &parent->transform : nullptr;
@@ -19,35 +14,59 @@ const Transform* ParentOf(const GameObject& owner) {
 
 }  // namespace
 
-glm::mat4 Transform::LocalMatrix() const {
-    glm::mat4 matrix = glm::translate(glm::mat4(1.0f), localPosition);
-    matrix *= glm::mat4_cast(localRotation);
-    return glm::scale(matrix, localScale);
+void Transform::SetLocalPosition(const glm::vec3& position) {
+    const bool changed = position != localPosition_;
+    localPosition_ = position;
+    if (changed) {
+        MarkStale();
+    }
 }
 
-bool Transform::CacheHolds(const Transform* parent) const {
-    return stamp_ != 0 && parent == builtParent_ &&
-           (parent == nullptr || parent->stamp_ == builtParentStamp_) && localPosition == builtPosition_ &&
-           localRotation == builtRotation_ && localScale == builtScale_;
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    const bool changed = rotation != localRotation_;
+    localRotation_ = rotation;
+    if (changed) {
+        MarkStale();
+    }
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale) {
+    const bool changed = scale != localScale_;
+    localScale_ = scale;
+    if (changed) {
+        MarkStale();
+    }
+}
+
+void Transform::MarkStale() {
+    if (stale_) {
+        return;
+    }
+    stale_ = true;
+    for (const auto& child : owner_.Children()) {
+        child->transform.MarkStale();
+    }
+}
+
+glm::mat4 Transform::LocalMatrix() const {
+    glm::mat4 matrix = glm::translate(glm::mat4(1.0f), localPosition_);
+    matrix *= glm::mat4_cast(localRotation_);
+    return glm::scale(matrix, localScale_);
 }
 
 void Transform::Refresh() const {
+    if (!stale_) {
+        return;
+    }
     const Transform* parent = ParentOf(owner_);
     if (parent != nullptr) {
         parent->Refresh();
     }
-    if (CacheHolds(parent)) {
-        return;
-    }
     const glm::mat4 local = LocalMatrix();
     world_ = parent != nullptr ? parent->world_ * local : local;
-    worldRotation_ = parent != nullptr ? parent->worldRotation_ * localRotation : localRotation;
-    builtPosition_ = localPosition;
-    builtRotation_ = localRotation;
-    builtScale_ = localScale;
-    builtParent_ = parent;
-    builtParentStamp_ = parent != nullptr ? parent->stamp_ : 0;
-    stamp_ = NextStamp();
+    worldRotation_ = parent != nullptr ? parent->worldRotation_ * localRotation_ : localRotation_;
+    stale_ = false;
+    inverseStale_ = true;
 }
 
 const glm::mat4& Transform::WorldMatrix() const {
@@ -57,9 +76,9 @@ const glm::mat4& Transform::WorldMatrix() const {
 
 const glm::mat4& Transform::WorldInverse() const {
     Refresh();
-    if (inverseStamp_ != stamp_) {
+    if (inverseStale_) {
         worldInverse_ = glm::inverse(world_);
-        inverseStamp_ = stamp_;
+        inverseStale_ = false;
     }
     return worldInverse_;
 }
@@ -76,18 +95,18 @@ glm::quat Transform::WorldRotation() const {
 void Transform::SetWorldPosition(const glm::vec3& position) {
     const Transform* parent = ParentOf(owner_);
     if (parent == nullptr) {
-        localPosition = position;
+        SetLocalPosition(position);
         return;
     }
-    localPosition = glm::vec3(parent->WorldInverse() * glm::vec4(position, 1.0f));
+    SetLocalPosition(glm::vec3(parent->WorldInverse() * glm::vec4(position, 1.0f)));
 }
 
 void Transform::SetLocalEulerDegrees(const glm::vec3& degrees) {
-    localRotation = glm::quat(glm::radians(degrees));
+    SetLocalRotation(glm::quat(glm::radians(degrees)));
 }
 
 glm::vec3 Transform::LocalEulerDegrees() const {
-    return glm::degrees(glm::eulerAngles(localRotation));
+    return glm::degrees(glm::eulerAngles(localRotation_));
 }
 
 }  // namespace pawtel

@@ -3,28 +3,29 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include <cstdint>
-
 namespace pawtel {
 
 class GameObject;
 
 // Position, rotation and scale relative to the parent object.
 //
-// The world matrix, its inverse and the world rotation are cached. The local fields are public and
-// written in place all over the game (`localPosition.y = ...`), so instead of setters raising a
-// flag, the cache remembers the local values and the parent's build it was made from: it is stale
-// exactly when one of those differs, which no write can slip past. Checking it walks up the chain
-// comparing a few floats per object instead of building and multiplying a matrix per object.
+// The world matrix, its inverse and the world rotation are cached. Every write of a local value
+// goes through a setter, which marks this transform and everything below it stale; a query
+// rebuilds only what is stale, from the root down, so asking an unchanged object costs one flag
+// test however deep it sits. A stale transform's children are always stale too, so marking stops
+// at the first one that already is. Writing the value a transform already holds marks nothing.
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
+    const glm::vec3& LocalPosition() const { return localPosition_; }
+    const glm::quat& LocalRotation() const { return localRotation_; }
+    const glm::vec3& LocalScale() const { return localScale_; }
+    void SetLocalPosition(const glm::vec3& position);
+    void SetLocalRotation(const glm::quat& rotation);
+    void SetLocalScale(const glm::vec3& scale);
 
     glm::mat4 LocalMatrix() const;
     const glm::mat4& WorldMatrix() const;
@@ -39,24 +40,22 @@ class Transform {
     GameObject& gameObject() const { return owner_; }
 
   private:
-    // Rebuilds the cached world values when the local ones or the parent's have changed.
+    friend class GameObject;
+    // The object moved under another parent: its world values, and those below it, are stale.
+    void MarkStale();
+    // Rebuilds the cached world values when they are stale, the parent's first.
     void Refresh() const;
-    bool CacheHolds(const Transform* parent) const;
     const glm::mat4& WorldInverse() const;
 
     GameObject& owner_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable glm::mat4 worldInverse_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable glm::vec3 builtPosition_{0.0f};
-    mutable glm::quat builtRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable glm::vec3 builtScale_{1.0f};
-    mutable const Transform* builtParent_ = nullptr;
-    mutable std::uint64_t builtParentStamp_ = 0;
-    // Unique across all transforms and never reused, so a parent freed and another allocated at
-    // the same address cannot pass for the one the cache was built from. 0: never built.
-    mutable std::uint64_t stamp_ = 0;
-    mutable std::uint64_t inverseStamp_ = 0;
+    mutable bool stale_ = true;
+    mutable bool inverseStale_ = true;
 };
 
 }  // namespace pawtel

@@ -30,13 +30,13 @@ UiSpace UiLayout::ChildSpace(const UiSpace& parent, const GameObject& child) {
     const glm::vec2 anchorLow = parent.local.min + rect->anchorMin * parent.local.size;
     const glm::vec2 anchorHigh = parent.local.min + rect->anchorMax * parent.local.size;
     const glm::vec2 size = anchorHigh - anchorLow + rect->sizeDelta;
-    const glm::vec2 offset(child.transform.localPosition);
+    const glm::vec2 offset(child.transform.LocalPosition());
     const glm::vec2 pivotPoint =
         anchorLow + (anchorHigh - anchorLow) * rect->pivot + rect->anchoredPosition + offset;
 
     UiSpace space;
     space.origin = parent.ToCanvas(pivotPoint);
-    space.scale = parent.scale * glm::vec2(child.transform.localScale);
+    space.scale = parent.scale * glm::vec2(child.transform.LocalScale());
     space.local = {-size * rect->pivot, size};
     return space;
 }

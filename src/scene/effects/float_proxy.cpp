@@ -15,12 +15,15 @@ void FloatProxy::Configure(const nlohmann::json& fields) {
 // The start height is the local one: the object bobs around where its template put it, under a
 // parent that may itself move.
 void FloatProxy::Start() {
-    start_y_ = gameObject()->transform.localPosition.y;
+    start_y_ = gameObject()->transform.LocalPosition().y;
 }
 
 void FloatProxy::Update() {
     timer_ += Time::DeltaTime();
-    gameObject()->transform.localPosition.y = start_y_ + std::sin(timer_) * FloatMul;
+    Transform& transform = gameObject()->transform;
+    glm::vec3 position = transform.LocalPosition();
+    position.y = start_y_ + std::sin(timer_) * FloatMul;
+    transform.SetLocalPosition(position);
 }
 
 }  // namespace pawtel

@@ -21,14 +21,14 @@ void UnlockAnimProxy::Configure(const nlohmann::json& fields) {
 void UnlockAnimProxy::Start() {
     Random& random = Services::GetPresentationRandom();
     GameObject& object = *gameObject();
-    landing_ = object.transform.localPosition;
+    landing_ = object.transform.LocalPosition();
     if (delayTime == 0.0f) {
         delayTime = random.RangeFloat(0.1f, 0.5f);
     }
     if (fallHight == 0.0f) {
         fallHight = random.RangeFloat(4.0f, 5.5f);
     }
-    object.transform.localPosition = landing_ + glm::vec3(0.0f, fallHight, 0.0f);
+    object.transform.SetLocalPosition(landing_ + glm::vec3(0.0f, fallHight, 0.0f));
     TweenMgr::Instance()
         .MoveLocal(object, landing_, fallTime)
         .SetDelay(delayTime)
@@ -38,7 +38,7 @@ void UnlockAnimProxy::Start() {
 
 void UnlockAnimProxy::FallGroundEffect() {
     GameObject& object = *gameObject();
-    const glm::vec3 s = object.transform.localScale;
+    const glm::vec3 s = object.transform.LocalScale();
     const float a = ditheringAmplitude;
     TweenMgr& tweens = TweenMgr::Instance();
     Tween& squash = tweens.Sequence();
