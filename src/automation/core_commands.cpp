@@ -10,6 +10,7 @@
 #include "automation/state_dump.hpp"
 #include "core/game_loop.hpp"
 #include "core/game_state_mgr.hpp"
+#include "core/grade_mgr.hpp"
 #include "core/window_requests.hpp"
 #include "engine/anim/tween_mgr.hpp"
 #include "engine/scene/scene.hpp"
@@ -157,6 +158,7 @@ void RegisterCoreStateFields(StateDump& state) {
         return nlohmann::ordered_json(std::string(GameStateName(GameStateMgr::Instance().curState)));
     });
     state.Add("windows", [](GameLoop&) { return nlohmann::ordered_json(WindowRequests::OpenWindows()); });
+    state.Add("grade", [](GameLoop&) { return nlohmann::ordered_json(GradeMgr::Instance().Grade()); });
 }
 
 }  // namespace pawtel

@@ -16,6 +16,7 @@
 #include "automation/state_dump.hpp"
 #include "automation/ui_commands.hpp"
 #include "core/battle_mgr.hpp"
+#include "core/grade_mgr.hpp"
 #include "core/launch_hooks.hpp"
 #include "core/level_mgr.hpp"
 #include "engine/anim/anim_components.hpp"
@@ -81,8 +82,7 @@ void WireGame() {
     });
     LaunchHooks::SetInit(InitStep::ObjectPool, [] { ObjectPool::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::BattleMgr, [] { BattleMgr::Instance().Init(); });
-    // The player grade is stored but nothing in play reads it, so its step has nothing to do.
-    LaunchHooks::SetInit(InitStep::GradeMgr, [] {});
+    LaunchHooks::SetInit(InitStep::GradeMgr, [] { GradeMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::CurrencyMgr, [] {
         CurrencyMgr::Instance().Init();
         PlayStats::Instance().Init();

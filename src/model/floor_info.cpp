@@ -135,10 +135,13 @@ double FloorInfo::GetPerSecondIncome() const {
     if (productTime_ <= 0.0f) {
         return 0.0;
     }
-    // Every dog works at the floor's speed upgrade times the speed boost (see Update), so the
-    // income shown is what the dogs earn on average.
-    const double speed = static_cast<double>(conveyorSpeedMul_) * FactoryMgr::Instance().SpeedFactor();
-    return gain_ * DogCount() / productTime_ * speed;
+    // Away earnings, time warps, the wheel's cash, gifts and the earn and spend missions are all
+    // priced on this rate, so the speed research does not make every one of them grow too.
+    return gain_ * DogCount() / productTime_ * FactoryMgr::Instance().SpeedFactor();
+}
+
+double FloorInfo::EarnedPerSecond() const {
+    return GetPerSecondIncome() * static_cast<double>(conveyorSpeedMul_);
 }
 
 double FloorInfo::AddCoin() {

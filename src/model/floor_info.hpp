@@ -70,7 +70,12 @@ class FloorInfo {
     // [MONEY]
     double GetGain() const;
     float GetSpeed();
+    // The rate every reward priced in seconds of income is counted from: the speed research is not
+    // part of it.
     double GetPerSecondIncome() const;
+    // What the dogs really put in the office each second, their speed research included: the
+    // figure a player is shown for the room.
+    double EarnedPerSecond() const;
     double AddCoin();
 
     // [LEVELS]

@@ -91,7 +91,7 @@ void RoomUpgradeWindow::Refresh() {
     SetText(txtTitle, Localization::Instance().Format("room.title",
                                                       {floorNumber, Tr("room." + floor.Record().FloorName)}));
     SetText(txtLevel, Localization::Instance().Format("room.level", {std::to_string(floor.Level())}));
-    SetText(txtIncome, ToolMgr::ACNum(floor.GetPerSecondIncome(), false, 3) + Tr("room.per_second"));
+    SetText(txtIncome, ToolMgr::ACNum(floor.EarnedPerSecond(), false, 3) + Tr("room.per_second"));
     const bool canReset = floor.IsMax() && !floor.IsPrestigeMax();
     SetShown(btnMaxGO, floor.IsMax());
     SetShown(btnAmount, !floor.IsMax());

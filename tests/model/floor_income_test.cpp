@@ -49,9 +49,10 @@ class FloorIncomeTest : public EconomyTest, public ::testing::WithParamInterface
     }
 };
 
-// Over two minutes of play the coin grows by the income shown, give or take the cycle each dog
-// is in at the start and at the end.
-TEST_P(FloorIncomeTest, DogsEarnTheIncomeTheFloorShows) {
+// Over two minutes of play the coin grows by the rate the room shows (its speed research
+// included), give or take the cycle each dog is in at the start and at the end; the rate rewards
+// are priced on leaves the speed research out.
+TEST_P(FloorIncomeTest, DogsEarnTheRateTheRoomShows) {
     const IncomeCase& income = GetParam();
     BuyResearch(FIRST_WORLD_SPEED, income.firstWorldSpeedLevels);
     BuyResearch(ALL_WORLDS_SPEED, income.allWorldsSpeedLevels);
@@ -68,8 +69,9 @@ TEST_P(FloorIncomeTest, DogsEarnTheIncomeTheFloorShows) {
     const double seconds = 120.0;
     Play(seconds);
     const double earned = factory.Coin() - before;
-    const double shown = floor.GetPerSecondIncome() * seconds;
+    const double shown = floor.EarnedPerSecond() * seconds;
     EXPECT_DOUBLE_EQ(factory.FloorsPerSecondIncome(), floor.GetPerSecondIncome());
+    EXPECT_DOUBLE_EQ(floor.EarnedPerSecond(), floor.GetPerSecondIncome() * floor.ConveyorSpeedMul());
     EXPECT_NEAR(earned, shown, floor.Gain() * floor.DogCount())
         << "earned " << earned / shown << " times the income shown";
 }

@@ -201,6 +201,16 @@ class SdlBackendTest : public ::testing::Test {
     std::unique_ptr<SdlBackend> backend;
 };
 
+TEST_F(SdlBackendTest, KeepsTheScreenAwakeWhateverTheEnvironmentAsks) {
+    backend.reset();
+    ::setenv("SDL_VIDEO_ALLOW_SCREENSAVER", "1", 1);
+    std::string error;
+    backend = SdlBackend::Create(error);
+    ::unsetenv("SDL_VIDEO_ALLOW_SCREENSAVER");
+    ASSERT_NE(backend, nullptr) << error;
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+}
+
 TEST_F(SdlBackendTest, ScreenshotShowsTheCaptionCentredOnCream) {
     EXPECT_FALSE(backend->IsHeadless());
     EXPECT_FALSE(backend->WriteScreenshot(::testing::TempDir() + "pawtel_sdl_nothing.png"));

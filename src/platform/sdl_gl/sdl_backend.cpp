@@ -129,6 +129,9 @@ bool SdlBackend::OpenWindow(std::string& error, WindowSize windowSize) {
         error = std::string("cannot create the window: ") + SDL_GetError();
         return false;
     }
+    // An idle game is watched, not played with the mouse: the screen must not dim or lock while
+    // the hotels run. SDL's own default says so too, but a hint in the environment could undo it.
+    SDL_DisableScreenSaver();
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) {
         error = std::string("OpenGL 3.3 core is not available: ") + SDL_GetError();
