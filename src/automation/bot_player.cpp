@@ -359,7 +359,7 @@ void BotPlayer::Prestige() {
             const bool negligible = floor->GetPerSecondIncome() < income * 0.001;
             const bool affordable = nothingElse && cash >= 24.0 * floor->GetUpgradeCost();
             if ((negligible || affordable) && GoToFactory(id) &&
-                Act(fmt::format("prestige {}", floor->FloorID()), "prestige").kind ==
+                Act(fmt::format("prestige {} ad", floor->FloorID()), "prestige").kind ==
                     CommandResult::Kind::Ok) {
                 report_.MarkNews(Elapsed());
                 if (affordable) {

@@ -1,6 +1,9 @@
 #include "automation/economy_commands.hpp"
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "ads/ad_manager.hpp"
 #include "automation/command_registry.hpp"
@@ -15,6 +18,7 @@
 #include "progression/boost_mgr.hpp"
 #include "progression/boost_timer.hpp"
 #include "refdata/ref_boost.hpp"
+#include "ui/reset_floor_window.hpp"
 
 namespace pawtel {
 namespace {
@@ -96,13 +100,13 @@ CommandResult Unlock(ScriptContext&, const CommandArgs& args) {
 
 // As the floor-unlock panel does: the countdown ends when the advertisement's reward arrives, a
 // few frames later; a failed advertisement grants nothing.
-CommandResult FinishWithAdvertisement(FloorInfo& floor) {
+// Plays the rewarded advertisement of PLACEMENT as the window's button does; REWARD runs when it pays.
+CommandResult WithAdvertisement(std::string_view placement, std::function<void()> reward) {
     AdManager& ads = AdManager::Instance();
     if (!ads.IsRewardADReady()) {
         return CommandResult::Refused(std::string(AdManager::AD_NOT_READY_TIP));
     }
-    FloorInfo* rewarded = &floor;
-    if (!ads.ShowRewardAD("skip_unlock_time", [rewarded] { rewarded->TrySkipUnlockTime(UnLockType::AD); })) {
+    if (!ads.ShowRewardAD(placement, std::move(reward))) {
         return CommandResult::Refused("an advertisement is already playing");
     }
     return CommandResult::Ok();
@@ -121,7 +125,9 @@ CommandResult Finish(ScriptContext&, const CommandArgs& args) {
         return CommandResult::Refused("no construction is running");
     }
     if (args[1] == "ad") {
-        return FinishWithAdvertisement(floor);
+        FloorInfo* rewarded = &floor;
+        return WithAdvertisement("skip_unlock_time",
+                                 [rewarded] { rewarded->TrySkipUnlockTime(UnLockType::AD); });
     }
     if (!floor.CanSkipUnlockTime()) {
         return CommandResult::Refused("not enough diamonds");
@@ -159,19 +165,29 @@ CommandResult Upgrade(ScriptContext&, const CommandArgs& args) {
     return CommandResult::Ok();
 }
 
+// `prestige FLOOR_ID` restarts the floor at once, for setting a game up; `prestige FLOOR_ID ad`
+// pays for it with the advertisement the prestige window plays, as a player does.
 CommandResult Prestige(ScriptContext&, const CommandArgs& args) {
-    FloorArgument target = ReadFloor(args, 1, "usage: prestige FLOOR_ID");
+    constexpr const char* USAGE = "usage: prestige FLOOR_ID [ad]";
+    if (args.size() == 2 && args[1] != "ad") {
+        return CommandResult::Error(USAGE);
+    }
+    FloorArgument target = ReadFloor(args, 2, USAGE);
     if (target.failure) {
         return *target.failure;
     }
     FloorInfo& floor = *target.floor;
-    if (floor.PrestigeUpgrade()) {
-        return CommandResult::Ok();
-    }
     if (floor.IsPrestigeMax()) {
         return CommandResult::Refused("floor is at its prestige maximum");
     }
-    return CommandResult::Refused("floor must be open at level 25");
+    if (floor.State != FloorState::Unlock || !floor.IsMax()) {
+        return CommandResult::Refused("floor must be open at level 25");
+    }
+    if (args.size() == 2) {
+        FloorInfo* rewarded = &floor;
+        return WithAdvertisement(ResetFloorWindow::AD_PLACEMENT, [rewarded] { rewarded->PrestigeUpgrade(); });
+    }
+    return floor.PrestigeUpgrade() ? CommandResult::Ok() : CommandResult::Refused("floor cannot restart now");
 }
 
 CommandResult SwitchFactory(ScriptContext&, const CommandArgs& args) {
@@ -298,7 +314,7 @@ void RegisterEconomyCommands(CommandRegistry& commands) {
     commands.Add("unlock", "unlock FLOOR_ID", Unlock);
     commands.Add("finish", "finish FLOOR_ID diamond|ad", Finish);
     commands.Add("upgrade", "upgrade FLOOR_ID [LEVELS]", Upgrade);
-    commands.Add("prestige", "prestige FLOOR_ID", Prestige);
+    commands.Add("prestige", "prestige FLOOR_ID [ad]", Prestige);
     commands.Add("factory", "factory next|prev", SwitchFactory);
     commands.Add("world", "world next", World);
     commands.Add("boost", "boost BOOST_INDEX", UseBoost);
