@@ -125,7 +125,7 @@ void BM_SceneDrawnFrameFullBuilding(benchmark::State& state) {
     Services::SetStore(nullptr);
     Services::SetClock(nullptr);
 }
-BENCHMARK(BM_SceneDrawnFrameFullBuilding)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_SceneDrawnFrameFullBuilding)->Unit(benchmark::kMillisecond)->Iterations(300)->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace pawtel

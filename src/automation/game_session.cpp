@@ -111,6 +111,8 @@ struct SessionAudio {
             Services::SetAudio(&silent);
         } else {
             mixer.emplace(FindSound);
+            // The device opens while the tables load; the menu music starts once it is there.
+            mixer->OpenInBackground();
             Services::SetAudio(&*mixer);
         }
     }

@@ -1,11 +1,15 @@
 #include "core/game_loop.hpp"
 
+#include <algorithm>
+
 #include "core/co_delegator.hpp"
 #include "core/game_state_mgr.hpp"
 #include "core/launch.hpp"
 #include "core/local_save.hpp"
+#include "core/window_requests.hpp"
 #include "engine/anim/tween_mgr.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
 
 namespace pawtel {
@@ -13,6 +17,7 @@ namespace pawtel {
 namespace {
 
 constexpr double FIXED_FRAME_SECONDS = 1.0 / 60.0;
+constexpr std::string_view LOADING_WINDOW = "LoadingWindow";
 
 }  // namespace
 
@@ -69,8 +74,26 @@ void GameLoop::Present() {
         }
     }
     const bool drawn = renderer != nullptr && !drawPasses_.empty();
-    backend_.Present(
-        FrameView{drawn ? std::string_view() : GameStateName(GameStateMgr::Instance().curState)});
+    const GameState state = GameStateMgr::Instance().curState;
+    const bool loading = state == GameState::None || state == GameState::Loading;
+    backend_.Present(FrameView{drawn ? std::string_view() : GameStateName(state), loading});
+    if (!mainScreenShown_ && !loading) {
+        NoteMainScreen();
+    }
+}
+
+// Logged once, on the first frame that shows the HUD with the loading screen gone, so that the
+// start-up can be timed from outside by its log line.
+void GameLoop::NoteMainScreen() {
+    if (GameStateMgr::Instance().curState != GameState::Main) {
+        return;
+    }
+    const std::vector<std::string> open = WindowRequests::OpenWindows();
+    if (std::find(open.begin(), open.end(), LOADING_WINDOW) != open.end()) {
+        return;
+    }
+    mainScreenShown_ = true;
+    Log::InfoF("Launch: the main screen takes input from frame {}", Time::FrameCount());
 }
 
 void GameLoop::HandleEvents() {

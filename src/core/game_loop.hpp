@@ -14,7 +14,8 @@ class Launch;
 // The frame loop shared by the window and the headless front end. One frame:
 //   1. platform events (quit, leaving, coming back)
 //   2. frame time, and the headless clock moves with it
-//   3. input passes (the interface takes its taps and keys), components (Launch drives the managers in their fixed order), tweens, then routines
+//   3. input passes (the interface takes its taps and keys), components (Launch drives the managers in their
+//   fixed order), tweens, then routines
 //   4. the store commits what changed, at most once a second
 //   5. objects destroyed during the frame are freed, then the draw passes draw through the
 //      backend's renderer (in the order added: the world, then the interface) and the frame is shown
@@ -52,6 +53,7 @@ class GameLoop {
   private:
     void HandleEvents();
     void Present();
+    void NoteMainScreen();
 
     Backend& backend_;
     ManualClock* manualClock_;
@@ -59,6 +61,7 @@ class GameLoop {
     Launch* launch_ = nullptr;
     bool left_ = false;
     bool quit_ = false;
+    bool mainScreenShown_ = false;
     std::vector<std::function<void(Renderer&)>> drawPasses_;
     std::vector<std::function<void(const Input&)>> inputPasses_;
 };

@@ -35,7 +35,10 @@ void SdlAudio::MusicFree::operator()(Mix_Music* music) const {
 SdlAudio::SdlAudio(FileFinder finder) : finder_(std::move(finder)) {}
 
 SdlAudio::~SdlAudio() {
-    if (!deviceOpen_) {
+    if (opener_.joinable()) {
+        opener_.join();
+    }
+    if (device_ != DeviceState::Open) {
         return;
     }
     Mix_HaltChannel(-1);
@@ -47,15 +50,26 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlAudio::MusicPlaying() const {
-    return deviceOpen_ && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+void SdlAudio::OpenInBackground() {
+    const std::lock_guard lock(mutex_);
+    if (device_ != DeviceState::Untried) {
+        return;
+    }
+    device_ = DeviceState::Opening;
+    opener_ = std::thread([this] { FinishOpening(OpenDevice()); });
 }
 
-bool SdlAudio::EnsureDevice() {
-    if (deviceTried_) {
-        return deviceOpen_;
-    }
-    deviceTried_ = true;
+bool SdlAudio::DeviceOpen() const {
+    const std::lock_guard lock(mutex_);
+    return device_ == DeviceState::Open;
+}
+
+bool SdlAudio::MusicPlaying() const {
+    const std::lock_guard lock(mutex_);
+    return device_ == DeviceState::Open && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+}
+
+bool SdlAudio::OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         LogNoDevice(SDL_GetError());
         return false;
@@ -68,8 +82,29 @@ bool SdlAudio::EnsureDevice() {
     Mix_AllocateChannels(OVERLAPPING_SOUNDS);
     Mix_Volume(-1, Volume(SOUND_VOLUME));
     Mix_VolumeMusic(Volume(MUSIC_VOLUME));
-    deviceOpen_ = true;
     return true;
+}
+
+void SdlAudio::FinishOpening(bool opened) {
+    const std::lock_guard lock(mutex_);
+    device_ = opened ? DeviceState::Open : DeviceState::Failed;
+    if (!opened || !waitingTrack_) {
+        waitingTrack_.reset();
+        return;
+    }
+    PlayTrack(waitingTrack_->name, waitingTrack_->loop);
+    waitingTrack_.reset();
+    // The game was left while the device opened: the track waits where it starts.
+    if (paused_) {
+        Mix_PauseMusic();
+    }
+}
+
+bool SdlAudio::EnsureDevice() {
+    if (device_ == DeviceState::Untried) {
+        device_ = OpenDevice() ? DeviceState::Open : DeviceState::Failed;
+    }
+    return device_ == DeviceState::Open;
 }
 
 std::optional<std::filesystem::path> SdlAudio::FindFile(std::string_view name) const {
@@ -107,6 +142,7 @@ Mix_Music* SdlAudio::Track(std::string_view name) {
 }
 
 void SdlAudio::StartSound(std::string_view name) {
+    const std::lock_guard lock(mutex_);
     if (!EnsureDevice()) {
         return;
     }
@@ -117,29 +153,43 @@ void SdlAudio::StartSound(std::string_view name) {
 }
 
 void SdlAudio::StartMusic(std::string_view name, bool loop) {
-    if (!EnsureDevice()) {
+    const std::lock_guard lock(mutex_);
+    if (device_ == DeviceState::Opening) {
+        waitingTrack_ = WaitingTrack{std::string(name), loop};
         return;
     }
+    if (EnsureDevice()) {
+        PlayTrack(name, loop);
+    }
+}
+
+void SdlAudio::PlayTrack(std::string_view name, bool loop) {
     if (Mix_Music* track = Track(name)) {
         Mix_PlayMusic(track, loop ? -1 : 1);
     }
 }
 
 void SdlAudio::HaltMusic() {
-    if (deviceOpen_) {
+    const std::lock_guard lock(mutex_);
+    waitingTrack_.reset();
+    if (device_ == DeviceState::Open) {
         Mix_HaltMusic();
     }
 }
 
 void SdlAudio::PauseOutput() {
-    if (deviceOpen_) {
+    const std::lock_guard lock(mutex_);
+    paused_ = true;
+    if (device_ == DeviceState::Open) {
         Mix_Pause(-1);
         Mix_PauseMusic();
     }
 }
 
 void SdlAudio::ResumeOutput() {
-    if (deviceOpen_) {
+    const std::lock_guard lock(mutex_);
+    paused_ = false;
+    if (device_ == DeviceState::Open) {
         Mix_Resume(-1);
         Mix_ResumeMusic();
     }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/services/log.hpp"
 #include "refdata/local_asset_mgr.hpp"
@@ -87,6 +89,28 @@ TEST_F(SdlAudioTest, LeavingTheGamePausesTheTrackAndComingBackResumesIt) {
     EXPECT_FALSE(audio.MusicPlaying());
     audio.Resume();
     EXPECT_TRUE(audio.MusicPlaying());
+}
+
+// The music asked for while the device opens on its own thread starts once it is open; a sound
+// asked for then is dropped, and a pause in between holds the track when it starts.
+TEST_F(SdlAudioTest, TheTrackAskedForWhileTheDeviceOpensInTheBackgroundStartsOnceItIsOpen) {
+    LocalAssetMgr::SetRoot(PAWTEL_SOURCE_RESOURCES);
+    for (const bool leftWhileOpening : {false, true}) {
+        SdlAudio audio(FromResources);
+        audio.OpenInBackground();
+        audio.PlaySound("tap");
+        audio.PlayMusic(SoundMgr::MUSIC, true);
+        if (leftWhileOpening) {
+            audio.Suspend();
+        }
+        for (int tries = 0; tries < 500 && !audio.DeviceOpen(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(audio.DeviceOpen()) << "the dummy device never opened";
+        EXPECT_EQ(audio.MusicPlaying(), !leftWhileOpening) << "left while opening: " << leftWhileOpening;
+        audio.Resume();
+        EXPECT_TRUE(audio.MusicPlaying()) << "left while opening: " << leftWhileOpening;
+    }
 }
 
 TEST_F(SdlAudioTest, AMissingOrUnreadableFileLogsOnceAndStaysSilent) {

@@ -12,6 +12,7 @@
 
 #include "engine/services/log.hpp"
 #include "platform/sdl_gl/font_finder.hpp"
+#include "platform/sdl_gl/frame_pace.hpp"
 #include "platform/sdl_gl/frame_timer.hpp"
 #include "platform/sdl_gl/png_writer.hpp"
 #include "platform/sdl_gl/window_presence.hpp"
@@ -91,6 +92,50 @@ TEST(SdlWindowPresence, ReportsEachTransitionOnceAndIgnoresFocus) {
         EXPECT_EQ(events.cameBack, row.cameBack) << row.name;
         EXPECT_FALSE(events.quitRequested) << row.name;
     }
+}
+
+TEST(SdlWindowPresence, FocusFollowsTheLastFocusEventAndStartsOn) {
+    WindowPresence presence;
+    EXPECT_TRUE(presence.IsFocused()) << "a window system that never says: in front";
+    FrameEvents events;
+    presence.Apply(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), events);
+    EXPECT_FALSE(presence.IsFocused());
+    presence.Apply(WindowEvent(SDL_WINDOWEVENT_MINIMIZED), events);
+    presence.Apply(WindowEvent(SDL_WINDOWEVENT_RESTORED), events);
+    EXPECT_FALSE(presence.IsFocused()) << "coming back is not taking the focus";
+    presence.Apply(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), events);
+    EXPECT_TRUE(presence.IsFocused());
+}
+
+TEST(SdlFramePace, LoadingWaitsForNothingAndTheBackgroundRunsSlower) {
+    struct Case {
+        const char* name;
+        FramePace pace;
+        double slotSeconds;
+        int swapInterval;
+    };
+    const Case cases[] = {
+        {"in front, no vsync",
+         {.uncapped = false, .focused = true, .vsync = false},
+         FramePace::FRONT_SECONDS,
+         0},
+        {"in front, vsync", {.uncapped = false, .focused = true, .vsync = true}, 0.0, 1},
+        {"background, vsync",
+         {.uncapped = false, .focused = false, .vsync = true},
+         FramePace::BACKGROUND_SECONDS,
+         0},
+        {"background",
+         {.uncapped = false, .focused = false, .vsync = false},
+         FramePace::BACKGROUND_SECONDS,
+         0},
+        {"loading, vsync", {.uncapped = true, .focused = true, .vsync = true}, 0.0, 0},
+        {"loading in the background", {.uncapped = true, .focused = false, .vsync = false}, 0.0, 0},
+    };
+    for (const Case& row : cases) {
+        EXPECT_DOUBLE_EQ(row.pace.SlotSeconds(), row.slotSeconds) << row.name;
+        EXPECT_EQ(row.pace.SwapInterval(), row.swapInterval) << row.name;
+    }
+    EXPECT_GT(FramePace::BACKGROUND_SECONDS, FramePace::FRONT_SECONDS);
 }
 
 TEST(SdlWindowPresence, QuitEventRequestsQuit) {

@@ -20,6 +20,9 @@ struct FrameEvents {
 // the name of the game state.
 struct FrameView {
     std::string_view caption;
+    // Start-up frames: each one only moves the loading a step, so none waits for the frame cap
+    // or vsync.
+    bool uncapped = false;
 };
 
 class Renderer;

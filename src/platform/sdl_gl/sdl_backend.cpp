@@ -15,7 +15,6 @@ namespace {
 
 // Warm cream, #FFF4E0.
 constexpr GLfloat BACKGROUND[] = {0xFF / 255.0f, 0xF4 / 255.0f, 0xE0 / 255.0f, 1.0f};
-constexpr double FRAME_CAP_SECONDS = 1.0 / 60.0;
 constexpr int REQUIRED_GL_VERSION = 33;
 // GL keeps one flag per error kind, so a few reads clear them all; a lost context keeps
 // reporting, hence the bound.
@@ -94,6 +93,7 @@ bool SdlBackend::Init(std::string& error, WindowSize windowSize) {
         return false;
     }
     vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+    swapInterval_ = vsync_ ? 1 : 0;
     if (!vsync_) {
         Log::WarningF("window: no vsync ({}); frames are capped at 60 per second", SDL_GetError());
     }
@@ -209,9 +209,20 @@ SdlBackend::PixelSize SdlBackend::DrawableSize() const {
 }
 
 void SdlBackend::Present(const FrameView& view) {
+    // A minimised or hidden window draws nothing; the loop sleeps until an event may bring it back.
+    if (presence_.IsAway()) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(FramePace::AWAY_WAKE_SECONDS * 1000.0));
+        lastSwapCount_ = SDL_GetPerformanceCounter();
+        return;
+    }
     // Compared first so that a steady caption costs no allocation.
     if (caption_ != view.caption) {
         caption_.assign(view.caption);
+    }
+    const FramePace pace{.uncapped = view.uncapped, .focused = presence_.IsFocused(), .vsync = vsync_};
+    if (pace.SwapInterval() != swapInterval_) {
+        swapInterval_ = pace.SwapInterval();
+        SDL_GL_SetSwapInterval(swapInterval_);
     }
     DrawFrame(false);
     // Everything up to the swap is this frame's CPU work; the swap itself may wait for vsync.
@@ -220,10 +231,7 @@ void SdlBackend::Present(const FrameView& view) {
                     static_cast<double>(SDL_GetPerformanceFrequency()));
     SDL_GL_SwapWindow(window_);
     presented_ = true;
-    // A hidden window may not wait for vsync either, so it is paced by hand as well.
-    if (!vsync_ || presence_.IsAway()) {
-        WaitForFrameSlot();
-    }
+    WaitForFrameSlot(pace.SlotSeconds());
     lastSwapCount_ = SDL_GetPerformanceCounter();
 }
 
@@ -241,11 +249,11 @@ void SdlBackend::DrawFrame(bool replay) {
     text_->DrawCentred(caption_, size.width, size.height);
 }
 
-void SdlBackend::WaitForFrameSlot() {
+void SdlBackend::WaitForFrameSlot(double slotSeconds) const {
     const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastSwapCount_) /
                            static_cast<double>(SDL_GetPerformanceFrequency());
-    if (elapsed < FRAME_CAP_SECONDS) {
-        SDL_Delay(static_cast<Uint32>((FRAME_CAP_SECONDS - elapsed) * 1000.0));
+    if (elapsed < slotSeconds) {
+        SDL_Delay(static_cast<Uint32>((slotSeconds - elapsed) * 1000.0));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/services/backend.hpp"
+#include "platform/sdl_gl/frame_pace.hpp"
 #include "platform/sdl_gl/frame_timer.hpp"
 #include "platform/sdl_gl/gl_batch_renderer.hpp"
 #include "platform/sdl_gl/gl_text_renderer.hpp"
@@ -66,7 +67,7 @@ class SdlBackend : public Backend {
     void StartText();
     // Flushes this frame's draws, or (replay) draws the last flushed frame again.
     void DrawFrame(bool replay);
-    void WaitForFrameSlot();
+    void WaitForFrameSlot(double slotSeconds) const;
 
     bool videoStarted_ = false;
     bool ttfStarted_ = false;
@@ -76,6 +77,7 @@ class SdlBackend : public Backend {
     std::unique_ptr<GlBatchRenderer> renderer_;
     FrameTimes frameTimes_;
     bool vsync_ = false;
+    int swapInterval_ = 0;
     FrameTimer timer_;
     uint64_t lastSwapCount_ = 0;
     WindowPresence presence_;

@@ -19,6 +19,12 @@ void WindowPresence::Apply(const SDL_Event& event, FrameEvents& events) {
         case SDL_WINDOWEVENT_SHOWN:
             ComeBack(events);
             break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            break;
         default:
             break;
     }

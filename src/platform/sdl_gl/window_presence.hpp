@@ -7,7 +7,8 @@
 namespace pawtel {
 
 // Turns SDL events into the loop's leave / come-back transitions. Only minimising or hiding the
-// window leaves; keyboard focus changes are ignored. Each transition is reported once, however
+// window leaves; keyboard focus only sets how often the window is drawn (IsFocused: true until
+// the window system says it lost the focus). Each transition is reported once, however
 // many times SDL repeats it. When several happen between two polls, the flags describe the net
 // change against what the loop believed at the start of the poll:
 //
@@ -21,12 +22,14 @@ class WindowPresence {
   public:
     void Apply(const SDL_Event& event, FrameEvents& events);
     bool IsAway() const { return away_; }
+    bool IsFocused() const { return focused_; }
 
   private:
     void Leave(FrameEvents& events);
     void ComeBack(FrameEvents& events);
 
     bool away_ = false;
+    bool focused_ = true;
 };
 
 }  // namespace pawtel
