@@ -81,10 +81,11 @@ class QuietLog : public LogSink {
     void Write(LogLevel, std::string_view) override {}
 };
 
-// The same building drawn in a real window: the world through the scene's camera, its overlay,
-// then the interface, as the game's window draws them. The CPU time is the main thread's: the
-// wait for the 60-a-second cap is not counted.
-void BM_SceneDrawnFrameFullBuilding(benchmark::State& state) {
+// A game drawn in a real window: the world through the scene's camera, its overlay, then the
+// interface, as the game's window draws them. The CPU time is the whole process's, the threads
+// of the GL driver included (on llvmpipe they do most of the drawing); the wait for the
+// 60-a-second cap is not counted.
+void RunDrawnFrames(benchmark::State& state, void (*prepareSave)()) {
     if (std::getenv("DISPLAY") == nullptr) {
         state.SkipWithError("no DISPLAY; run under xvfb-run");
         return;
@@ -103,7 +104,7 @@ void BM_SceneDrawnFrameFullBuilding(benchmark::State& state) {
         return;
     }
     LocalSave::Load();
-    FullBuilding();
+    prepareSave();
     GameLoop loop(*backend, &clock, true);
     GameAssembly game(loop, {});
     game.BootToMain();
@@ -121,11 +122,25 @@ void BM_SceneDrawnFrameFullBuilding(benchmark::State& state) {
     }
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(HeapAllocationCount() - before),
                                                         benchmark::Counter::kAvgIterations);
+    state.counters["draw calls"] = backend->BatchRenderer().LastFrame().drawCalls;
     testing::ResetGameForTest();
     Services::SetStore(nullptr);
     Services::SetClock(nullptr);
 }
-BENCHMARK(BM_SceneDrawnFrameFullBuilding)->Unit(benchmark::kMillisecond)->Iterations(300)->MeasureProcessCPUTime();
+
+void BM_SceneDrawnFrameFullBuilding(benchmark::State& state) {
+    RunDrawnFrames(state, FullBuilding);
+}
+BENCHMARK(BM_SceneDrawnFrameFullBuilding)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300)
+    ->MeasureProcessCPUTime();
+
+// The first screen of a new game: hotel 1 with every floor still locked, the HUD over it.
+void BM_MainScreenDrawnFrame(benchmark::State& state) {
+    RunDrawnFrames(state, [] {});
+}
+BENCHMARK(BM_MainScreenDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace pawtel

@@ -136,6 +136,10 @@ TEST(SdlFramePace, LoadingWaitsForNothingAndTheBackgroundRunsSlower) {
         EXPECT_EQ(row.pace.SwapInterval(), row.swapInterval) << row.name;
     }
     EXPECT_GT(FramePace::BACKGROUND_SECONDS, FramePace::FRONT_SECONDS);
+    const FramePace loading{.uncapped = true};
+    EXPECT_FALSE(loading.Draws(FramePace::FRONT_SECONDS / 2)) << "a step within a display frame";
+    EXPECT_TRUE(loading.Draws(FramePace::FRONT_SECONDS));
+    EXPECT_TRUE(FramePace{}.Draws(0.0)) << "a capped frame is always drawn";
 }
 
 TEST(SdlWindowPresence, QuitEventRequestsQuit) {

@@ -12,6 +12,10 @@ double FramePace::SlotSeconds() const {
     return vsync ? 0.0 : FRONT_SECONDS;
 }
 
+bool FramePace::Draws(double secondsSinceShown) const {
+    return !uncapped || secondsSinceShown >= FRONT_SECONDS;
+}
+
 int FramePace::SwapInterval() const {
     return vsync && !uncapped && focused ? 1 : 0;
 }

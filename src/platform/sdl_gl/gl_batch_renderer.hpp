@@ -52,6 +52,8 @@ class GlBatchRenderer : public Renderer {
 
     // Draws what was recorded since the previous flush into the bound framebuffer.
     void Flush();
+    // Drops what was recorded since the previous flush: the frame is not shown.
+    void Discard() { open_ = false; }
     // Draws the last flushed frame again (for reading it back after the swap).
     void Replay();
     const FrameStats& LastFrame() const { return stats_; }

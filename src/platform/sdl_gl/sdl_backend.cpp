@@ -220,6 +220,13 @@ void SdlBackend::Present(const FrameView& view) {
         caption_.assign(view.caption);
     }
     const FramePace pace{.uncapped = view.uncapped, .focused = presence_.IsFocused(), .vsync = vsync_};
+    const double sinceShown = presented_ ? static_cast<double>(SDL_GetPerformanceCounter() - lastSwapCount_) /
+                                               static_cast<double>(SDL_GetPerformanceFrequency())
+                                         : FramePace::FRONT_SECONDS;
+    if (!pace.Draws(sinceShown)) {
+        renderer_->Discard();
+        return;
+    }
     if (pace.SwapInterval() != swapInterval_) {
         swapInterval_ = pace.SwapInterval();
         SDL_GL_SetSwapInterval(swapInterval_);
