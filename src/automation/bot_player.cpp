@@ -540,39 +540,51 @@ void BotPlayer::TripAway() {
     CollectAll();
 }
 
-void BotPlayer::NoteMilestone(const std::string& key, const std::string& text, MilestoneRank rank) {
-    if (reached_.insert(key).second) {
-        report_.AddMilestone(playing_ ? Elapsed() : -1.0, text, rank);
-        report_.MarkNews(playing_ ? Elapsed() : 0.0);
+template <class MakeText>
+void BotPlayer::NoteMilestone(Milestone kind, int id, MakeText&& makeText, MilestoneRank rank) {
+    if (!reached_.emplace(kind, id).second) {
+        return;
     }
+    report_.AddMilestone(playing_ ? Elapsed() : -1.0, makeText(), rank);
+    report_.MarkNews(playing_ ? Elapsed() : 0.0);
 }
 
 void BotPlayer::Observe() {
     const FactoryMgr& factories = FactoryMgr::Instance();
-    NoteMilestone(fmt::format("world {}", factories.CurWorldID()), WorldEnteredText(factories.CurWorldID()),
-                  MilestoneRank::Headline);
+    const int world = factories.CurWorldID();
+    NoteMilestone(
+        Milestone::World, world, [world] { return WorldEnteredText(world); }, MilestoneRank::Headline);
     for (const auto& [id, factory] : factories.FactoryDic()) {
         if (!IsOpen(*factory)) {
             continue;
         }
-        NoteMilestone(fmt::format("hotel {}", id), fmt::format("hotel {} opens", id), MilestoneRank::Hotel);
+        const int hotel = id;
+        NoteMilestone(
+            Milestone::HotelOpen, hotel, [hotel] { return fmt::format("hotel {} opens", hotel); },
+            MilestoneRank::Hotel);
         for (const auto& floor : factory->Floors()) {
+            const int floorId = floor->FloorID();
             if (floor->Level() > 0) {
-                NoteMilestone(fmt::format("floor {}", floor->FloorID()),
-                              fmt::format("floor {} opens", floor->FloorID()), MilestoneRank::Floor);
+                NoteMilestone(
+                    Milestone::FloorOpen, floorId,
+                    [floorId] { return fmt::format("floor {} opens", floorId); }, MilestoneRank::Floor);
             }
             if (floor->PrestigeLv() > 0) {
-                NoteMilestone("prestige", fmt::format("first prestige (floor {})", floor->FloorID()),
-                              MilestoneRank::Headline);
+                NoteMilestone(
+                    Milestone::FirstPrestige, 0,
+                    [floorId] { return fmt::format("first prestige (floor {})", floorId); },
+                    MilestoneRank::Headline);
             }
         }
         if (factory->IsCompleted()) {
-            NoteMilestone(fmt::format("hotel {} complete", id), fmt::format("hotel {} complete", id),
-                          MilestoneRank::Hotel);
+            NoteMilestone(
+                Milestone::HotelComplete, hotel, [hotel] { return fmt::format("hotel {} complete", hotel); },
+                MilestoneRank::Hotel);
         }
     }
     if (CEOMgr::Instance().HireCount() > 0) {
-        NoteMilestone("ceo", "first CEO hired", MilestoneRank::Floor);
+        NoteMilestone(
+            Milestone::FirstCeo, 0, [] { return std::string("first CEO hired"); }, MilestoneRank::Floor);
     }
     const double diamonds = CurrencyMgr::Instance().Diamond();
     report_.AddDiamonds("gifts and rewards while playing", diamonds - diamonds_);

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "automation/balance_report.hpp"
 #include "automation/bot_actions.hpp"
@@ -64,7 +65,12 @@ class BotPlayer {
     void TripAway();
 
     void Observe();
-    void NoteMilestone(const std::string& key, const std::string& text, MilestoneRank rank);
+    // What a milestone is about; with its hotel's, floor's or world's number it is noted once.
+    enum class Milestone { World, HotelOpen, FloorOpen, FirstPrestige, HotelComplete, FirstCeo };
+    // Notes a milestone the first time it is reached; its text is written only then, since every
+    // open floor is looked at once a second.
+    template <class MakeText>
+    void NoteMilestone(Milestone kind, int id, MakeText&& makeText, MilestoneRank rank);
     void Sample(bool away);
     double WorldIncome() const;
     double WorldCoin() const;
@@ -80,7 +86,7 @@ class BotPlayer {
     double nextSample_ = 0.0;
     double diamonds_ = 0.0;
     std::string pendingAd_;
-    std::set<std::string> reached_;
+    std::set<std::pair<Milestone, int>> reached_;
 };
 
 }  // namespace pawtel

@@ -32,6 +32,7 @@ void ShakeCamera(OrthoCamera& camera, glm::vec2 offset) {
 GameAssembly::GameAssembly(GameLoop& loop, Options options) : loop_(loop), options_(std::move(options)) {
     WireGame();
     FactoryViewMgr::Instance().SetViewsShown(options_.views);
+    UiSystem::Instance().SetScreenShown(options_.views || loop_.GetBackend().GetRenderer() != nullptr);
     CameraViewMgr::SetInput(&loop_.GetBackend().GetInput());
     // The scene turns taps into world points through the camera, drawn or not.
     loop_.AddInputPass(

@@ -9,13 +9,23 @@
 
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace pawtel {
 namespace {
 
+// Headless with --views off nothing looks at the interface, so what only feeds the screen (the
+// running coin total, the timers) is not kept up to date: a read would tell an old value.
+CommandResult NotKeptUpToDate() {
+    return CommandResult::Refused("the interface is not kept up to date with --views off");
+}
+
 CommandResult ShowText(ScriptContext& context, const CommandArgs& args) {
     if (args.size() != 1) {
         return CommandResult::Error("usage: text PATH");
+    }
+    if (!UiSystem::Instance().ScreenShown()) {
+        return NotKeptUpToDate();
     }
     GameObject* object = FindUiObject(args[0]);
     if (object == nullptr) {
@@ -34,6 +44,9 @@ CommandResult ShowText(ScriptContext& context, const CommandArgs& args) {
 CommandResult ShowImage(ScriptContext& context, const CommandArgs& args) {
     if (args.size() != 1) {
         return CommandResult::Error("usage: image PATH");
+    }
+    if (!UiSystem::Instance().ScreenShown()) {
+        return NotKeptUpToDate();
     }
     const GameObject* object = FindUiObject(args[0]);
     if (object == nullptr) {

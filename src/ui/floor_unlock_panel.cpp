@@ -104,9 +104,10 @@ void FloorUnlockPanel::Update() {
         return;
     }
     const std::optional<glm::vec3> middle = anchor(*factoryUI->floorInfo);
-    const Canvas* canvas = UiLayout::CanvasOf(*go);
-    auto* rect = go->GetComponent<RectTransform>();
-    SetShown(go, middle.has_value() && canvas != nullptr && rect != nullptr);
+    // Without a floor to sit on (no hotel built, or the portal on show) there is nothing to place.
+    const Canvas* canvas = middle.has_value() ? UiLayout::CanvasOf(*go) : nullptr;
+    auto* rect = canvas != nullptr ? go->GetComponent<RectTransform>() : nullptr;
+    SetShown(go, canvas != nullptr && rect != nullptr);
     if (!IsShown(go)) {
         return;
     }

@@ -1,6 +1,7 @@
 #include "ui/main_window.hpp"
 
 #include "engine/services/services.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "model/factory_mgr.hpp"
 #include "ui/offline_window.hpp"
 #include "ui/ui_find.hpp"
@@ -44,6 +45,11 @@ void MainWindow::OnClose() {
 void MainWindow::Update() {
     BaseWindow::Update();
     flyRewardProxy->Update();
+    // The running coin total, the boost timers and the next floor's panel only feed the screen:
+    // the coin alone changes nearly every frame and would be printed for no one.
+    if (!UiSystem::Instance().ScreenShown()) {
+        return;
+    }
     bottomPanelProxy->Update();
     topPanelProxy->Update(Time::DeltaTime());
     floorUnlockPanel->Update();

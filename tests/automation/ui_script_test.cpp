@@ -69,5 +69,23 @@ TEST(UiScript, TheShopOffersOnlyTheCloseButtonAPlayerCanPress) {
               nlohmann::json::array({"MainWindow", "TopDataWindow"}));
 }
 
+// Headless without views nobody looks at the interface, so the running coin total is not kept up
+// to date; reading a control then is refused rather than answered with an old value.
+TEST(UiScript, ReadingTheInterfaceIsRefusedWhenNothingShowsIt) {
+    const std::string script =
+        "wait 2\ntext MainWindow/Root/Bottom/btnCollect/txtGold\nimage MainWindow/Root/Bottom/btnCollect\n";
+    const std::string refusal = "refused: the interface is not kept up to date with --views off";
+    for (const char* views : {"on", "off"}) {
+        const auto run = RunHeadless(
+            std::string("--views ") + views + " --data-dir " + FreshDirectory("ui-views"), script);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<std::string> lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), 2u) << run.out;
+        for (const std::string& line : lines) {
+            EXPECT_EQ(line == refusal, std::string(views) == "off") << views << ": " << line;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pawtel

@@ -22,6 +22,25 @@ class Recorder : public Component {
     std::string name_;
 };
 
+// Holds data only: no Start, no Update.
+class Holder : public Component {};
+
+class Starter : public Component {
+  public:
+    Starter(std::vector<std::string>& trace, std::string name) : trace_(trace), name_(std::move(name)) {}
+    void Start() override { trace_.push_back(name_ + ".Start"); }
+
+  private:
+    std::vector<std::string>& trace_;
+    std::string name_;
+};
+
+// Updates through the Update it inherits.
+class InheritedRecorder : public Recorder {
+  public:
+    using Recorder::Recorder;
+};
+
 class SceneTest : public ::testing::Test {
   protected:
     void TearDown() override { Scene::ResetForTest(); }
@@ -139,6 +158,36 @@ TEST_F(SceneTest, UpdateOrderStartOnceAndInactiveObjectsSkipped) {
     scene.UpdateComponents();
     EXPECT_EQ(trace, (std::vector<std::string>{"root.Start", "root.Update", "child.Start", "child.Update",
                                                "root.Update", "child.Update"}));
+}
+
+// A frame calls only what has work in it: a component with neither Start nor Update never takes
+// a frame, one with a Start alone starts once on its first live frame and takes none after, even
+// when its object is hidden and shown again; an Update inherited from a base still runs.
+TEST_F(SceneTest, OnlyComponentsWithWorkTakeFrames) {
+    std::vector<std::string> trace;
+    GameObject* root = scene.Create("Root");
+    root->AddComponent<Holder>();
+    root->AddComponent<Starter>(trace, "root");
+    GameObject* hidden = root->CreateChild("Hidden");
+    hidden->SetActive(false);
+    hidden->AddComponent<Starter>(trace, "hidden");
+    hidden->AddComponent<Holder>();
+    GameObject* child = root->CreateChild("Child");
+    child->AddComponent<InheritedRecorder>(trace, "child");
+    trace.clear();
+    scene.UpdateComponents();
+    scene.UpdateComponents();
+    EXPECT_EQ(trace, (std::vector<std::string>{"root.Start", "child.Start", "child.Update", "child.Update"}));
+
+    trace.clear();
+    child->SetActive(false);
+    hidden->SetActive(true);
+    scene.UpdateComponents();
+    root->SetActive(false);
+    root->SetActive(true);
+    scene.UpdateComponents();
+    EXPECT_EQ(trace, (std::vector<std::string>{"hidden.Start"}));
+    EXPECT_TRUE(scene.Updatables().empty());
 }
 
 TEST_F(SceneTest, DestroyTakesEffectAtTheEndOfTheFrame) {

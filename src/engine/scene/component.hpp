@@ -40,8 +40,14 @@ class Component {
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool started_ = false;
-    // On the scene's update list: enabled, on a live active object.
+    // On the scene's update list: enabled, on a live active object, and with a Start still to run
+    // or an Update of its own.
     bool listed_ = false;
+    // Whether the component's type has its own Update and its own Start. One with neither never
+    // joins the update list (most interface and drawing components only hold data), and one with
+    // a Start alone leaves it once started, so a frame calls nothing that does nothing.
+    bool ownUpdate_ = true;
+    bool ownStart_ = true;
 };
 
 }  // namespace pawtel

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/component.hpp"
@@ -44,6 +45,8 @@ class GameObject {
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->ownUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        component->ownStart_ = !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
         T* raw = component.get();
         AttachComponent(std::move(component));
         return raw;

@@ -105,6 +105,10 @@ void Scene::UpdateComponents() {
         if (!component->started_) {
             component->started_ = true;
             component->Start();
+            if (!component->ownUpdate_) {
+                UnlistComponent(*component);
+                continue;
+            }
         }
         component->Update();
     }
@@ -156,7 +160,7 @@ void Scene::MarkDestroyed(GameObject& object) {
 }
 
 void Scene::ListComponent(Component& component) {
-    if (component.listed_ || !component.enabled_ || !IsLive(*component.owner_)) {
+    if (component.listed_ || !component.enabled_ || !NeedsFrames(component) || !IsLive(*component.owner_)) {
         return;
     }
     component.listed_ = true;
@@ -197,7 +201,7 @@ void Scene::CollectListable(GameObject& object) {
         return;
     }
     for (const auto& component : object.components_) {
-        if (component->enabled_ && !component->listed_) {
+        if (component->enabled_ && !component->listed_ && NeedsFrames(*component)) {
             component->listed_ = true;
             listing_.push_back(component.get());
         }
@@ -217,6 +221,10 @@ bool Scene::UnmarkListed(GameObject& object) {
         unmarked = UnmarkListed(*child) || unmarked;
     }
     return unmarked;
+}
+
+bool Scene::NeedsFrames(const Component& component) {
+    return component.ownUpdate_ || (component.ownStart_ && !component.started_);
 }
 
 bool Scene::IsLive(const GameObject& object) {

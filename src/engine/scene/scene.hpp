@@ -64,10 +64,12 @@ class Scene {
     void CollectListable(GameObject& object);
     static bool UnmarkListed(GameObject& object);
     static bool IsLive(const GameObject& object);
+    // Whether the component has anything to do in a frame: an Update, or a Start yet to run.
+    static bool NeedsFrames(const Component& component);
     static bool UpdatesBefore(const Component* first, const Component* second);
 
     std::vector<std::unique_ptr<GameObject>> roots_;
-    // Every enabled component of a live active object, in update order.
+    // Every enabled component of a live active object that needs frames, in update order.
     std::vector<Component*> updatables_;
     // The frame's copy of the list: updates may list and unlist components as it is walked.
     std::vector<Component*> frameUpdatables_;

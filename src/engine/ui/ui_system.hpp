@@ -32,6 +32,11 @@ class UiSystem {
     // The renderer of the running window, for measuring text; nullptr headless.
     void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* GetRenderer() const { return renderer_; }
+    // Whether anyone looks at the interface: a window shows it, or a headless run with the hotels
+    // on show reads it. Without (a headless run with --views off), what only feeds the screen, such
+    // as the running coin total, is not kept up to date.
+    void SetScreenShown(bool shown) { screenShown_ = shown; }
+    bool ScreenShown() const { return screenShown_; }
 
     // The topmost object whose graphic catches the pointer at this point, or nullptr.
     GameObject* Raycast(glm::vec2 screenPixels) const;
@@ -66,6 +71,7 @@ class UiSystem {
 
   private:
     Renderer* renderer_ = nullptr;
+    bool screenShown_ = true;
     // Kept between frames so neither the draw nor the pointer test allocates once grown.
     std::vector<Canvas*> drawOrder_;
     mutable std::vector<Canvas*> hitOrder_;
