@@ -23,6 +23,10 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+float AdditionAt(const RefCEOSkill& skill, int level) {
+    return skill.Add * static_cast<float>(level);
+}
+
 }  // namespace
 
 CEOInfo::CEOInfo(const RefCEO* record) : refCEO_(record), lvKey_(SaveKeys::CEOLvKey(record->Index)) {
@@ -92,7 +96,7 @@ bool CEOInfo::TryUpgrade() {
 }
 
 float CEOInfo::GetSkillAddition(const RefCEOSkill& skill) const {
-    return skill.Add * static_cast<float>(lv_);
+    return AdditionAt(skill, lv_);
 }
 
 std::string CEOInfo::GetSkillDesc() const {
@@ -100,9 +104,14 @@ std::string CEOInfo::GetSkillDesc() const {
 }
 
 std::string CEOInfo::GetSkillDesc(const std::function<std::string_view(const RefCEOSkill&)>& formatOf) const {
+    return GetSkillDescAt(lv_, formatOf);
+}
+
+std::string CEOInfo::GetSkillDescAt(
+    int level, const std::function<std::string_view(const RefCEOSkill&)>& formatOf) const {
     std::string lines;
     for (const RefCEOSkill* skill : skillList_) {
-        float value = GetSkillAddition(*skill);
+        float value = AdditionAt(*skill, level);
         // Away time is in minutes; every other kind reads as a percentage.
         if (skill->CEOSkillType != CEOSkillType::AwayTime) {
             value *= 100.0f;

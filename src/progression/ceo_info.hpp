@@ -41,6 +41,9 @@ class CEOInfo {
     std::string GetSkillDesc() const;
     // The same with each skill's format text chosen by formatOf (the player's language).
     std::string GetSkillDesc(const std::function<std::string_view(const RefCEOSkill&)>& formatOf) const;
+    // The lines at another level: what a CEO not yet hired would bring at its first.
+    std::string GetSkillDescAt(int level,
+                               const std::function<std::string_view(const RefCEOSkill&)>& formatOf) const;
     const std::string& GetName() const;
     const std::string& GetCEOIcon() const;
 

@@ -22,7 +22,10 @@ CEOView::CEOView(GameObject* row) : go(row) {
 void CEOView::SetData(CEOInfo* info) {
     ceoInfo = info;
     SetSprite(imgIcon, "UI/" + info->GetCEOIcon());
-    SetText(txtLv, Localization::Instance().Format("room.level", {std::to_string(info->Lv())}));
+    // A CEO not yet hired shows its first level's skills, and says so in place of "Lv 0".
+    SetText(txtLv, info->Lv() > 0
+                       ? Localization::Instance().Format("room.level", {std::to_string(info->Lv())})
+                       : Tr("ceo.when_hired"));
     SetText(txtTitle, TableTexts::CEOName(info->refCEO()));
     SetText(txtDesc, TableTexts::CEOSkills(*info));
     SetText(txtCost, ToolMgr::ACNum(info->GetCost(), false, 3));

@@ -1,9 +1,13 @@
 #include "ui/mission_view.hpp"
 
+#include <algorithm>
+#include <optional>
+
 #include "core/send.hpp"
 #include "engine/anim/tween_mgr.hpp"
 #include "model/tool_mgr.hpp"
 #include "progression/mission_info.hpp"
+#include "ui/chain_floor.hpp"
 #include "ui/table_texts.hpp"
 #include "ui/window_controls.hpp"
 
@@ -29,10 +33,16 @@ void MissionView::SetData(MissionInfo* info, bool slideIn) {
     }
     SetText(txtDesc, TableTexts::MissionDesc(*info));
     SetText(txtReward, std::to_string(info->Reward()));
-    const double target = info->TargetValue();
-    SetFill(imgFill, target > 0.0 ? static_cast<float>(info->CurValue() / target) : 0.0f);
-    SetText(txtProgress, ToolMgr::ACNum(std::min(info->CurValue(), target), false, 3) + "/" +
-                             ToolMgr::ACNum(target, false, 3));
+    double value = info->CurValue();
+    double target = info->TargetValue();
+    // A goal named as a floor of one hotel counts that hotel's floors.
+    if (const std::optional<ChainFloor> goal = ChainFloor::GoalOf(*info)) {
+        value = std::max(0.0, value - goal->before);
+        target = goal->floor;
+    }
+    SetFill(imgFill, target > 0.0 ? static_cast<float>(std::min(value / target, 1.0)) : 0.0f);
+    SetText(txtProgress,
+            ToolMgr::ACNum(std::min(value, target), false, 3) + "/" + ToolMgr::ACNum(target, false, 3));
     SetDisabled(btnClaim, disabled, !info->CanComplete());
     if (slideIn) {
         Slide(-SLIDE_DISTANCE, 0.0f, nullptr);

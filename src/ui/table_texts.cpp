@@ -1,5 +1,7 @@
 #include "ui/table_texts.hpp"
 
+#include <algorithm>
+
 #include "model/tool_mgr.hpp"
 #include "progression/achievement_data.hpp"
 #include "progression/ceo_info.hpp"
@@ -17,6 +19,7 @@
 #include "refdata/ref_tip_news.hpp"
 #include "refdata/ref_upgrade.hpp"
 #include "refdata/ref_world.hpp"
+#include "ui/chain_floor.hpp"
 #include "ui/localization.hpp"
 
 namespace pawtel {
@@ -43,6 +46,10 @@ std::string TableTexts::AchievementDesc(const AchievementData& data) {
 }
 
 std::string TableTexts::MissionDesc(const MissionInfo& info) {
+    if (const std::optional<ChainFloor> goal = ChainFloor::GoalOf(info)) {
+        return Localization::Instance().Format("mission.chain_floor",
+                                               {std::to_string(goal->hotel), std::to_string(goal->floor)});
+    }
     if (const MissionData* data = info.missionData(); data != nullptr) {
         const RefMission& record = data->refMission();
         return info.GetDescText(Cell("mission", record.MissionId, "desc", record.Desc));
@@ -59,9 +66,11 @@ std::string_view TableTexts::CEODesc(const RefCEO& record) {
     return Cell("ceo", record.Index, "desc", record.Desc);
 }
 
+// A CEO not yet hired shows what hiring would bring, not the nothing it brings now.
 std::string TableTexts::CEOSkills(const CEOInfo& info) {
-    return info.GetSkillDesc(
-        [](const RefCEOSkill& skill) { return Cell("ceoskill", skill.Index, "desc", skill.Desc); });
+    return info.GetSkillDescAt(std::max(info.Lv(), 1), [](const RefCEOSkill& skill) {
+        return Cell("ceoskill", skill.Index, "desc", skill.Desc);
+    });
 }
 
 std::string_view TableTexts::ShopDesc(const RefShop& record) {

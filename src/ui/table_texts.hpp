@@ -30,6 +30,7 @@ class TableTexts {
     static std::string MissionDesc(const MissionInfo& info);
     static std::string_view CEOName(const RefCEO& record);
     static std::string_view CEODesc(const RefCEO& record);
+    // The skills at the level held, or at the first level for a CEO not yet hired.
     static std::string CEOSkills(const CEOInfo& info);
     static std::string_view ShopDesc(const RefShop& record);
     // The message after a click on a shop offer: what was bought, or why nothing was.

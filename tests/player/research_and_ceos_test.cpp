@@ -18,6 +18,8 @@ constexpr const char* COMMON = "UpgradeWindow/Root/BG/commonList/Content/Upgrade
 constexpr const char* COSTLY = "UpgradeWindow/Root/BG/commonList/Content/UpgradeItem_3/BG/";
 constexpr const char* EPIC = "UpgradeWindow/Root/BG/epicList/Content/UpgradeItem_1/BG/";
 constexpr const char* CEO = "CEOWindow/Root/BG/list/Content/CEOViewItem_1/BG/";
+// Duchess, still to be hired once the first hire has brought Biscuit.
+constexpr const char* LOCKED_CEO = "CEOWindow/Root/BG/list/Content/CEOViewItem_2/BG/";
 constexpr const char* CEO_DETAIL = "CEOUpgradeWindow/Root/BG/";
 
 class ResearchAndCeos : public testing::PlayerFixture {};
@@ -209,17 +211,19 @@ TEST_P(ResearchAndCeos, TheFirstHireIsFreeAndTheHiredCeoLevelsUpInHerRowAndHasHe
                                detail +
                                "btnClose\nwait 0.5\nstate\n"
                                "tap " +
-                               icon + "\nwait 0.5\nkey escape\nwait 0.5\nstate\n";
+                               icon + "\nwait 0.5\nkey escape\nwait 0.5\nstate\n" +
+                               "tap MainWindow/Root/Top/LeftPanel/CEO/btnCEO\nwait 0.5\ntext " + LOCKED_CEO +
+                               "txtLv\ntext " + LOCKED_CEO + "txtDesc\n";
     const testing::ScriptOutput printed = Play("player-ceos", script, "--seed 1");
     ASSERT_EQ(printed.states.size(), 7u);
     const std::vector<std::string> readings = testing::Readings(printed);
-    ASSERT_EQ(readings.size(), 15u) << ::testing::PrintToString(readings);
+    ASSERT_EQ(readings.size(), 17u) << ::testing::PrintToString(readings);
 
     EXPECT_EQ(printed.states[0]["windows"].back(), "CEOWindow");
     ASSERT_GE(printed.states[0]["diamond"].get<double>(), 10.0)
         << "the mission and the spin paid for a level";
     EXPECT_EQ(readings[0], "Free");
-    EXPECT_EQ(readings[1], "Lv 0");
+    EXPECT_EQ(readings[1], "When hired (Lv 1)") << "not \"Lv 0\" before she is hired";
     EXPECT_NE(readings[2].find(" hidden "), std::string::npos) << "no level-up before she is hired";
 
     const Json& hired = printed.states[1];
@@ -249,6 +253,9 @@ TEST_P(ResearchAndCeos, TheFirstHireIsFreeAndTheHiredCeoLevelsUpInHerRowAndHasHe
     const Json bare = Json::array({"MainWindow", "TopDataWindow"});
     EXPECT_EQ(printed.states[5]["windows"], bare);
     EXPECT_EQ(printed.states[6]["windows"], bare);
+    EXPECT_EQ(readings[15], "When hired (Lv 1)");
+    EXPECT_EQ(readings[16], "Floors 1-5 upgrade cost -6.25%")
+        << "a CEO not hired shows what hiring brings, not +0%";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fronts, ResearchAndCeos, ::testing::Values(Front::Headless, Front::Window),

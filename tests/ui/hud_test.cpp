@@ -31,6 +31,7 @@
 #include "ui/fly_reward_window.hpp"
 #include "ui/localization.hpp"
 #include "ui/main_window.hpp"
+#include "ui/mission_view.hpp"
 #include "ui/new_world_window.hpp"
 #include "ui/offline_window.hpp"
 #include "ui/table_texts.hpp"
@@ -386,6 +387,38 @@ TEST_F(HudTest, TheCollectTextFollowsEarningsOnceAFrameAndACollectAtOnce) {
     EXPECT_EQ(collect.text, ToolMgr::ACNum(1500.0, false, 3));
     FactoryMgr::Instance().CollectCurrentFactory();
     EXPECT_EQ(collect.text, "0");
+}
+
+// The chain counts floors across its hotels (hotel 2's second floor is its twelfth); a mission on
+// the chain's highest floor names and counts that floor as the build panel does, in its hotel.
+TEST_F(HudTest, AChainWideFloorMissionNamesAndCountsItsFloorWithinItsHotel) {
+    struct Case {
+        double target;
+        double reached;
+        std::string_view language;
+        std::string desc;
+        std::string progress;
+        float fill;
+    };
+    const Case cases[] = {
+        {5, 4, Localization::ENGLISH, "Open floor 5 in hotel 1", "4/5", 0.8f},
+        {12, 11, Localization::ENGLISH, "Open floor 2 in hotel 2", "1/2", 0.5f},
+        {12, 10, Localization::CHINESE, "2 号酒店开放 2 层", "0/2", 0.0f},
+        {12, 12, Localization::ENGLISH, "Open floor 2 in hotel 2", "2/2", 1.0f},
+    };
+    GameObject* row = LocalAssetMgr::Instance().Load_UIPrefab("MissionItem")->Instantiate(nullptr);
+    ASSERT_NE(row, nullptr);
+    MissionView view(row);
+    for (const Case& test : cases) {
+        ASSERT_TRUE(Localization::Instance().SetLanguage(test.language));
+        MissionInfo mission(1);
+        mission.SetData(MissionType::ReachFloorAny, test.target, 3);
+        mission.AddValue(test.reached);
+        view.SetData(&mission, false);
+        EXPECT_EQ(view.txtDesc->text, test.desc) << test.target;
+        EXPECT_EQ(view.txtProgress->text, test.progress) << test.target << " " << test.reached;
+        EXPECT_FLOAT_EQ(view.imgFill->FillAmount(), test.fill) << test.target << " " << test.reached;
+    }
 }
 
 TEST_F(HudTest, FromTheLastWorldTheEnterButtonStaysInactiveAndChangesNothing) {
