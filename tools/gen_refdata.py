@@ -127,9 +127,12 @@ SCHEMA = {
                            ("TipGuildShowType", "enum", "TipGuildShowType"),
                            ("Time", "float")]),
     "tipnews": ("Index", [("Index", "int"), ("Title", "text"), ("Desc", "text")]),
+    "adcap": ("Index", [("Index", "int"), ("Placement", "text"), ("PerHour", "int"),
+                        ("PerDay", "int")]),
 }
 TABLE_ORDER = ["floor", "product", "units", "world", "map", "ceo", "ceoskill", "boost", "shop",
-               "mission", "spin", "upgrade", "achievement", "tipgift", "tipguide", "tipnews"]
+               "mission", "spin", "upgrade", "achievement", "tipgift", "tipguide", "tipnews",
+               "adcap"]
 
 # ---------------------------------------------------------------------------------------------
 # Buildings: three worlds of three hotels, ten floors each.
@@ -282,6 +285,20 @@ SPIN_SLOTS = [  # (Index, reward kind, value, weight); cash in seconds of total 
     (6, "Diamond", 10, 12),
     (7, "Item", 3, 8),       # one x5 boost item (boost Index 3)
     (8, "Diamond", 30, 5),
+]
+
+# How often each rewarded advertisement may be watched: (Index, placement, per hour, per day).
+# On the desktop the advertisement is the game's own card, but it stands for a real cost, as an
+# advertisement network's frequency caps do: the wheel and the gifts are treats, not a job. A
+# prestige always needs its advertisement, so its caps only stop a burst.
+AD_CAPS = [
+    (1, "Spin", 3, 8),
+    (2, "skip_unlock_time", 6, 30),
+    (3, "Prestige", 20, 120),
+    (4, "fly", 4, 24),
+    (5, "Offline", 3, 8),
+    (6, "TipGift", 4, 20),
+    (7, "FreeUpgrade", 4, 24),
 ]
 
 # Research bought with cash, one set per world: (kind, name per world, icon, description,
@@ -461,6 +478,11 @@ def build_mission():
 def build_spin():
     return ("Spin wheel slots: weight out of the total",
             [[i, kind, value, weight] for i, kind, value, weight in SPIN_SLOTS])
+
+
+def build_adcap():
+    return ("Rewarded advertisements: how many each placement may show per hour and per day",
+            [list(cap) for cap in AD_CAPS])
 
 
 def build_upgrade():
@@ -1023,6 +1045,12 @@ def validate(parsed, errors):
             err(f"spin {r['Index']}: weight and value must be positive")
         if r["RewardType"] == "Item" and int(r["Value"]) not in boost_ids:
             err(f"spin {r['Index']}: boost {r['Value']} does not exist")
+    placements = [r["Placement"] for r in t["adcap"]]
+    if len(set(placements)) != len(placements):
+        err("adcap.txt names a placement twice")
+    for r in t["adcap"]:
+        if not 0 < int(r["PerHour"]) <= int(r["PerDay"]):
+            err(f"adcap {r['Placement']}: needs 0 < PerHour <= PerDay")
     if {r["RewardType"] for r in t["spin"]} != {"Coin", "Diamond", "Item"}:
         err("spin.txt needs cash, diamond and boost slots")
 

@@ -8,6 +8,7 @@
 #include "core/local_save.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
+#include "refdata/ref_ad_cap.hpp"
 
 namespace pawtel {
 namespace {
@@ -52,6 +53,11 @@ void AdManager::Start() {
 }
 
 void AdManager::Update() {
+    // The caps come from a table, and the tables load after the scene has started.
+    if (!capsLoaded_ && !RefAdCap::cacheMap.empty()) {
+        caps_.Load();
+        capsLoaded_ = true;
+    }
     const float deltaSeconds = Time::DeltaTime();
     Services::GetAdService().Tick(deltaSeconds);
     interLogEvent_.Update(deltaSeconds);
@@ -67,6 +73,18 @@ void AdManager::Update() {
 
 bool AdManager::IsRewardADReady() const {
     return Services::GetAdService().IsRewardedLoaded();
+}
+
+bool AdManager::IsRewardADReady(std::string_view placement) const {
+    return IsRewardADReady() && RewardAllowedIn(placement) <= 0.0;
+}
+
+double AdManager::RewardAllowedIn(std::string_view placement) const {
+    return caps_.SecondsUntilAllowed(placement, Now());
+}
+
+double AdManager::Now() const {
+    return Services::GetClock().NowUtcSeconds();
 }
 
 bool AdManager::IsInterstitialADReady() const {
@@ -87,6 +105,14 @@ bool AdManager::ShowRewardAD(std::string_view placement, std::function<void()> d
             SendDesignEvent("ad_Total_Reward_Not_Load");
             SendDesignEvent(fmt::format("ad_{}_Reward_Not_Load", placement));
         }
+        return false;
+    }
+    if (!caps_.Caps(placement)) {
+        Log::WarningF("AdManager: placement {} has no row in the advertisement caps; it is not capped",
+                      placement);
+    } else if (const double wait = RewardAllowedIn(placement); wait > 0.0) {
+        Log::InfoF("AdManager: rewarded request for {} refused, its cap allows the next one in {:.0f} s",
+                   placement, wait);
         return false;
     }
     adName_ = placement;
@@ -164,6 +190,7 @@ void AdManager::OnRewardedEarned() {
 
 void AdManager::GrantReward() {
     SetRewardAdCount(rewardAdCount_ + 1);
+    caps_.Record(adName_, Now());
     SendDesignEvent(fmt::format("ad_{}_Reward_Done", adName_));
     adName_.clear();
     rewardFailedCallBack_ = nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/ad_caps.hpp"
 #include "ads/wait_log_event.hpp"
 #include "core/save_keys.hpp"
 #include "core/scene_singleton.hpp"
@@ -46,8 +47,14 @@ class AdManager : public SceneSingleton<AdManager>, public AdListener {
     // Ticks the ad service, the two rate limiters and the interstitial pacing.
     void Update() override;
 
+    // Whether the service has a rewarded advertisement loaded, whatever the placement.
     bool IsRewardADReady() const;
-    // False when no advertisement was asked for: a request already in progress, or none loaded.
+    // Loaded, and PLACEMENT is within its caps for the hour and the day.
+    bool IsRewardADReady(std::string_view placement) const;
+    // Seconds until PLACEMENT's caps let it show again; 0 when they do now.
+    double RewardAllowedIn(std::string_view placement) const;
+    // False when no advertisement was asked for: a request already in progress, none loaded, or
+    // the placement's cap reached.
     // doneCallBack runs once the reward is earned; failedCallBack (may be empty) if the service
     // fails to show it.
     bool ShowRewardAD(std::string_view placement, std::function<void()> doneCallBack,
@@ -76,9 +83,12 @@ class AdManager : public SceneSingleton<AdManager>, public AdListener {
     void SetRewardAdCount(int count);
     void SetInterstitialAdCount(int count);
     void GrantReward();
+    double Now() const;
 
     float curInterTime_ = 0.0f;
     bool isReadyInterTime_ = false;
+    AdCaps caps_;
+    bool capsLoaded_ = false;
     std::string adName_;
     std::function<void()> rewardDoneCallBack_;
     std::function<void()> rewardFailedCallBack_;

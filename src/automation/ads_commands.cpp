@@ -5,6 +5,7 @@
 
 #include "ads/ad_manager.hpp"
 #include "automation/command_registry.hpp"
+#include "automation/reward_ad_refusal.hpp"
 #include "automation/state_dump.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
@@ -37,8 +38,8 @@ std::optional<AdMode> ModeFor(std::string_view word) {
 // an advertisement before the windows exist.
 CommandResult ShowRewarded(std::string_view placement) {
     AdManager& ads = AdManager::Instance();
-    if (!ads.IsRewardADReady()) {
-        return CommandResult::Refused(std::string(AdManager::AD_NOT_READY_TIP));
+    if (const std::optional<CommandResult> refusal = RewardAdRefusal(placement)) {
+        return *refusal;
     }
     const std::string name(placement);
     const bool asked = ads.ShowRewardAD(

@@ -7,6 +7,7 @@
 
 #include "ads/ad_manager.hpp"
 #include "automation/command_registry.hpp"
+#include "automation/reward_ad_refusal.hpp"
 #include "automation/script_number.hpp"
 #include "automation/state_dump.hpp"
 #include "model/currency_mgr.hpp"
@@ -102,11 +103,10 @@ CommandResult Unlock(ScriptContext&, const CommandArgs& args) {
 // few frames later; a failed advertisement grants nothing.
 // Plays the rewarded advertisement of PLACEMENT as the window's button does; REWARD runs when it pays.
 CommandResult WithAdvertisement(std::string_view placement, std::function<void()> reward) {
-    AdManager& ads = AdManager::Instance();
-    if (!ads.IsRewardADReady()) {
-        return CommandResult::Refused(std::string(AdManager::AD_NOT_READY_TIP));
+    if (const std::optional<CommandResult> refusal = RewardAdRefusal(placement)) {
+        return *refusal;
     }
-    if (!ads.ShowRewardAD(placement, std::move(reward))) {
+    if (!AdManager::Instance().ShowRewardAD(placement, std::move(reward))) {
         return CommandResult::Refused("an advertisement is already playing");
     }
     return CommandResult::Ok();

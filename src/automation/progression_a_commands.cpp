@@ -4,6 +4,7 @@
 
 #include "ads/ad_manager.hpp"
 #include "automation/command_registry.hpp"
+#include "automation/reward_ad_refusal.hpp"
 #include "automation/script_number.hpp"
 #include "automation/state_dump.hpp"
 #include "core/send.hpp"
@@ -52,8 +53,8 @@ CommandResult FreeUpgrade(UpgradeInfo& info) {
                                                                        : UpgradeRefusal(info));
     }
     AdManager& ads = AdManager::Instance();
-    if (!ads.IsRewardADReady()) {
-        return CommandResult::Refused(std::string(AdManager::AD_NOT_READY_TIP));
+    if (const std::optional<CommandResult> refusal = RewardAdRefusal(FREE_UPGRADE_PLACEMENT)) {
+        return *refusal;
     }
     const uint32_t ticket = info.OfferFreeUpgrade();
     UpgradeInfo* target = &info;

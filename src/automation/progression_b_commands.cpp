@@ -5,6 +5,7 @@
 
 #include "ads/ad_manager.hpp"
 #include "automation/command_registry.hpp"
+#include "automation/reward_ad_refusal.hpp"
 #include "automation/script_number.hpp"
 #include "automation/state_dump.hpp"
 #include "model/factory_mgr.hpp"
@@ -75,8 +76,8 @@ CommandResult Spin(ScriptContext&, const CommandArgs& args) {
                                                        : "an advertisement is playing");
     }
     AdManager& ads = AdManager::Instance();
-    if (!ads.IsRewardADReady()) {
-        return CommandResult::Refused(std::string(AdManager::AD_NOT_READY_TIP));
+    if (const std::optional<CommandResult> refusal = RewardAdRefusal("Spin")) {
+        return *refusal;
     }
     uint32_t ticket = 0;
     spin.RequestSpin(ticket);
@@ -97,8 +98,8 @@ CommandResult TipAd() {
         return CommandResult::Refused("no gift window is open");
     }
     AdManager& ads = AdManager::Instance();
-    if (!ads.IsRewardADReady()) {
-        return CommandResult::Refused(std::string(AdManager::AD_NOT_READY_TIP));
+    if (const std::optional<CommandResult> refusal = RewardAdRefusal("TipGift")) {
+        return *refusal;
     }
     uint32_t ticket = 0;
     if (!tips.RequestTipAd(ticket)) {

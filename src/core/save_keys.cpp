@@ -177,6 +177,7 @@ bool IsCatalogueKey(std::string_view key) {
     return std::any_of(LITERAL_KEYS.begin(), LITERAL_KEYS.end(), equals) ||
            std::any_of(std::begin(SIDE_KEYS), std::end(SIDE_KEYS), equals) ||
            (key.starts_with(STATS_PREFIX) && key.size() > STATS_PREFIX.size()) ||
+           (key.starts_with(AD_SHOWN_PREFIX) && key.size() > AD_SHOWN_PREFIX.size()) ||
            IsNumbered(key, FactoryKey(FACTORY_COIN_KEY)) ||
            std::any_of(FLOOR_FIELDS.begin(), FLOOR_FIELDS.end(), floorField) || IsDogStateKey(key) ||
            IsBoostTimeKey(key, BOOST_TOTAL_TIME) || IsBoostTimeKey(key, BOOST_LAST_TIME) ||

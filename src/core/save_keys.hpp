@@ -139,6 +139,9 @@ inline constexpr std::string_view SIDE_KEYS[] = {
     REWARD_AD_COUNT, INTERSTITIAL_AD_COUNT, RATE_ANSWER_KEY, NUMBER_NOTATION, GAME_LANGUAGE,
     OPEN_SOUND,      FULL_SCREEN,
 };
+// When each rewarded placement last paid: "AdShown_" + the placement, the UNIX seconds of the
+// shows of the last day, comma-separated.
+inline constexpr std::string_view AD_SHOWN_PREFIX = "AdShown_";
 // Play statistics: "Stats_" + the statistic's name.
 inline constexpr std::string_view STATS_PREFIX = "Stats_";
 

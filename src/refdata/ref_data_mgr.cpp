@@ -4,6 +4,7 @@
 
 #include "core/co_delegator.hpp"
 #include "refdata/ref_achievement.hpp"
+#include "refdata/ref_ad_cap.hpp"
 #include "refdata/ref_boost.hpp"
 #include "refdata/ref_ceo.hpp"
 #include "refdata/ref_ceo_skill.hpp"
@@ -41,6 +42,7 @@ constexpr std::array TABLES = {
     LoaderOf<RefMap>(),         LoaderOf<RefCEO>(),     LoaderOf<RefCEOSkill>(), LoaderOf<RefBoost>(),
     LoaderOf<RefShop>(),        LoaderOf<RefMission>(), LoaderOf<RefSpin>(),     LoaderOf<RefUpgrade>(),
     LoaderOf<RefAchievement>(), LoaderOf<RefTipGift>(), LoaderOf<RefTipGuide>(), LoaderOf<RefTipNews>(),
+    LoaderOf<RefAdCap>(),
 };
 
 }  // namespace

@@ -126,7 +126,7 @@ void FactoryUI::OnADClick() {
     if (floorInfo == nullptr) {
         return;
     }
-    if (!RewardAdReadyOrTip()) {
+    if (!RewardAdReadyOrTip(AD_PLACEMENT)) {
         return;
     }
     AdManager::Instance().ShowRewardAD(AD_PLACEMENT, [this] { SuccessAD(); });

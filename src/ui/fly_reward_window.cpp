@@ -94,7 +94,7 @@ void FlyRewardWindow::OnOpen() {
 }
 
 void FlyRewardWindow::OnADClick() {
-    if (!RewardAdReadyOrTip()) {
+    if (!RewardAdReadyOrTip(AD_PLACEMENT)) {
         return;
     }
     const uint32_t ticket = offer.Current();

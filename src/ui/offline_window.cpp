@@ -82,7 +82,7 @@ void OfflineWindow::RefreshTexts() {
 }
 
 void OfflineWindow::OnADClick() {
-    if (!RewardAdReadyOrTip()) {
+    if (!RewardAdReadyOrTip(AD_PLACEMENT)) {
         return;
     }
     const uint32_t ticket = offer.Current();

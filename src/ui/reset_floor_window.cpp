@@ -65,7 +65,7 @@ void ResetFloorWindow::OnResetClick() {
     if (floorInfo == nullptr) {
         return;
     }
-    if (!RewardAdReadyOrTip()) {
+    if (!RewardAdReadyOrTip(AD_PLACEMENT)) {
         return;
     }
     AdManager::Instance().ShowRewardAD(AD_PLACEMENT, [this] { SuccessAD(); });

@@ -111,7 +111,7 @@ void SpinWindow::OnSpinClick() {
     if (IsTurning() || spin.IsWaitingAd()) {
         return;
     }
-    if (!RewardAdReadyOrTip()) {
+    if (!RewardAdReadyOrTip(AD_PLACEMENT)) {
         return;
     }
     uint32_t ticket = 0;

@@ -73,7 +73,7 @@ void TipGiftWindow::OnOKClick() {
 }
 
 void TipGiftWindow::OnADClick() {
-    if (!RewardAdReadyOrTip()) {
+    if (!RewardAdReadyOrTip(AD_PLACEMENT)) {
         return;
     }
     uint32_t ticket = 0;

@@ -74,7 +74,7 @@ void UpgradeItemView::OnFreeClick() {
     if (upgradeInfo == nullptr) {
         return;
     }
-    if (!RewardAdReadyOrTip()) {
+    if (!RewardAdReadyOrTip(FREE_UPGRADE_PLACEMENT)) {
         return;
     }
     const uint32_t ticket = upgradeInfo->OfferFreeUpgrade();
