@@ -105,20 +105,17 @@ INSTANTIATE_TEST_SUITE_P(Fronts, OfflineEarnings, ::testing::Values(Front::Headl
 
 class OfflineTriple : public testing::PlayerFixture {};
 
-// A player who has spun the wheel for a few minutes has the fifty diamonds the triple costs: it
-// takes them and pays three times the offer.
-TEST_P(OfflineTriple, FiftyDiamondsFromTheWheelBuyTheTripleOffer) {
-    std::string script = testing::OPEN_FIRST_ROOM + "tap MainWindow/Root/Top/btnSpin\nwait 0.5\n";
-    for (int spin = 0; spin < 20; ++spin) {
-        script += testing::SPIN_ONCE;
-    }
-    script += "tap SpinWindow/Root/BG/btnClose\nwait 0.5\n" + std::string(AWAY_TEN_MINUTES) + "state\ntext " +
-              OFFLINE + "btnDiamond/Label\ntap " + OFFLINE + "btnDiamond\nframes 2\nstate\n";
+// A player with the fifty diamonds the triple costs takes it: it takes them and pays three times
+// the offer.
+TEST_P(OfflineTriple, FiftyDiamondsBuyTheTripleOffer) {
+    const std::string script = testing::OPEN_FIRST_ROOM + "cheat diamond 50\n" +
+                               std::string(AWAY_TEN_MINUTES) + "state\ntext " + OFFLINE +
+                               "btnDiamond/Label\ntap " + OFFLINE + "btnDiamond\nframes 2\nstate\n";
     const testing::ScriptOutput printed = Play("player-offline-triple", script, "--seed 1");
     ASSERT_EQ(printed.states.size(), 2u);
     const Json& back = printed.states[0];
     EXPECT_EQ(back["windows"].back(), "OfflineWindow");
-    ASSERT_GE(back["diamond"].get<double>(), 50.0) << "the wheel paid the diamonds";
+    ASSERT_GE(back["diamond"].get<double>(), 50.0);
     const Json& tripled = printed.states[1];
     EXPECT_EQ(tripled["windows"], BARE_HUD);
     EXPECT_EQ(tripled["diamond"].get<double>(), back["diamond"].get<double>() - 50);
@@ -127,9 +124,8 @@ TEST_P(OfflineTriple, FiftyDiamondsFromTheWheelBuyTheTripleOffer) {
         << "the +11.25K the button promised";
 }
 
-// Twenty spins are three minutes of play: the window half would watch them in real time, and the
-// same buttons are proven in the window by the test above.
-INSTANTIATE_TEST_SUITE_P(Fronts, OfflineTriple, ::testing::Values(Front::Headless), testing::FrontTestName);
+INSTANTIATE_TEST_SUITE_P(Fronts, OfflineTriple, ::testing::Values(Front::Headless, Front::Window),
+                         testing::FrontTestName);
 
 }  // namespace
 }  // namespace pawtel

@@ -71,9 +71,9 @@ TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShop
     for (int i = 1; i <= SEGMENTS; ++i) {
         script += "where " + std::string(SEGMENT) + std::to_string(i) + "\n";
     }
-    for (int i = 0; i < 4; ++i) {
-        script += testing::SPIN_ONCE;
-    }
+    // The wheel's advertisements are capped at three an hour: the last two spins come an hour on.
+    script += testing::SPIN_ONCE + testing::SPIN_ONCE + "clock +3600\nwait 0.5\n" + testing::SPIN_ONCE +
+              testing::SPIN_ONCE;
     const std::string warp = TIME_WARP;
     const std::string boost = BOOST;
     script +=
@@ -178,6 +178,29 @@ TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShop
 }
 
 INSTANTIATE_TEST_SUITE_P(Fronts, SpinAndShop, ::testing::Values(Front::Headless, Front::Window),
+                         testing::FrontTestName);
+
+class SpinCap : public testing::PlayerFixture {};
+
+// The wheel takes three advertisements an hour: the fourth tap says when the next one comes and
+// plays nothing, and an hour on the button plays one again.
+TEST_P(SpinCap, TheFourthSpinOfTheHourSaysWhenTheNextOneComes) {
+    const std::string script =
+        testing::OPEN_FIRST_ROOM + "tap MainWindow/Root/Top/btnSpin\nwait 0.5\n" + testing::SPIN_ONCE +
+        testing::SPIN_ONCE + testing::SPIN_ONCE +
+        "tap SpinWindow/Root/BG/btnHire\nframes 2\nstate\n"
+        "text MsgTipWindow/Root/imgBG/txtTitle\n"
+        "wait 2.5\nclock +3600\nwait 0.5\ntap SpinWindow/Root/BG/btnHire\nwait 0.5\nstate\n";
+    const testing::ScriptOutput printed = Play("player-spin-cap", script, "--seed 1");
+    ASSERT_EQ(printed.states.size(), 2u);
+    EXPECT_EQ(printed.states[0]["ads"]["rewardCount"], 3);
+    EXPECT_EQ(printed.states[0]["windows"].back(), "MsgTipWindow") << "no advertisement plays";
+    EXPECT_EQ(testing::Readings(printed),
+              std::vector<std::string>{"Enough ads for now: the next one comes in 1 h 00 min"});
+    EXPECT_EQ(printed.states[1]["windows"].back(), "AdCardWindow") << "an hour on the wheel plays one again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fronts, SpinCap, ::testing::Values(Front::Headless, Front::Window),
                          testing::FrontTestName);
 
 class SpinBoostPrize : public testing::PlayerFixture {};

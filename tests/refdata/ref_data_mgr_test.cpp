@@ -24,7 +24,7 @@ using ::testing::ElementsAre;
 
 const char* const TABLE_ORDER[] = {"floor",       "product", "units",    "world",   "map",  "ceo",
                                    "ceoskill",    "boost",   "shop",     "mission", "spin", "upgrade",
-                                   "achievement", "tipgift", "tipguide", "tipnews"};
+                                   "achievement", "tipgift", "tipguide", "tipnews", "adcap"};
 
 class RefDataMgrTest : public ::testing::Test {
   protected:
@@ -137,7 +137,7 @@ TEST_F(RefDataMgrTest, ShippedTablesLoadCleanly) {
         EXPECT_EQ(entry.level, LogLevel::Info) << entry.line;
         EXPECT_EQ(entry.line.find("cnt:0"), std::string::npos) << entry.line;
     }
-    EXPECT_EQ(InfoLines().size(), 16u);
+    EXPECT_EQ(InfoLines().size(), std::size(TABLE_ORDER));
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ bool IsPlayerLine(std::string_view line) {
         return known;
     }
     size_t argumentEnd = 0;
-    return FirstWord(line.substr(end), argumentEnd) == "gold";
+    const std::string_view currency = FirstWord(line.substr(end), argumentEnd);
+    return currency == "gold" || currency == "diamond";
 }
 
 std::string PlayerBinary(Front front) {
