@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "automation/game_session.hpp"
+#include "engine/services/clock.hpp"
 #include "platform/resource_root.hpp"
 
 namespace {
@@ -49,6 +50,19 @@ CLI::Validator ValidWindowSize() {
         "WxH");
 }
 
+// NaN, infinities and years past 9999 would poison every time stamp the game derives.
+CLI::Validator ValidClock() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            double seconds = 0.0;
+            const bool parsed = CLI::detail::lexical_cast(text, seconds);
+            return parsed && pawtel::Clock::IsWithinRange(seconds)
+                       ? std::string()
+                       : "expected UNIX seconds from -62135596800 to 253402300799 (the years 1 to 9999)";
+        },
+        "SECONDS");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,7 +74,8 @@ int main(int argc, char** argv) {
     app.add_option("--resources", options.resources, "the resource folder (tables, templates, art)")
         ->check(CLI::ExistingDirectory);
     app.add_option("--seed", options.seed, "seed of the random source");
-    app.add_option("--clock", options.clock, "start the game clock at these UNIX seconds");
+    app.add_option("--clock", options.clock, "start the game clock at these UNIX seconds")
+        ->check(ValidClock());
     app.add_option("--ads", options.ads, "advertisement service")
         ->check(CLI::IsMember({"simulated", "instant", "unavailable", "failing"}));
     app.add_flag("--headless", options.headless, "no window: fixed 1/60 s frames, as fast as possible");

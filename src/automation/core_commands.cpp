@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "automation/command_registry.hpp"
@@ -24,6 +25,18 @@ long long FramesFor(double seconds) {
     return std::llround(seconds * 60.0);
 }
 
+// A wait past these bounds is a typo, not a test: it would hold a run for hours or for ever.
+constexpr double MAX_WAIT_SECONDS = 86400.0;
+constexpr long long MAX_FRAMES = 86400LL * 60LL;
+// The clock command moves by at most a century either way; the clock itself stops at the ends
+// of its range.
+constexpr double MAX_CLOCK_MOVE_SECONDS = 100.0 * 365.25 * 86400.0;
+
+std::optional<double> WaitSeconds(const CommandArgs& args) {
+    const auto seconds = args.size() == 1 ? ParseScriptNumber(args[0]) : std::nullopt;
+    return seconds && *seconds >= 0.0 && *seconds <= MAX_WAIT_SECONDS ? seconds : std::nullopt;
+}
+
 CommandResult RunFrames(ScriptContext& context, long long frames) {
     for (long long i = 0; i < frames && context.loop.RunFrame(); ++i) {
     }
@@ -31,9 +44,9 @@ CommandResult RunFrames(ScriptContext& context, long long frames) {
 }
 
 CommandResult Wait(ScriptContext& context, const CommandArgs& args) {
-    const auto seconds = args.size() == 1 ? ParseScriptNumber(args[0]) : std::nullopt;
-    if (!seconds || *seconds < 0.0) {
-        return CommandResult::Error("usage: wait SECONDS (a number of seconds, 0 or more)");
+    const auto seconds = WaitSeconds(args);
+    if (!seconds) {
+        return CommandResult::Error("usage: wait SECONDS (a number of seconds from 0 to 86400)");
     }
     return RunFrames(context, FramesFor(*seconds));
 }
@@ -41,9 +54,9 @@ CommandResult Wait(ScriptContext& context, const CommandArgs& args) {
 // The same play as wait, undrawn, so it runs as fast as the machine allows; the scene still follows
 // its camera (dogs out of view rest as they would on screen).
 CommandResult FastForward(ScriptContext& context, const CommandArgs& args) {
-    const auto seconds = args.size() == 1 ? ParseScriptNumber(args[0]) : std::nullopt;
-    if (!seconds || *seconds < 0.0) {
-        return CommandResult::Error("usage: fastforward SECONDS (a number of seconds, 0 or more)");
+    const auto seconds = WaitSeconds(args);
+    if (!seconds) {
+        return CommandResult::Error("usage: fastforward SECONDS (a number of seconds from 0 to 86400)");
     }
     const long long frames = FramesFor(*seconds);
     for (long long i = 0; i < frames && context.loop.Step(); ++i) {
@@ -53,8 +66,8 @@ CommandResult FastForward(ScriptContext& context, const CommandArgs& args) {
 
 CommandResult Frames(ScriptContext& context, const CommandArgs& args) {
     const auto frames = args.size() == 1 ? ParseScriptInteger(args[0]) : std::nullopt;
-    if (!frames || *frames < 0) {
-        return CommandResult::Error("usage: frames N (a whole number, 0 or more)");
+    if (!frames || *frames < 0 || *frames > MAX_FRAMES) {
+        return CommandResult::Error("usage: frames N (a whole number from 0 to 5184000)");
     }
     return RunFrames(context, *frames);
 }
@@ -63,8 +76,8 @@ CommandResult MoveClock(ScriptContext& context, const CommandArgs& args) {
     const bool signedArgument =
         args.size() == 1 && !args[0].empty() && (args[0][0] == '+' || args[0][0] == '-');
     const auto seconds = signedArgument ? ParseScriptNumber(args[0]) : std::nullopt;
-    if (!seconds) {
-        return CommandResult::Error("usage: clock +SECONDS | clock -SECONDS");
+    if (!seconds || std::fabs(*seconds) > MAX_CLOCK_MOVE_SECONDS) {
+        return CommandResult::Error("usage: clock +SECONDS | clock -SECONDS (at most 3155760000, a century)");
     }
     ManualClock* clock = context.loop.GetManualClock();
     if (clock == nullptr) {

@@ -10,6 +10,7 @@
 #include "automation/reward_ad_refusal.hpp"
 #include "automation/script_number.hpp"
 #include "automation/state_dump.hpp"
+#include "core/stamp_math.hpp"
 #include "model/currency_mgr.hpp"
 #include "model/factory_info.hpp"
 #include "model/factory_mgr.hpp"
@@ -299,7 +300,9 @@ Json BoostsJson() {
     Json boosts = Json::array();
     const int64_t now = TimeMgr::Instance().GetTimeStamp(true);
     for (const auto& timer : BoostMgr::Instance().TimerList()) {
-        const int64_t left = timer->TotalTime() > now ? timer->TotalTime() - now : 0;
+        // An end of 0 is no boost, even under a clock before 1970.
+        const bool ahead = timer->TotalTime() != 0 && timer->TotalTime() > now;
+        const int64_t left = ahead ? StampMath::Sub(timer->TotalTime(), now) : 0;
         boosts.push_back(Json{{"type", std::string(EnumName(timer->Type()))},
                               {"left", left},
                               {"backpack", BackpackOf(timer->Type())}});

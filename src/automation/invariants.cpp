@@ -53,7 +53,7 @@ void CheckMoney(Failures& failures) {
 
 // The state a closed floor must be in, from its countdown and whether it is the next to open.
 FloorState ExpectedClosedState(const FloorInfo& floor, bool nextToOpen) {
-    if (floor.UnlockTime() > 0) {
+    if (floor.UnlockTime() != FloorInfo::NO_COUNTDOWN) {
         return floor.State == FloorState::CompleteCutDown ? FloorState::CompleteCutDown
                                                           : FloorState::WaitCutDown;
     }

@@ -255,7 +255,7 @@ int FactoryMgr::GetUnlcokFloorCount() const {
 bool FactoryMgr::IsLastFloorCanUnlock() const {
     const FactoryInfo* current = GetCurrentFactory();
     const FloorInfo* next = current == nullptr ? nullptr : current->GetLastFloor(false);
-    return next != nullptr && next->CanUnlock() && next->UnlockTime() <= 0;
+    return next != nullptr && next->CanUnlock() && next->UnlockTime() == FloorInfo::NO_COUNTDOWN;
 }
 
 int FactoryMgr::GetCollectTime() const {

@@ -8,6 +8,7 @@
 #include "core/local_save.hpp"
 #include "core/save_keys.hpp"
 #include "core/send.hpp"
+#include "core/stamp_math.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
 #include "model/analytics_events.hpp"
@@ -335,7 +336,7 @@ float FloorInfo::GetPathTarget() const {
 void FloorInfo::RefreshState() {
     if (level_ >= 1) {
         State = FloorState::Unlock;
-    } else if (unlockTime_ > 0) {
+    } else if (unlockTime_ != NO_COUNTDOWN) {
         // A countdown that ended while the game was closed moves on at the first check.
         if (State != FloorState::CompleteCutDown) {
             State = FloorState::WaitCutDown;
@@ -377,22 +378,22 @@ float FloorInfo::GetUnlockTime() const {
 }
 
 float FloorInfo::GetUnlockTimeProgress() const {
-    if (unlockTime_ < 1) {
+    if (unlockTime_ == NO_COUNTDOWN) {
         return 0.0f;
     }
     if (totalUnlockTime_ <= 0.0f) {
         return 1.0f;
     }
-    const float passed = static_cast<float>(Now() - unlockTime_);
+    const float passed = static_cast<float>(StampMath::Sub(Now(), unlockTime_));
     return std::clamp(passed / (totalUnlockTime_ * MINUTE_TO_SECOND), 0.0f, 1.0f);
 }
 
 int64_t FloorInfo::GetUnlockSecondsLeft() const {
-    if (level_ >= 1 || unlockTime_ < 1) {
+    if (level_ >= 1 || unlockTime_ == NO_COUNTDOWN) {
         return 0;
     }
-    const double left =
-        static_cast<double>(totalUnlockTime_) * MINUTE_TO_SECOND - static_cast<double>(Now() - unlockTime_);
+    const double left = static_cast<double>(totalUnlockTime_) * MINUTE_TO_SECOND -
+                        static_cast<double>(StampMath::Sub(Now(), unlockTime_));
     return left > 0.0 ? static_cast<int64_t>(std::ceil(left)) : 0;
 }
 
@@ -450,7 +451,7 @@ void FloorInfo::CheckUnlockTimeProgress() {
 }
 
 bool FloorInfo::TrySkipUnlockTime(UnLockType how) {
-    if (level_ >= 1 || unlockTime_ <= 0 || State != FloorState::WaitCutDown) {
+    if (level_ >= 1 || unlockTime_ == NO_COUNTDOWN || State != FloorState::WaitCutDown) {
         return false;
     }
     if (how == UnLockType::Diamond && !CanSkipUnlockTime()) {
@@ -470,7 +471,7 @@ bool FloorInfo::TrySkipUnlockTime(UnLockType how) {
     }
     // Rounded up, so that the progress is 1 however the length falls on whole seconds.
     const auto length = static_cast<int64_t>(std::ceil(totalUnlockTime_ * MINUTE_TO_SECOND));
-    SetUnlockTime(Now() - length);
+    SetUnlockTime(StampMath::Sub(Now(), length));
     CheckUnlockTimeProgress();
     Send::SendMsg(SendType::FloorUpgrade, refFloor_->Factory, FloorID());
     return true;

@@ -47,6 +47,9 @@ class FloorInfo {
     static constexpr int LEVEL_STEP_MUL = 5;
     static constexpr int DOG_STEP_MUL = 3;
     static constexpr int MAX_LEVEL = 25;
+    // The countdown start of a floor with no countdown. Any other stamp is a start, one before
+    // 1970 included, so a clock set before then still counts a countdown down.
+    static constexpr int64_t NO_COUNTDOWN = 0;
     static constexpr int MAX_DOG_COUNT = 8;
     static constexpr float PRODUCT_MOVE_TIME = 3.0f;
     static constexpr float MINUTE_TO_SECOND = 60.0f;

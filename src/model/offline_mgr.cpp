@@ -5,6 +5,7 @@
 
 #include "core/local_save.hpp"
 #include "core/send.hpp"
+#include "core/stamp_math.hpp"
 #include "core/window_requests.hpp"
 #include "engine/services/log.hpp"
 #include "model/time_mgr.hpp"
@@ -50,7 +51,7 @@ void OfflineMgr::OnPause(bool pause) {
 }
 
 int64_t OfflineMgr::AwaySeconds() const {
-    return offlineDate_ == 0 ? 0 : TimeMgr::Instance().GetTimeStamp(true) - offlineDate_;
+    return offlineDate_ == 0 ? 0 : StampMath::Sub(TimeMgr::Instance().GetTimeStamp(true), offlineDate_);
 }
 
 int64_t OfflineMgr::CountOffTime() const {

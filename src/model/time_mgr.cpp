@@ -4,14 +4,16 @@
 
 #include "core/local_save.hpp"
 #include "core/send.hpp"
+#include "engine/services/clock.hpp"
 #include "engine/services/services.hpp"
 #include "refdata/ref_enums.hpp"
 
 namespace pawtel {
 
 int64_t TimeMgr::GetTimeStamp(bool) const {
-    // nearbyint rounds in the default mode, to nearest with ties to even.
-    return static_cast<int64_t>(std::nearbyint(Services::GetClock().NowUtcSeconds()));
+    // nearbyint rounds in the default mode, to nearest with ties to even. Held to the clock's
+    // range first: a NaN or an infinity has no whole number of seconds.
+    return static_cast<int64_t>(std::nearbyint(Clock::ClampToRange(Services::GetClock().NowUtcSeconds())));
 }
 
 void TimeMgr::Init() {

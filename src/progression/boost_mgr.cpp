@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/send.hpp"
+#include "core/stamp_math.hpp"
 #include "engine/services/services.hpp"
 #include "model/time_mgr.hpp"
 #include "progression/boost_info.hpp"
@@ -123,7 +124,7 @@ std::vector<std::pair<float, int64_t>> BoostMgr::GetUseTimeDic() const {
     std::vector<std::pair<float, int64_t>> running;
     for (const std::unique_ptr<BoostTimer>& timer : timerList_) {
         if (timer->LastTime() != 0 && timer->TotalTime() > timer->LastTime()) {
-            running.emplace_back(timer->Multiple(), timer->TotalTime() - timer->LastTime());
+            running.emplace_back(timer->Multiple(), StampMath::Sub(timer->TotalTime(), timer->LastTime()));
         }
     }
     std::stable_sort(running.begin(), running.end(),

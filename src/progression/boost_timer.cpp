@@ -3,6 +3,7 @@
 #include "core/local_save.hpp"
 #include "core/save_keys.hpp"
 #include "core/send.hpp"
+#include "core/stamp_math.hpp"
 #include "engine/services/services.hpp"
 #include "model/time_mgr.hpp"
 #include "progression/boost_mgr.hpp"
@@ -37,7 +38,7 @@ BoostTimer::BoostTimer(BoostType type)
 void BoostTimer::CountTime() {
     const int64_t now = Now();
     FollowClockBack(now);
-    if (now >= totalTime_) {
+    if (!RunsAt(now)) {
         if (inUse_) {
             inUse_ = false;
             BoostMgr::Instance().SetTotalMul();
@@ -45,13 +46,13 @@ void BoostTimer::CountTime() {
     } else {
         inUse_ = true;
     }
-    offestTime_ = totalTime_ - now;
+    offestTime_ = StampMath::Sub(totalTime_, now);
     Send::SendMsg(SendType::BoostTime, type_, offestTime_, multiple_);
 }
 
 void BoostTimer::FollowClockBack(int64_t now) {
     if (inUse_ && now < lastCheck_) {
-        SetTotalTime(totalTime_ - (lastCheck_ - now));
+        SetTotalTime(StampMath::Sub(totalTime_, StampMath::Sub(lastCheck_, now)));
     }
     lastCheck_ = now;
 }
@@ -61,7 +62,7 @@ void BoostTimer::Update() {
         // An ended boost whose end the clock went back past would run again, or lend its old
         // end to the next boost of its kind: it ends now instead.
         const int64_t now = Now();
-        if (totalTime_ > now) {
+        if (RunsAt(now)) {
             SetTotalTime(now);
         }
         lastCheck_ = now;
@@ -80,14 +81,18 @@ void BoostTimer::AddTime(int64_t seconds) {
         return;
     }
     const int64_t now = Now();
-    if (now >= totalTime_) {
+    if (!RunsAt(now)) {
         SetTotalTime(now);
         SetLastTime(now);
     }
-    SetTotalTime(totalTime_ + seconds);
-    inUse_ = now < totalTime_;
+    SetTotalTime(StampMath::Add(totalTime_, seconds));
+    inUse_ = RunsAt(now);
     lastCheck_ = now;
     BoostMgr::Instance().SetTotalMul();
+}
+
+bool BoostTimer::RunsAt(int64_t now) const {
+    return totalTime_ != NO_END && now < totalTime_;
 }
 
 void BoostTimer::QuitGame() {

@@ -36,6 +36,11 @@ class BoostTimer {
     void SetLastTime(int64_t stamp);
     // A clock moved back keeps the time left as it was, instead of stretching the boost.
     void FollowClockBack(int64_t now);
+    // An end of 0 is a boost never bought: under a clock before 1970 it would otherwise lie
+    // ahead and count as running.
+    bool RunsAt(int64_t now) const;
+
+    static constexpr int64_t NO_END = 0;
 
     BoostType type_;
     std::string totalKey_;
