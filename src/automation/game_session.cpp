@@ -35,6 +35,7 @@
 #include "platform/system_clock.hpp"
 #include "progression/settings_mgr.hpp"
 #include "refdata/local_asset_mgr.hpp"
+#include "refdata/ref_data_mgr.hpp"
 #include "ui/setting_window.hpp"
 
 namespace pawtel {
@@ -165,8 +166,12 @@ bool HasSaveCommand(const LaunchOptions& options) {
     return !options.exportSave.empty() || !options.importSave.empty() || !options.restoreBackup.empty();
 }
 
-// --export-save, --import-save and --restore-backup do their work and end the run.
+// --export-save, --import-save and --restore-backup do their work and end the run. The tables
+// come first: the values of the store and of the file are judged against them.
 int RunSaveCommand(const LaunchOptions& options) {
+    LocalAssetMgr::SetRoot(options.resources);
+    RefDataMgr::Instance().LoadAllNow();
+    SaveTransfer::CheckStoreAtStart();
     SaveTransfer::Result result;
     if (!options.exportSave.empty()) {
         result = SaveTransfer::ExportSave(options.exportSave);
@@ -340,7 +345,6 @@ int RunGame(const LaunchOptions& options) {
     if (HasSaveCommand(options)) {
         return RunSaveCommand(options);
     }
-    SaveTransfer::Backup();
     DesktopServices desktopServices(options, dataDir, services.store);
     LocalAssetMgr::SetRoot(options.resources);
     Log::Info("resources: " + options.resources);

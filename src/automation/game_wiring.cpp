@@ -76,6 +76,11 @@ void WireGame() {
         RefDataMgr::Instance().InitBasic();
         return RefDataMgr::Instance().Init();
     });
+    // The start-up backup is taken of the checked store, so a bad value never reaches a backup.
+    LaunchHooks::SetInit(InitStep::SaveCheck, [] {
+        SaveTransfer::CheckStoreAtStart();
+        SaveTransfer::Backup();
+    });
     LaunchHooks::SetInit(InitStep::SettingsMgr, [] {
         SettingsMgr::Instance().Init();
         Localization::Instance().Init();

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "automation/command_registry.hpp"
+#include "automation/save_validator.hpp"
 #include "core/save_keys.hpp"
 #include "core/window_requests.hpp"
 #include "engine/services/services.hpp"
@@ -16,6 +17,7 @@
 #include "model/factory_info.hpp"
 #include "model/factory_mgr.hpp"
 #include "model/floor_info.hpp"
+#include "model/time_mgr.hpp"
 #include "progression/boost_mgr.hpp"
 #include "progression/boost_timer.hpp"
 #include "refdata/enum_traits.hpp"
@@ -134,11 +136,16 @@ void CheckWindows(Failures& failures) {
     }
 }
 
-void CheckStoreKeys(Failures& failures) {
-    for (const StoreEntry& entry : Services::GetStore().LoadAll()) {
+void CheckStore(Failures& failures) {
+    const std::vector<StoreEntry> entries = Services::GetStore().LoadAll();
+    for (const StoreEntry& entry : entries) {
         if (!SaveKeys::IsCatalogueKey(entry.key)) {
             failures.push_back(fmt::format("store keys: '{}' is not in the key catalogue", entry.key));
         }
+    }
+    for (const SaveValidator::Finding& finding :
+         SaveValidator::Check(entries, TimeMgr::Instance().GetTimeStamp(true))) {
+        failures.push_back("store values: " + finding.Describe());
     }
 }
 
@@ -153,7 +160,7 @@ std::vector<std::string> Invariants::Check() {
     CheckIncome(failures);
     CheckBoosts(failures);
     CheckWindows(failures);
-    CheckStoreKeys(failures);
+    CheckStore(failures);
     return failures;
 }
 

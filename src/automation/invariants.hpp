@@ -21,6 +21,7 @@ class CommandRegistry;
 //   boosts          | the multiplier is the sum of the running kinds' multiples (1 when none runs)
 //   windows         | every open window's template is under the resource root
 //   store keys      | every key in the store belongs to the save-key catalogue
+//   store values    | every stored value passes the save validator (its form and its range)
 class Invariants {
   public:
     // One text per broken rule, "<invariant>: <what was found>"; empty when all hold.

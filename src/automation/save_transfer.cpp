@@ -1,7 +1,10 @@
 #include "automation/save_transfer.hpp"
 
+#include "automation/save_validator.hpp"
+
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -134,6 +137,60 @@ std::string WhereTheOldStateIs(const SaveTransfer::Result& backup) {
                                   : "; the state before is in " + backup.message;
 }
 
+std::string Described(const std::vector<SaveValidator::Finding>& findings) {
+    std::string text;
+    for (const SaveValidator::Finding& finding : findings) {
+        text += (text.empty() ? "" : "; ") + finding.Describe();
+    }
+    return text;
+}
+
+void StoreCorrected(const SaveValidator::Finding& finding) {
+    if (finding.kind == StoreKind::Int) {
+        LocalSave::SetInt(finding.key, std::stoi(finding.becomes));
+    } else {
+        LocalSave::SetString(finding.key, finding.becomes);
+    }
+}
+
+// A value that could not even be read takes the value of the newest backup that holds a good
+// one; those findings are stored, logged and taken off the list. The backup that gave the first.
+std::optional<fs::path> TakeUnreadableFromBackups(const Session& session,
+                                                  std::vector<SaveValidator::Finding>& findings) {
+    std::optional<fs::path> source;
+    std::string error;
+    for (const fs::path& backup : StoreBackup::List(session.dataDir)) {
+        if (std::none_of(findings.begin(), findings.end(), [](const auto& f) { return f.unreadable; })) {
+            break;
+        }
+        const std::optional<std::vector<StoreEntry>> entries = StoreFile::ReadEntries(backup, error);
+        if (!entries) {
+            continue;
+        }
+        const std::vector<SaveValidator::Finding> bad = SaveValidator::Check(*entries, Now());
+        const auto isBad = [&bad](const std::string& key) {
+            return std::any_of(bad.begin(), bad.end(),
+                               [&key](const auto& finding) { return finding.key == key; });
+        };
+        std::erase_if(findings, [&](SaveValidator::Finding& finding) {
+            const auto good = std::find_if(entries->begin(), entries->end(), [&](const StoreEntry& entry) {
+                return finding.unreadable && entry.key == finding.key && !isBad(entry.key);
+            });
+            if (good == entries->end()) {
+                return false;
+            }
+            Log::ErrorF("SaveTransfer: {} holds \"{}\" ({}); took \"{}\" from the backup {}", finding.key,
+                        finding.value, finding.reason, good->value, backup.string());
+            finding.becomes = good->value;
+            finding.kind = good->kind;
+            StoreCorrected(finding);
+            source = source.value_or(backup);
+            return true;
+        });
+    }
+    return source;
+}
+
 fs::path ResolveBackup(const Session& session, std::string_view which) {
     const fs::path given(which);
     std::error_code code;
@@ -144,6 +201,18 @@ fs::path ResolveBackup(const Session& session, std::string_view which) {
 }
 
 }  // namespace
+
+void SaveTransfer::CheckStoreAtStart() {
+    std::vector<SaveValidator::Finding> findings = SaveValidator::Check(CurrentEntries(), Now());
+    if (const std::optional<Session>& session = Current()) {
+        TakeUnreadableFromBackups(*session, findings);
+    }
+    for (const SaveValidator::Finding& finding : findings) {
+        Log::Error("SaveValidator: " + finding.Describe());
+        StoreCorrected(finding);
+    }
+    LocalSave::Flush();
+}
 
 void SaveTransfer::Configure(const fs::path& dataDir, std::string gameVersion) {
     Current() = Session{dataDir, std::move(gameVersion), 0.0};
@@ -193,10 +262,25 @@ SaveTransfer::Result SaveTransfer::ImportSave(const fs::path& file) {
         return NotConfigured();
     }
     std::string error;
+    std::error_code sizeError;
+    const uintmax_t size = fs::file_size(file, sizeError);
+    if (!sizeError && size > MAX_IMPORT_BYTES) {
+        return Refused(
+            fmt::format("{} was not imported, nothing changed: it is {} bytes, more than the {} "
+                        "bytes (4 MB) a save can hold",
+                        file.string(), size, MAX_IMPORT_BYTES));
+    }
     const std::optional<std::string> text = SaveFile::ReadFile(file, error);
     std::optional<SaveFile::Contents> contents;
     if (text) {
         contents = SaveFile::Read(*text, &SaveTransfer::CheckValue, error);
+    }
+    if (contents) {
+        if (const std::vector<SaveValidator::Finding> bad = SaveValidator::Check(contents->entries, Now());
+            !bad.empty()) {
+            error = "it holds values the game cannot use: " + Described(bad);
+            contents.reset();
+        }
     }
     if (!contents) {
         return Refused(fmt::format("{} was not imported, nothing changed: {}", file.string(), error));
@@ -249,6 +333,9 @@ SaveTransfer::Result SaveTransfer::RestoreBackup(std::string_view which) {
     if (!backup.ok) {
         return Refused(fmt::format("the backup was not restored, nothing changed: {}", backup.message));
     }
+    for (const SaveValidator::Finding& finding : SaveValidator::Correct(*entries, Now())) {
+        Log::Error("SaveValidator: " + finding.Describe());
+    }
     Result replaced = Replace(*session, *entries, "restoring the backup");
     if (replaced.ok) {
         replaced.message = fmt::format("restored {}{}", source.string(), WhereTheOldStateIs(backup));
@@ -284,10 +371,16 @@ SaveTransfer::Result SaveTransfer::Backup() {
     if (!session) {
         return NotConfigured();
     }
-    if (CurrentEntries().empty()) {
+    const std::vector<StoreEntry> entries = CurrentEntries();
+    if (entries.empty()) {
         return {true, {}, {}};
     }
     std::string error;
+    if (const std::vector<SaveValidator::Finding> bad = SaveValidator::Check(entries, Now()); !bad.empty()) {
+        error = "the store was not backed up: it holds values the game cannot use: " + Described(bad);
+        Log::Error("SaveTransfer: " + error);
+        return Refused(error);
+    }
     const std::optional<fs::path> file = StoreBackup::Create(session->dataDir, Now(), error);
     if (!file) {
         Log::Error("SaveTransfer: " + error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,8 +42,16 @@ class SaveTransfer {
     // For a damaged store that was moved aside: the newest good backup, into the fresh store.
     static Result RestoreNewestGoodBackup();
     // Backs up the store now; the message is the new file, or empty for an empty store, which
-    // is not backed up.
+    // is not backed up. A store with a value the validator refuses is not backed up either, so
+    // that a bad value never reaches the copies it could later be taken back from.
     static Result Backup();
+    // Once the tables are loaded and before any manager reads its values: every stored value
+    // out of its range is corrected, and one that cannot be read at all is taken from the
+    // newest backup that holds a good one, else from what the validator says it becomes. Each is
+    // logged as an error naming the key, the value and what it became. Works on any installed
+    // store; backups are searched only when the run is configured.
+    static void CheckStoreAtStart();
+    static constexpr uintmax_t MAX_IMPORT_BYTES = 4 * 1024 * 1024;
     // Every frame of play: a backup whenever another BACKUP_INTERVAL_SECONDS have been played.
     static void Played(double seconds);
 

@@ -8,10 +8,10 @@ namespace pawtel {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(InitStep::COUNT)> INIT_STEP_NAMES = {
-    "SettingsMgr", "ObjectPool",     "BattleMgr",      "GradeMgr", "CurrencyMgr", "MissionMgr",
-    "CEOMgr",      "UpgradeMgr",     "AchievementMgr", "BoostMgr", "ShopMgr",     "SpinMgr",
-    "SettingsMgr", "OfflineMgr",     "FactoryMgr",     "RateMgr",  "TimeMgr",     "TipMgr",
-    "LevelMgr",    "FactoryViewMgr", "CameraViewMgr"};
+    "SaveCheck",  "SettingsMgr", "ObjectPool",     "BattleMgr",      "GradeMgr", "CurrencyMgr",
+    "MissionMgr", "CEOMgr",      "UpgradeMgr",     "AchievementMgr", "BoostMgr", "ShopMgr",
+    "SpinMgr",    "SettingsMgr", "OfflineMgr",     "FactoryMgr",     "RateMgr",  "TimeMgr",
+    "TipMgr",     "LevelMgr",    "FactoryViewMgr", "CameraViewMgr"};
 
 constexpr std::array<std::string_view, static_cast<size_t>(UpdateStep::COUNT)> UPDATE_STEP_NAMES = {
     "TimeMgr", "FactoryMgr", "BoostMgr", "TipMgr", "ClickCtrl", "FactoryViewMgr", "CameraViewMgr"};

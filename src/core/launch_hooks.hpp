@@ -11,6 +11,8 @@ namespace pawtel {
 // them. Each layer installs its steps here when the application is wired together. Every step is
 // installed: one that was not is a wiring fault, reported by name (missing_hook.hpp) and skipped.
 enum class InitStep {
+    // The stored values are judged against the tables before any manager reads one.
+    SaveCheck,
     SettingsMgr,
     ObjectPool,
     BattleMgr,
