@@ -100,8 +100,10 @@ int main(int argc, char** argv) {
                    "bring back a backup (latest, or a FILE of backups/) and exit")
         ->excludes(exportSave)
         ->excludes(importSave);
-    app.add_option("--bot", options.bot, "let a fixed player play headless")
-        ->check(CLI::IsMember({"greedy"}));
+    app.add_option("--bot", options.bot,
+                   "let a fixed player play headless: greedy, active (collects every 10 s, buys the cheapest "
+                   "thing), casual (5 minutes every 3 hours) or noads (watches no advertisement)")
+        ->check(CLI::IsMember({"greedy", "active", "casual", "noads"}));
     app.add_option("--through", options.botThrough,
                    "how the bot acts: models (the model-level commands, default) or screen (taps and drags "
                    "on the screen, as a person plays)")

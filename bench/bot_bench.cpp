@@ -21,7 +21,7 @@ void BM_BotPlaysADay(benchmark::State& state) {
             StateDump dump;
             RegisterAllCommands(commands, dump);
             ModelBotActions actions(game.Loop(), commands);
-            BotPlayer bot(game.Loop(), actions);
+            BotPlayer bot(game.Loop(), actions, *PlayStyle::Named("greedy"));
             state.ResumeTiming();
             bot.Play(24.0);
             state.PauseTiming();

@@ -129,7 +129,8 @@ struct BotPlayer::Purchase {
     double score = NEVER;
 };
 
-BotPlayer::BotPlayer(GameLoop& loop, BotActions& actions) : loop_(loop), actions_(actions) {}
+BotPlayer::BotPlayer(GameLoop& loop, BotActions& actions, const PlayStyle& style)
+    : loop_(loop), actions_(actions), style_(style), lastSpin_(-style.spinEvery), nextTrip_(style.playFor) {}
 
 double BotPlayer::Elapsed() const {
     return Services::GetClock().NowUtcSeconds() - start_;
@@ -189,9 +190,11 @@ void BotPlayer::Play(double hours) {
             Sample(false);
             nextSample_ += 60.0;
         }
-        if (Elapsed() >= nextTrip_ && Elapsed() + AWAY_FOR < total) {
-            TripAway();
-            nextTrip_ += AWAY_EVERY;
+        // The last trip may be cut short by the end of the run, but it is still taken: a player
+        // who looks in every few hours does not sit at the screen for the rest of the day.
+        if (Elapsed() >= nextTrip_ && Elapsed() + 60.0 < total) {
+            TripAway(std::min(style_.awayFor, total - Elapsed()));
+            nextTrip_ += style_.playFor + style_.awayFor;
             continue;
         }
         const double decided = Elapsed();
@@ -276,8 +279,9 @@ void BotPlayer::FinishCountdowns() {
                 static_cast<double>(floor->GetUnlockSecondsLeft()) < FINISH_WHEN_LEFT) {
                 continue;
             }
-            if (Act(fmt::format("finish {} ad", floor->FloorID()), "finishing a countdown").kind ==
-                CommandResult::Kind::Ok) {
+            if (style_.watchesAds &&
+                Act(fmt::format("finish {} ad", floor->FloorID()), "finishing a countdown").kind ==
+                    CommandResult::Kind::Ok) {
                 continue;
             }
             if (CurrencyMgr::Instance().Diamond() >= floor->GetSkipUnlockTimeCost() + reserve) {
@@ -307,7 +311,8 @@ void BotPlayer::SpinAndGifts() {
         Act("tip", "tips");
     }
     if (const auto window = tips.TopWindow()) {
-        const bool adGift = *window == TipWindowKind::TipGift && Elapsed() - lastSpin_ >= SPIN_EVERY / 2.0;
+        const bool adGift = style_.watchesAds && *window == TipWindowKind::TipGift &&
+                            Elapsed() - lastSpin_ >= style_.spinEvery / 2.0;
         if (!adGift || Act("tip ad", "gift").kind != CommandResult::Kind::Ok) {
             Act("tip ok", "tips");
         }
@@ -315,7 +320,7 @@ void BotPlayer::SpinAndGifts() {
             Act("tip close", "tips");
         }
     }
-    if (Elapsed() - lastSpin_ >= SPIN_EVERY && SpinMgr::Instance().CanSpin() &&
+    if (style_.watchesAds && Elapsed() - lastSpin_ >= style_.spinEvery && SpinMgr::Instance().CanSpin() &&
         Act("spin", "spin wheel").kind == CommandResult::Kind::Ok) {
         lastSpin_ = Elapsed();
     }
@@ -340,6 +345,9 @@ void BotPlayer::SpinAndGifts() {
 }
 
 void BotPlayer::Prestige() {
+    if (!style_.watchesAds) {
+        return;
+    }
     const double income = WorldIncome();
     const double cash = CurrencyMgr::Instance().Gold() + WorldCoin();
     // With every floor at the top, prestige is what is left to buy.
@@ -378,7 +386,7 @@ BotPlayer::Purchase BotPlayer::BestPurchase() const {
         if (!std::isfinite(payback)) {
             return;
         }
-        const double score = std::max(0.0, cost - cash) / income + payback;
+        const double score = style_.cheapestFirst ? cost : std::max(0.0, cost - cash) / income + payback;
         if (score < best.score) {
             best = Purchase{std::move(command), factory, cost, score};
         }
@@ -462,7 +470,7 @@ bool BotPlayer::ShouldCollect(const Purchase& best) const {
     }
     const double gold = CurrencyMgr::Instance().Gold();
     return (best.cost > gold && best.cost <= gold + coin) || coin >= gold ||
-           Elapsed() - lastCollect_ >= COLLECT_AT_LEAST_EVERY;
+           Elapsed() - lastCollect_ >= style_.collectAtLeastEvery;
 }
 
 void BotPlayer::CollectAll() {
@@ -525,10 +533,10 @@ void BotPlayer::MoveOn() {
     }
 }
 
-void BotPlayer::TripAway() {
+void BotPlayer::TripAway(double seconds) {
     CollectAll();
     Act("focus out", "away");
-    for (double away = 0.0; away < AWAY_FOR; away += 60.0) {
+    for (double away = 0.0; away < seconds; away += 60.0) {
         Act("clock +60", "away");
         if (Elapsed() >= nextSample_) {
             Sample(true);

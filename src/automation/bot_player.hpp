@@ -7,35 +7,31 @@
 
 #include "automation/balance_report.hpp"
 #include "automation/bot_actions.hpp"
+#include "automation/play_style.hpp"
 
 namespace pawtel {
 
 class FactoryInfo;
 class GameLoop;
 
-// A fixed greedy player. It looks at what the screens show (the models, read only) and acts only
+// A fixed player of one play style. It looks at what the screens show (the models, read only) and acts only
 // through its actions (the model-level commands, or input on the screen), so it can do nothing a
 // player cannot. Once a second of game time (or as soon as its actions on screen have taken that):
 //   1. claims finished missions and achievements, hires and levels CEOs, finishes countdowns
 //   2. uses a boost from the backpack when none of its kind runs, spins the wheel, takes gifts
 //   3. collects when the coin buys the next thing, is worth a good part of the cash, or has waited
-//   4. buys the purchase that pays for itself soonest (time to afford it plus its payback time)
+//   4. buys the purchase that pays for itself soonest (time to afford it plus its payback time),
+//      or the cheapest one when its style says so
 //   5. goes to the next factory or world when it opens
-// Every few hours it leaves for a while (the game suspended, the clock moved on) and comes back.
-// Actions its way of playing lacks are skipped.
+// After each sitting of its style it leaves for a while (the game suspended, the clock moved on)
+// and comes back. Advertisements its style does not watch, and actions its way of playing lacks,
+// are skipped.
 class BotPlayer {
   public:
-    // Seconds between two trips away, and the length of one.
-    static constexpr double AWAY_EVERY = 2.0 * 3600.0;
-    static constexpr double AWAY_FOR = 20.0 * 60.0;
-    // The coin is collected at least this often.
-    static constexpr double COLLECT_AT_LEAST_EVERY = 180.0;
-    // The wheel and the gift advertisements are used at most this often.
-    static constexpr double SPIN_EVERY = 15.0 * 60.0;
     // A countdown is finished with diamonds only when at least this much of it is left.
     static constexpr double FINISH_WHEN_LEFT = 90.0;
 
-    BotPlayer(GameLoop& loop, BotActions& actions);
+    BotPlayer(GameLoop& loop, BotActions& actions, const PlayStyle& style);
 
     // Plays until `hours` of game time have passed since the call (or the game quit).
     void Play(double hours);
@@ -62,7 +58,7 @@ class BotPlayer {
     bool ShouldCollect(const Purchase& best) const;
     bool GoToFactory(int factoryId);
     void MoveOn();
-    void TripAway();
+    void TripAway(double seconds);
 
     void Observe();
     // What a milestone is about; with its hotel's, floor's or world's number it is noted once.
@@ -77,12 +73,13 @@ class BotPlayer {
 
     GameLoop& loop_;
     BotActions& actions_;
+    const PlayStyle& style_;
     BalanceReport report_;
     double start_ = 0.0;
     bool playing_ = false;
     double lastCollect_ = 0.0;
-    double lastSpin_ = -SPIN_EVERY;
-    double nextTrip_ = AWAY_EVERY;
+    double lastSpin_;
+    double nextTrip_;
     double nextSample_ = 0.0;
     double diamonds_ = 0.0;
     std::string pendingAd_;

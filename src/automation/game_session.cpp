@@ -258,11 +258,16 @@ int RunBot(GameLoop& loop, const LaunchOptions& options) {
     ModelBotActions onModels(loop, commands);
     ScreenBotActions onScreen(loop, commands);
     BotActions& actions = options.botThrough == "screen" ? static_cast<BotActions&>(onScreen) : onModels;
-    BotPlayer bot(loop, actions);
+    const PlayStyle* style = PlayStyle::Named(options.bot);
+    if (style == nullptr) {
+        std::cerr << "pawtel: no play style " << options.bot << std::endl;
+        return EXIT_START_FAILED;
+    }
+    BotPlayer bot(loop, actions, *style);
     bot.Play(options.botHours);
     loop.Quit();
     BalanceReport report = bot.Report();
-    report.SetTitle(fmt::format("Greedy bot: {:g} hours of game time, seed {}, through the {}",
+    report.SetTitle(fmt::format("{}: {:g} hours of game time, seed {}, through the {}", style->title,
                                 options.botHours, options.seed.value_or(1), options.botThrough));
     std::string error;
     if (!report.Write(options.botReport, error)) {

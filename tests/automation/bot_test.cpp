@@ -35,10 +35,10 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 int RunBot(const fs::path& data, const fs::path& report, const std::string& hours,
-           const std::string& views = "off") {
-    const std::string command = std::string(PAWTEL_BINARY) + " --headless --bot greedy --hours " + hours +
-                                " --seed 3 --views " + views + " --data-dir " + data.string() + " --report " +
-                                report.string() + " > /dev/null 2>&1";
+           const std::string& views = "off", const std::string& style = "greedy") {
+    const std::string command = std::string(PAWTEL_BINARY) + " --headless --bot " + style + " --hours " +
+                                hours + " --seed 3 --views " + views + " --data-dir " + data.string() +
+                                " --report " + report.string() + " > /dev/null 2>&1";
     return std::system(command.c_str());
 }
 
@@ -79,6 +79,43 @@ TEST(GreedyBot, PlaysAnHourWritesItsReportAndContinuesTheSave) {
     const std::string again = ReadFile(root / "second" / "report.md");
     EXPECT_EQ(MilestoneTime(again, "floor 2 opens"), "before the run");
     EXPECT_EQ(MilestoneTime(again, "hotel 1 complete"), "before the run");
+}
+
+// The number in the "| ACTION | N |" row of report.md's actions, 0 when the action is not listed.
+int ActionCount(const std::string& report, const std::string& action) {
+    for (const std::string& line : Lines(report)) {
+        if (line.starts_with("| " + action + " | ")) {
+            return std::stoi(line.substr(action.size() + 5));
+        }
+    }
+    return 0;
+}
+
+// Each play style plays its own way: the casual player is away all but five minutes of three
+// hours, the one who watches no advertisement asks for none (and so never prestiges), and the
+// active one collects every ten seconds.
+TEST(PlayStyles, EachKindOfPlayerPlaysItsOwnWay) {
+    const fs::path root = testing::FreshDirectory("bot-styles");
+    ASSERT_EQ(RunBot(root / "casual", root / "rcasual", "3.1", "off", "casual"), 0);
+    const std::vector<std::string> rows = Lines(ReadFile(root / "rcasual" / "timeline.csv"));
+    int playing = 0;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        playing += rows[i].ends_with(",0") ? 1 : 0;
+    }
+    EXPECT_LE(playing, 2 * 6) << "two sittings of five minutes (and their first minute rows)";
+    const std::string floor2 = MilestoneTime(ReadFile(root / "rcasual" / "report.md"), "floor 2 opens");
+    ASSERT_FALSE(floor2.empty());
+    EXPECT_LT(floor2, "0:05:00") << "the first sitting opens the second floor";
+
+    ASSERT_EQ(RunBot(root / "noads", root / "rnoads", "0.5", "off", "noads"), 0);
+    const std::string noAds = ReadFile(root / "rnoads" / "report.md");
+    for (const char* action : {"spin", "finish", "prestige"}) {
+        EXPECT_EQ(ActionCount(noAds, action), 0) << action;
+    }
+    EXPECT_EQ(noAds.find("| spin wheel |"), std::string::npos) << noAds;
+
+    ASSERT_EQ(RunBot(root / "active", root / "ractive", "0.1", "off", "active"), 0);
+    EXPECT_GE(ActionCount(ReadFile(root / "ractive" / "report.md"), "collect"), 30);
 }
 
 TEST(GreedyBot, SameSeedSameGame) {
