@@ -38,6 +38,18 @@ int BadgeCount(const GameObject* badge, const Text* text) {
     return std::atoi(text->text.c_str());
 }
 
+std::string_view PointerName(StarterGuide::Pointer pointer) {
+    switch (pointer) {
+        case StarterGuide::Pointer::Collect:
+            return "collect";
+        case StarterGuide::Pointer::Room:
+            return "room";
+        case StarterGuide::Pointer::None:
+            break;
+    }
+    return "none";
+}
+
 Json HudState() {
     Json hud = Json::object();
     const TopDataWindow* bar =
@@ -59,6 +71,7 @@ Json HudState() {
                             ? panel->floorInfo->FloorID()
                             : 0;
     hud["language"] = Localization::Instance().Language();
+    hud["pointer"] = main != nullptr ? PointerName(main->starterGuidePanel->ShownPointer()) : "none";
     return hud;
 }
 

@@ -135,9 +135,13 @@ inline constexpr std::string_view NUMBER_NOTATION = "NumberNotation";           
 inline constexpr std::string_view GAME_LANGUAGE = "GAME_LANGUAGE";  // language code text
 inline constexpr std::string_view OPEN_SOUND = "OpenSound";         // bool
 inline constexpr std::string_view FULL_SCREEN = "FullScreen";       // bool
+// A new game's pointers, each shown once: bool, 1 once done. Written on the first start with
+// them, so that an absent key always means a save from before they existed.
+inline constexpr std::string_view POINTER_COLLECT_DONE = "PointerCollectDone";
+inline constexpr std::string_view POINTER_ROOM_DONE = "PointerRoomDone";
 inline constexpr std::string_view SIDE_KEYS[] = {
-    REWARD_AD_COUNT, INTERSTITIAL_AD_COUNT, RATE_ANSWER_KEY, NUMBER_NOTATION, GAME_LANGUAGE,
-    OPEN_SOUND,      FULL_SCREEN,
+    REWARD_AD_COUNT, INTERSTITIAL_AD_COUNT, RATE_ANSWER_KEY,      NUMBER_NOTATION,   GAME_LANGUAGE,
+    OPEN_SOUND,      FULL_SCREEN,           POINTER_COLLECT_DONE, POINTER_ROOM_DONE,
 };
 // When each rewarded placement last paid: "AdShown_" + the placement, the UNIX seconds of the
 // shows of the last day, comma-separated.

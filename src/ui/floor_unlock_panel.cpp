@@ -29,6 +29,15 @@ void FloorUnlockPanel::SetFloorAnchor(FloorAnchor anchor) {
     InstalledAnchor() = std::move(anchor);
 }
 
+std::optional<glm::vec3> FloorUnlockPanel::FloorMiddle(const FloorInfo& floor) {
+    const FloorAnchor& anchor = InstalledAnchor();
+    if (!anchor) {
+        ReportMissingHook("FloorUnlockPanel: where the floors are drawn");
+        return std::nullopt;
+    }
+    return anchor(floor);
+}
+
 FloorUnlockPanel::FloorUnlockPanel(GameObject* panel) : go(panel) {
     if (go != nullptr) {
         txtTitle = FindControl<Text>(*go, "txtTitle");
@@ -98,12 +107,7 @@ void FloorUnlockPanel::Update() {
     if (go == nullptr || !hasFloor_ || factoryUI == nullptr || factoryUI->floorInfo == nullptr) {
         return;
     }
-    const FloorAnchor& anchor = InstalledAnchor();
-    if (!anchor) {
-        ReportMissingHook("FloorUnlockPanel: where the floors are drawn");
-        return;
-    }
-    const std::optional<glm::vec3> middle = anchor(*factoryUI->floorInfo);
+    const std::optional<glm::vec3> middle = FloorMiddle(*factoryUI->floorInfo);
     // Without a floor to sit on (no hotel built, or the portal on show) there is nothing to place.
     const Canvas* canvas = middle.has_value() ? UiLayout::CanvasOf(*go) : nullptr;
     auto* rect = canvas != nullptr ? go->GetComponent<RectTransform>() : nullptr;

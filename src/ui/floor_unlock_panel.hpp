@@ -41,6 +41,9 @@ class FloorUnlockPanel {
 
     // Installed once at start-up by the game, which knows where the floors are drawn.
     static void SetFloorAnchor(FloorAnchor anchor);
+    // Where the floor's middle is drawn, or nothing while the world is not on show (and when no
+    // anchor was installed, which is reported).
+    static std::optional<glm::vec3> FloorMiddle(const FloorInfo& floor);
 
     void OnOpen();
     void OnClose();

@@ -15,6 +15,8 @@ void MainWindow::InitCtrl() {
     bottomPanelProxy = std::make_unique<BottomPanelProxy>(FindObject(window, "Root/Bottom"));
     flyRewardProxy = std::make_unique<FlyRewardProxy>(FindObject(window, "Root/FlyReward"));
     floorUnlockPanel = std::make_unique<FloorUnlockPanel>(FindObject(window, "Root/FloorPanel"));
+    starterGuidePanel =
+        std::make_unique<StarterGuidePanel>(FindObject(window, "Root/Guide"), bottomPanelProxy->btnCollect);
     btnSetting = FindControl<Button>(window, "Root/btnSetting");
     OnTap(btnSetting, [] { WindowMgr::Instance().OpenWindow("SettingWindow"); });
     btnStats = FindControl<Button>(window, "Root/btnStats");
@@ -32,6 +34,7 @@ void MainWindow::OnOpen() {
     bottomPanelProxy->OnOpen();
     flyRewardProxy->OnOpen();
     floorUnlockPanel->OnOpen();
+    starterGuidePanel->OnOpen();
 }
 
 void MainWindow::OnClose() {
@@ -39,6 +42,7 @@ void MainWindow::OnClose() {
     bottomPanelProxy->OnClose();
     flyRewardProxy->OnClose();
     floorUnlockPanel->OnClose();
+    starterGuidePanel->OnClose();
     BaseWindow::OnClose();
 }
 
@@ -53,6 +57,7 @@ void MainWindow::Update() {
     bottomPanelProxy->Update();
     topPanelProxy->Update(Time::DeltaTime());
     floorUnlockPanel->Update();
+    starterGuidePanel->Update(Time::DeltaTime());
 }
 
 void MainWindow::ShowBtn() {

@@ -7,6 +7,7 @@
 #include "ui/bottom_panel_proxy.hpp"
 #include "ui/floor_unlock_panel.hpp"
 #include "ui/fly_reward_proxy.hpp"
+#include "ui/starter_guide_panel.hpp"
 #include "ui/top_panel_proxy.hpp"
 
 namespace pawtel {
@@ -14,8 +15,8 @@ namespace pawtel {
 class Button;
 
 // The HUD over the factory while the player plays: the top part, the bottom panel, the flying
-// bonus, the next floor's unlock panel, and the settings and statistics buttons. It owns no game state: it
-// reads the models, opens windows and publishes requests.
+// bonus, the next floor's unlock panel, a new game's pointers and next goal, and the settings and statistics
+// buttons. It owns no game state: it reads the models, opens windows and publishes requests.
 class MainWindow : public BaseWindowWrapper<MainWindow> {
   public:
     static constexpr std::string_view TYPE_NAME = "MainWindow";
@@ -35,6 +36,7 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
     std::unique_ptr<FlyRewardProxy> flyRewardProxy;
     std::unique_ptr<BottomPanelProxy> bottomPanelProxy;
     std::unique_ptr<FloorUnlockPanel> floorUnlockPanel;
+    std::unique_ptr<StarterGuidePanel> starterGuidePanel;
     Button* btnSetting = nullptr;
     Button* btnStats = nullptr;
 

@@ -159,6 +159,25 @@ def round_button(name, bcol, sym, pressed=False, **kw):
     s.save(name)
 
 
+def starter_pointer():
+    # A new game's pointer: a paw-marked arrow aiming down and to the right, so that it can sit
+    # above and beside what it points at without hiding it; its tip is at (114, 114).
+    s = Svg(140, 140)
+    s.note = "tip at (114, 114), down and right of the centre"
+    s.open(transform="rotate(-45 70 70)")
+    arrow = [(52, 8), (88, 8), (88, 72), (114, 72), (70, 132), (26, 72), (52, 72)]
+    s.poly([(x, y + 5) for x, y in arrow], fill=P["coral_dk"])
+    s.poly(arrow, fill=s.lin(P["coral_lt"], P["coral"], 0, 0, 0, 1), stroke=P["coral_dk"], sw=3.5)
+    s.rect(60, 14, 8, 52, r=4, fill=P["white"], opacity=0.35)
+    paw(s, 70, 92, 22, P["white"])
+    s.close()
+    s.save("ui/pointer")
+    # the next goal's strip, drawn at the size it is shown
+    s = Svg(640, 72)
+    s.rect(3, 3, 634, 66, r=33, fill=P["navy"], fill_opacity=0.8, stroke=P["honey"], sw=3)
+    s.save("ui/goal_strip")
+
+
 def ui_set():
     for col in ("green", "blue", "orange", "grey"):
         button("ui/btn_%s" % col, "btn_" + col)
@@ -245,6 +264,7 @@ def ui_set():
     icon("ui/clock", Y.clock)
     icon("ui/plus", Y.plus)
     icon("ui/tip_bubble", Y.bubble, mark=None)
+    starter_pointer()
     # currency bar slot
     s = Svg(320, 72)
     s.note = "9-slice, 34 px caps; icon sits over the left cap"
