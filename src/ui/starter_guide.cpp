@@ -82,8 +82,10 @@ void StarterGuide::Done(Pointer pointer) {
 }
 
 void StarterGuide::Update() {
-    const FloorInfo* room = FirstRoom();
-    if (!roomDone_ && room != nullptr && room->Level() > 1) {
+    if (roomDone_) {
+        return;
+    }
+    if (const FloorInfo* room = FirstRoom(); room != nullptr && room->Level() > 1) {
         Done(Pointer::Room);
     }
 }

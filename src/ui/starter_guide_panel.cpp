@@ -20,7 +20,7 @@ namespace {
 using Pointer = StarterGuide::Pointer;
 
 // Into the button's upper left, clear of the coin count above it.
-constexpr glm::vec2 COLLECT_TIP_SHARE{-0.42f, 0.0f};
+constexpr glm::vec2 COLLECT_TIP_SHARE{-0.4f, 0.15f};
 
 std::string_view CaptionKey(Pointer shown) {
     return shown == Pointer::Collect ? "guide.collect" : "guide.room";
@@ -50,11 +50,11 @@ void StarterGuidePanel::OnOpen() {
     goalDirty_ = true;
     msgScope_.Register<&StarterGuidePanel::OnCollect>(SendType::FactoryCoinCollect, this);
     msgScope_.Register<&StarterGuidePanel::OnLangChange>(SendType::LangChange, this);
-    for (SendType kind :
-         {SendType::GoldChange, SendType::DiamondChange, SendType::FloorUnlock, SendType::FloorUpgrade,
-          SendType::RefreshFloorView, SendType::FactoryChange, SendType::CheckUnlockTimeChange,
-          SendType::MissionTip, SendType::MissionComplete, SendType::AchievementCanComplete,
-          SendType::ResearchRefresh, SendType::WorldChange, SendType::ShowPortal, SendType::HidePortal}) {
+    for (SendType kind : {SendType::GoldChange, SendType::DiamondChange, SendType::FloorUnlock,
+                          SendType::FloorUpgrade, SendType::RefreshFloorView, SendType::FactoryChange,
+                          SendType::CheckUnlockTimeChange, SendType::MissionTip, SendType::MissionComplete,
+                          SendType::AchievementCanComplete, SendType::ResearchRefresh, SendType::WorldChange,
+                          SendType::ShowPortal, SendType::CEOUpgrade, SendType::HidePortal}) {
         msgScope_.Register<&StarterGuidePanel::OnGoalChange>(kind, this);
     }
 }

@@ -22,7 +22,7 @@ class Text;
 class StarterGuidePanel {
   public:
     // The arrow's tip against its centre, and how far and how fast it bobs towards the tip.
-    static constexpr glm::vec2 TIP{44.0f, -44.0f};
+    static constexpr glm::vec2 TIP{50.0f, -50.0f};
     static constexpr float BOB_UNITS = 12.0f;
     static constexpr float BOBS_PER_SECOND = 1.5f;
 

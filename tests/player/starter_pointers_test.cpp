@@ -21,8 +21,8 @@ constexpr const char* ARROW = "MainWindow/Root/Guide/Pointer/Arrow";
 constexpr const char* CAPTION = "MainWindow/Root/Guide/Pointer/Caption";
 constexpr const char* GOAL = "MainWindow/Root/Guide/Goal";
 constexpr const char* COLLECT = "MainWindow/Root/Bottom/btnCollect";
-// Where the arrow's tip is in its picture (140 by 140): down and right of the middle.
-constexpr float TIP_SHARE = 114.0f / 140.0f;
+// Where the arrow's tip is in its picture (160 by 160): down and right of the middle.
+constexpr float TIP_SHARE = 130.0f / 160.0f;
 
 // What a click at the arrow's tip would reach: the arrow itself takes no clicks.
 std::string UnderTheTip(PlayerSession& player) {

@@ -161,15 +161,17 @@ def round_button(name, bcol, sym, pressed=False, **kw):
 
 def starter_pointer():
     # A new game's pointer: a paw-marked arrow aiming down and to the right, so that it can sit
-    # above and beside what it points at without hiding it; its tip is at (114, 114).
-    s = Svg(140, 140)
-    s.note = "tip at (114, 114), down and right of the centre"
-    s.open(transform="rotate(-45 70 70)")
-    arrow = [(52, 8), (88, 8), (88, 72), (114, 72), (70, 132), (26, 72), (52, 72)]
-    s.poly([(x, y + 5) for x, y in arrow], fill=P["coral_dk"])
-    s.poly(arrow, fill=s.lin(P["coral_lt"], P["coral"], 0, 0, 0, 1), stroke=P["coral_dk"], sw=3.5)
-    s.rect(60, 14, 8, 52, r=4, fill=P["white"], opacity=0.35)
-    paw(s, 70, 92, 22, P["white"])
+    # above and beside what it points at without hiding it; gold so that it stands out against the
+    # coral bottom bar and the rooms' walls. Its tip is at (130, 130).
+    k = 160 / 140
+    s = Svg(160, 160)
+    s.note = "tip at (130, 130), down and right of the centre"
+    s.open(transform="rotate(-45 80 80)")
+    arrow = [(x * k, y * k) for x, y in [(52, 8), (88, 8), (88, 72), (114, 72), (70, 132), (26, 72), (52, 72)]]
+    s.poly([(x, y + 6) for x, y in arrow], fill=P["gold_dk"])
+    s.poly(arrow, fill=s.lin(P["gold_lt"], P["gold"], 0, 0, 0, 1), stroke=P["wood_dk"], sw=4)
+    s.rect(69, 16, 9, 58, r=4.5, fill=P["white"], opacity=0.45)
+    paw(s, 80, 105, 25, P["wood"])
     s.close()
     s.save("ui/pointer")
     # the next goal's strip, drawn at the size it is shown
