@@ -18,13 +18,15 @@ using testing::ScriptOutput;
 
 // What a restart brings back: everything but the frame, the time (the restart runs a second to
 // load), the windows, the tips and the flying bonus on show, which are not saved (their timers
-// start again), and what the scene shows at the moment, which is rebuilt at start.
+// start again), the pointer on show, which follows the office and the cash of the moment, and what
+// the scene shows at the moment, which is rebuilt at start.
 Json Saved(Json state) {
     for (const char* field :
          {"frame", "time", "gameState", "windows", "tip", "tips", "scene", "camera", "focus"}) {
         state.erase(field);
     }
     state["hud"].erase("flying");
+    state["hud"].erase("pointer");
     return state;
 }
 
