@@ -235,7 +235,8 @@ std::optional<Rule> StatsRule(std::string_view key) {
 
 std::optional<Rule> SideRule(std::string_view key) {
     if (key == SaveKeys::OPEN_MUSIC || key == SaveKeys::OPEN_VIRATE || key == SaveKeys::OPEN_SOUND ||
-        key == SaveKeys::FULL_SCREEN) {
+        key == SaveKeys::FULL_SCREEN || key == SaveKeys::POINTER_COLLECT_DONE ||
+        key == SaveKeys::POINTER_ROOM_DONE) {
         return FormRule(Form::Bool);
     }
     if (key == SaveKeys::REWARD_AD_COUNT || key == SaveKeys::INTERSTITIAL_AD_COUNT ||
