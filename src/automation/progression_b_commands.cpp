@@ -1,6 +1,9 @@
 #include "automation/progression_b_commands.hpp"
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "ads/ad_manager.hpp"
@@ -8,6 +11,7 @@
 #include "automation/reward_ad_refusal.hpp"
 #include "automation/script_number.hpp"
 #include "automation/state_dump.hpp"
+#include "engine/services/services.hpp"
 #include "model/factory_mgr.hpp"
 #include "progression/mission_info.hpp"
 #include "progression/mission_mgr.hpp"
@@ -62,10 +66,15 @@ CommandResult Shop(ScriptContext&, const CommandArgs& args) {
     return CommandResult::Refused(purchase.tip.empty() ? "the offer cannot be bought" : purchase.tip);
 }
 
-// What the wheel's spin button does.
+int64_t NowSeconds() {
+    return static_cast<int64_t>(std::floor(Services::GetClock().NowUtcSeconds()));
+}
+
+// What the wheel's spin button does: `spin` pays with an advertisement, `spin free` takes the
+// free spin the wheel gives every few hours.
 CommandResult Spin(ScriptContext&, const CommandArgs& args) {
-    if (!args.empty()) {
-        return CommandResult::Error("usage: spin");
+    if (!args.empty() && !(args.size() == 1 && args[0] == "free")) {
+        return CommandResult::Error("usage: spin [free]");
     }
     SpinMgr& spin = SpinMgr::Instance();
     if (spin.totalProbability() <= 0) {
@@ -74,6 +83,12 @@ CommandResult Spin(ScriptContext&, const CommandArgs& args) {
     if (!spin.CanSpin()) {
         return CommandResult::Refused(spin.IsTurning() ? "the wheel is turning"
                                                        : "an advertisement is playing");
+    }
+    if (!args.empty()) {
+        const int64_t wait = spin.FreeSpinIn(NowSeconds());
+        return spin.TakeFreeSpin(NowSeconds())
+                   ? CommandResult::Ok()
+                   : CommandResult::Refused(fmt::format("the next free spin comes in {} s", wait));
     }
     AdManager& ads = AdManager::Instance();
     if (const std::optional<CommandResult> refusal = RewardAdRefusal("Spin")) {
@@ -209,11 +224,12 @@ Json ShopJson() {
 // advertisement is loaded is the ad service's state, shown under "ads".
 Json SpinJson() {
     if (!SpinMgr::Exists()) {
-        return Json{{"ready", false}, {"secondsLeft", 0.0}};
+        return Json{{"ready", false}, {"secondsLeft", 0.0}, {"freeIn", 0}};
     }
     const SpinMgr& spin = SpinMgr::Instance();
     return Json{{"ready", spin.CanSpin()},
-                {"secondsLeft", std::round(spin.TurnSecondsLeft() * 100.0) / 100.0}};
+                {"secondsLeft", std::round(spin.TurnSecondsLeft() * 100.0) / 100.0},
+                {"freeIn", spin.FreeSpinIn(NowSeconds())}};
 }
 
 Json TipJson(const TipInfo& tip) {
@@ -277,7 +293,7 @@ Json ShownTipsJson() {
 void RegisterProgressionBCommands(CommandRegistry& commands, StateDump& state) {
     commands.Add("claim-mission", "claim-mission SLOT", ClaimMission);
     commands.Add("shop", "shop ITEM_ID", Shop);
-    commands.Add("spin", "spin", Spin);
+    commands.Add("spin", "spin [free]", Spin);
     commands.Add("tip", "tip [ok|ad|close] | tip open gift|chest|guide|news", Tip);
     state.Add("missions", [](GameLoop&) { return MissionsJson(); });
     state.Add("shop", [](GameLoop&) { return ShopJson(); });

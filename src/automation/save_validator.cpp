@@ -247,6 +247,9 @@ std::optional<Rule> SideRule(std::string_view key) {
     if (key == SaveKeys::LEVEL) {
         return IntRule(1, LevelMgr::MAX_LEVEL);
     }
+    if (key == SaveKeys::SPIN_FREE_AT) {
+        return FormRule(Form::Stamp);
+    }
     if (key == SaveKeys::USE_ITEM_ID) {
         return IdRule([](int id) { return id == 0 || RefShop::cacheMap.Find(id) != nullptr; }, 0);
     }

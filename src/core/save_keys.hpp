@@ -120,6 +120,7 @@ inline constexpr bool OPEN_VIRATE_DEFAULT = true;
 inline constexpr std::string_view GRADE = "Grade";  // int, read at start only
 inline constexpr int GRADE_DEFAULT = 1;
 inline constexpr std::string_view USE_ITEM_ID = "UseItemID";        // int, read only
+inline constexpr std::string_view SPIN_FREE_AT = "SpinFreeAt";      // stamp of the last free spin
 inline constexpr std::string_view UNLOCK_ITEM_ID = "UnLockItemId";  // + ItemId; bool, read only
 inline constexpr std::string_view NEW_ITEM_ID = "NewItemId";        // + ItemId
 std::string UnLockItemIdKey(int itemId);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/local_save.hpp"
+#include "core/save_keys.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
 #include "progression/spin_info.hpp"
@@ -90,6 +91,23 @@ void SpinMgr::SuccessAD(uint32_t ticket) {
     // commit, so that a kill during the turn cannot lose it.
     LocalSave::Flush();
     turnLeft_ = SPIN_TIME;
+}
+
+int64_t SpinMgr::FreeSpinIn(int64_t now) const {
+    const int64_t last = LocalSave::GetStamp(SaveKeys::SPIN_FREE_AT, 0);
+    // A last free spin after now (the clock was set back) waits no longer than one interval.
+    const int64_t since = now - std::min(last, now);
+    return since >= FREE_SPIN_EVERY ? 0 : FREE_SPIN_EVERY - since;
+}
+
+bool SpinMgr::TakeFreeSpin(int64_t now) {
+    uint32_t ticket = 0;
+    if (FreeSpinIn(now) > 0 || !RequestSpin(ticket)) {
+        return false;
+    }
+    LocalSave::SetStamp(SaveKeys::SPIN_FREE_AT, now);
+    SuccessAD(ticket);
+    return true;
 }
 
 void SpinMgr::FailedAD(uint32_t ticket) {

@@ -11,7 +11,8 @@ namespace pawtel {
 
 class SpinInfo;
 
-// The spin wheel's segments and draws. One spin per rewarded advertisement:
+// The spin wheel's segments and draws. One spin per rewarded advertisement, and one free spin
+// every FREE_SPIN_EVERY seconds (the first at once):
 //
 //   state      | RequestSpin           | reward (SuccessAD)          | failure (FailedAD)
 //   -----------|-----------------------|-----------------------------|-------------------
@@ -26,6 +27,7 @@ class SpinMgr : public SceneSingleton<SpinMgr> {
     static constexpr std::string_view TYPE_NAME = "SpinMgr";
     static constexpr float SPIN_TIME = 3.0f;
     static constexpr float FULL_TURNS_DEGREES = 1080.0f;
+    static constexpr int64_t FREE_SPIN_EVERY = 4 * 3600;
 
     SpinMgr();
     ~SpinMgr() override;
@@ -46,6 +48,12 @@ class SpinMgr : public SceneSingleton<SpinMgr> {
     void SuccessAD(uint32_t ticket);
     // The advertisement did not show (or was never asked for): the wheel is free again.
     void FailedAD(uint32_t ticket);
+
+    // Seconds from NOW until the next free spin; 0 when one is waiting.
+    int64_t FreeSpinIn(int64_t now) const;
+    // Draws, credits and turns at once, as a watched advertisement does; false when no free spin
+    // waits or the wheel is busy.
+    bool TakeFreeSpin(int64_t now);
 
     // The wheel's rotation for the segment in position i of n: -360 / n x i degrees.
     static float SegmentAngle(int position, int count);

@@ -59,6 +59,24 @@ TEST_F(SpinMgrTest, RewardIsCreditedBeforeTheTurnAndSurvivesAKill) {
     EXPECT_FALSE(Spin().IsTurning());
 }
 
+// The first free spin waits from the start; the next comes four hours after it, a restart keeps
+// that, and a clock set back before it waits no longer than the four hours.
+TEST_F(SpinMgrTest, AFreeSpinEveryFourHoursSurvivesARestart) {
+    StartAll();
+    constexpr int64_t AT = 1767225600;
+    EXPECT_EQ(Spin().FreeSpinIn(AT), 0);
+    scripted_.queued = {1};
+    ASSERT_TRUE(Spin().TakeFreeSpin(AT));
+    EXPECT_EQ(Wallet().Diamond(), 5.0) << "paid like a watched advertisement";
+    PlayTips(3.1);
+    EXPECT_FALSE(Spin().TakeFreeSpin(AT + 60));
+    EXPECT_EQ(Spin().FreeSpinIn(AT + 60), SpinMgr::FREE_SPIN_EVERY - 60);
+    RestartAll();
+    EXPECT_EQ(Spin().FreeSpinIn(AT + 3600), SpinMgr::FREE_SPIN_EVERY - 3600);
+    EXPECT_EQ(Spin().FreeSpinIn(AT - 86400), SpinMgr::FREE_SPIN_EVERY) << "the clock set back a day";
+    EXPECT_EQ(Spin().FreeSpinIn(AT + SpinMgr::FREE_SPIN_EVERY), 0);
+}
+
 TEST_F(SpinMgrTest, OneRewardPerAdvertisement) {
     StartAll();
     uint32_t ticket = 0;
