@@ -1,5 +1,6 @@
 #include "automation/ui_commands.hpp"
 
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 #include "automation/ui_paths.hpp"
 #include "engine/scene/game_object.hpp"
 
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -63,11 +65,38 @@ CommandResult ShowImage(ScriptContext& context, const CommandArgs& args) {
     return CommandResult::Done();
 }
 
+// How a control is drawn this frame: its rectangle upright in window pixels (a held button's
+// pressed down), how far it is turned counter-clockwise, and its opacity (its groups' and its own
+// picture's or text's).
+CommandResult ShowDrawn(ScriptContext& context, const CommandArgs& args) {
+    if (args.size() != 1) {
+        return CommandResult::Error("usage: drawn PATH");
+    }
+    const GameObject* object = FindUiObject(args[0]);
+    const Canvas* canvas = object != nullptr ? UiLayout::CanvasOf(*object) : nullptr;
+    const std::optional<UiDrawn> drawn = object != nullptr ? UiSystem::DrawnOf(*object) : std::nullopt;
+    if (canvas == nullptr || !drawn) {
+        return CommandResult::Refused("no such object " + std::string(args[0]));
+    }
+    const UiGraphic* graphic = object->GetComponent<UiGraphic>();
+    const UiRect rect = drawn->space.CanvasRect();
+    const glm::vec2 a = canvas->CanvasToScreen(rect.min);
+    const glm::vec2 b = canvas->CanvasToScreen(rect.Max());
+    const glm::vec2 low = glm::min(a, b);
+    const glm::vec2 size = glm::abs(b - a);
+    context.out << fmt::format("{:.1f} {:.1f} {:.1f} {:.1f} {:.1f} {:.2f}", low.x, low.y, size.x, size.y,
+                               drawn->space.rotationDegrees,
+                               drawn->alpha * (graphic != nullptr ? graphic->color.a : 1.0f))
+                << std::endl;
+    return CommandResult::Done();
+}
+
 }  // namespace
 
 void RegisterUiCommands(CommandRegistry& commands) {
     commands.Add("text", "text PATH", ShowText);
     commands.Add("image", "image PATH", ShowImage);
+    commands.Add("drawn", "drawn PATH", ShowDrawn);
 }
 
 }  // namespace pawtel

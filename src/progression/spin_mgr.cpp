@@ -90,6 +90,7 @@ void SpinMgr::SuccessAD(uint32_t ticket) {
     // The advertisement was watched: its reward goes to the disk now, not with the next regular
     // commit, so that a kill during the turn cannot lose it.
     LocalSave::Flush();
+    ++paidSpins_;
     turnLeft_ = SPIN_TIME;
 }
 

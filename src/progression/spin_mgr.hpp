@@ -65,6 +65,8 @@ class SpinMgr : public SceneSingleton<SpinMgr> {
     float TurnSecondsLeft() const { return turnLeft_; }
     // The segment of the last spin, 0 before the first.
     int LastIndex() const { return lastIndex_; }
+    // How many spins have paid since start-up, so a view can tell a spin it has not shown yet.
+    uint32_t PaidSpins() const { return paidSpins_; }
     double LastRewardValue() const { return lastRewardValue_; }
     int64_t totalProbability() const { return totalProbability_; }
     const std::vector<std::unique_ptr<SpinInfo>>& infoList() const { return infoList_; }
@@ -77,6 +79,7 @@ class SpinMgr : public SceneSingleton<SpinMgr> {
     float turnLeft_ = 0.0f;
     int lastIndex_ = 0;
     double lastRewardValue_ = 0.0;
+    uint32_t paidSpins_ = 0;
 };
 
 }  // namespace pawtel

@@ -1,10 +1,5 @@
 #include "ui/spin_view.hpp"
 
-#include <glm/gtc/constants.hpp>
-
-#include <cmath>
-
-#include "engine/ui/rect_transform.hpp"
 #include "model/tool_mgr.hpp"
 #include "progression/desc_text.hpp"
 #include "progression/spin_info.hpp"
@@ -39,16 +34,6 @@ void SpinView::SetData(SpinInfo* info, float segmentAngle) {
             break;
     }
     ItemGO->SetActive(true);
-}
-
-void SpinView::Place(float wheelAngle, float radius) {
-    auto* rect = ItemGO->GetComponent<RectTransform>();
-    if (rect == nullptr) {
-        return;
-    }
-    // Degrees count anticlockwise from the pointer at the top.
-    const float radians = glm::radians(wheelAngle + angle);
-    rect->anchoredPosition = glm::vec2(-std::sin(radians), std::cos(radians)) * radius;
 }
 
 }  // namespace pawtel

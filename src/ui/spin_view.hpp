@@ -8,16 +8,14 @@ class Image;
 class SpinInfo;
 class Text;
 
-// One segment of the wheel: its reward's icon and amount, at its angle on the wheel.
+// One segment of the wheel: its reward's icon and amount, turned to its slice of the wheel and
+// turning with it.
 class SpinView {
   public:
     explicit SpinView(GameObject* segment);
 
     void SetData(SpinInfo* info, float segmentAngle);
     void Clear() { ItemGO->SetActive(false); }
-    // Puts the segment on the wheel's rim for the wheel turned by wheelAngle degrees: the
-    // interface draws no rotation, so the segments travel round the rim instead.
-    void Place(float wheelAngle, float radius);
 
     GameObject* ItemGO;
     Image* imgIcon = nullptr;

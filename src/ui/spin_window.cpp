@@ -45,6 +45,12 @@ void SpinWindow::ClearMsg() {
 
 void SpinWindow::OnPreOpen() {
     prizeShown_ = false;
+    // A spin whose turn ended while the window was closed is not turned again; one that has just
+    // paid (its advertisement may close after the window opens) still is.
+    const SpinMgr& spin = SpinMgr::Instance();
+    if (!spin.IsTurning() && !tweener) {
+        turnedSpins_ = spin.PaidSpins();
+    }
     RefreshList();
 }
 
@@ -91,8 +97,12 @@ void SpinWindow::RefreshPrize() {
             prizeShown_ && info != nullptr ? PrizeText(*info, spin.LastRewardValue()) : std::string());
 }
 
+bool SpinWindow::TurnOwed() const {
+    return SpinMgr::Instance().PaidSpins() != turnedSpins_;
+}
+
 bool SpinWindow::IsTurning() const {
-    return tweener.has_value() || SpinMgr::Instance().IsTurning();
+    return tweener.has_value() || TurnOwed() || SpinMgr::Instance().IsTurning();
 }
 
 void SpinWindow::OnCloseClick() {
@@ -126,11 +136,11 @@ void SpinWindow::OnSpinClick() {
     }
 }
 
-// The model starts its turn when the advertisement's reward arrives, which may be a frame after
-// the callback ran or while the window was closed; the window follows whatever turn is left.
+// The reward arrives while the advertisement's card is still up (it offers its close only then);
+// the wheel waits for the card to go, however long the player leaves it, and then turns in full.
 void SpinWindow::Update() {
     BaseWindow::Update();
-    if (!tweener && SpinMgr::Instance().IsTurning()) {
+    if (!tweener && TurnOwed() && !AdManager::Instance().IsPlayingAD()) {
         StartSpin();
     }
 }
@@ -139,9 +149,10 @@ void SpinWindow::StartSpin() {
     prizeShown_ = false;
     RefreshPrize();
     const SpinMgr& spin = SpinMgr::Instance();
+    turnedSpins_ = spin.PaidSpins();
     const float target = -spin.GetIndexAngle(spin.LastIndex());
     const float end = wheelAngle_ + (target - wheelAngle_) + SpinMgr::FULL_TURNS_DEGREES;
-    Tween& turn = TweenMgr::Instance().Number(wheelAngle_, end, spin.TurnSecondsLeft(),
+    Tween& turn = TweenMgr::Instance().Number(wheelAngle_, end, SpinMgr::SPIN_TIME,
                                               [this](float degrees) { SetWheelAngle(degrees); });
     turn.OnComplete([this] { OnTurnEnd(); });
     tweener = turn.Handle();
@@ -167,9 +178,6 @@ void SpinWindow::SetWheelAngle(float degrees) {
     wheelAngle_ = degrees;
     if (spinParent != nullptr) {
         spinParent->transform.SetLocalEulerDegrees(glm::vec3(0.0f, 0.0f, degrees));
-    }
-    for (SpinView& view : viewList) {
-        view.Place(wheelAngle_, WHEEL_RADIUS);
     }
 }
 

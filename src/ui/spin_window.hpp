@@ -14,16 +14,16 @@ class Button;
 class Text;
 
 // The spin wheel. The spin button asks for a rewarded advertisement; when its reward arrives the
-// wheel model draws and credits the segment at once, and this window only shows the turn: three
-// full turns and the rest, so that the drawn segment stops under the pointer, then the reward's
+// wheel model draws and credits the segment at once, and this window only shows the turn, once
+// the advertisement's card has gone so the player sees it: three full turns and the rest over the
+// turn's full time, so that the drawn segment stops under the fixed pointer, then the reward's
 // icons fly to the currency bar and the window says in words what was won (and, for a boost,
-// where held boosts wait). Close and spin are ignored while the wheel turns.
+// where held boosts wait). Close and spin are ignored from the reward until the wheel stops.
 class SpinWindow : public BaseWindowWrapper<SpinWindow> {
   public:
     static constexpr std::string_view TYPE_NAME = "SpinWindow";
     static constexpr std::string_view AD_PLACEMENT = "Spin";
     static constexpr int FLY_CASH_COUNT = 20;
-    static constexpr float WHEEL_RADIUS = 260.0f;
 
     void InitCtrl() override;
     void OnPreOpen() override;
@@ -47,6 +47,8 @@ class SpinWindow : public BaseWindowWrapper<SpinWindow> {
     std::vector<SpinView> viewList;
 
   private:
+    // A paid spin this window has not turned yet.
+    bool TurnOwed() const;
     void StartSpin();
     void OnTurnEnd();
     void SetWheelAngle(float degrees);
@@ -54,7 +56,8 @@ class SpinWindow : public BaseWindowWrapper<SpinWindow> {
     void RefreshPrize();
 
     bool prizeShown_ = false;
-
+    // The paid spins this window has turned, or that were over before it opened.
+    uint32_t turnedSpins_ = 0;
     float wheelAngle_ = 0.0f;
 };
 

@@ -190,6 +190,59 @@ TEST_F(SceneTest, OnlyComponentsWithWorkTakeFrames) {
     EXPECT_TRUE(scene.Updatables().empty());
 }
 
+class EnableCounter : public Component {
+  public:
+    void OnEnable() override { trace.push_back("enable"); }
+    void Update() override { trace.push_back("update"); }
+    std::vector<std::string> trace;
+};
+
+// Each time a component comes to life (created active, its object or one above activated, or
+// itself enabled again) its next update is preceded by OnEnable; while it stays alive, it is not.
+TEST_F(SceneTest, OnEnableRunsBeforeTheFirstUpdateAfterEachActivation) {
+    GameObject* root = scene.Create("Root");
+    GameObject* child = root->CreateChild("Child");
+    auto* counter = child->AddComponent<EnableCounter>();
+    const std::vector<std::string> woken{"enable", "update"};
+    const std::vector<std::string> running{"update"};
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const std::vector<std::string>& frame;
+    };
+    const Step steps[] = {
+        {"created active", [] {}, woken},
+        {"still active", [] {}, running},
+        {"the parent deactivated and activated again",
+         [&] {
+             root->SetActive(false);
+             root->SetActive(true);
+         },
+         woken},
+        {"disabled and enabled again",
+         [&] {
+             counter->SetEnabled(false);
+             counter->SetEnabled(true);
+         },
+         woken},
+        {"enabled while its object was inactive, then the object activated",
+         [&] {
+             child->SetActive(false);
+             counter->SetEnabled(false);
+             counter->SetEnabled(true);
+             scene.UpdateComponents();
+             child->SetActive(true);
+         },
+         woken},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        counter->trace.clear();
+        scene.UpdateComponents();
+        EXPECT_EQ(counter->trace, step.frame) << step.what;
+    }
+}
+
 TEST_F(SceneTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     std::vector<std::string> trace;
     GameObject* root = scene.Create("Root");

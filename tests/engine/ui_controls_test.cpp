@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "core/singleton.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/services/services.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -190,6 +194,46 @@ TEST_F(UiControlsTest, AMaskHidesItsChildrenFromThePointerOutsideItsRect) {
     EXPECT_EQ(UiSystem::Instance().Raycast(Screen({900, 960})), nullptr);
 }
 
+// Keeps the quads the interface draws.
+class QuadRecorder : public Renderer {
+  public:
+    glm::ivec2 ViewportPixels() const override { return {1080, 1920}; }
+    void DrawQuad(const QuadDraw& quad, DrawSpace) override { quads.push_back(quad); }
+    void DrawText(const TextDraw&, DrawSpace) override {}
+    glm::vec2 MeasureText(std::string_view, float, float) override { return {}; }
+    void PushScissor(const ScissorRect&) override {}
+    void PopScissor() override {}
+    std::vector<QuadDraw> quads;
+};
+
+// A turned control carries its children round its pivot, each turned by its parents' turns and
+// its own, and its pictures are drawn turned; its upright rectangle stays where the pointer hits.
+TEST_F(UiControlsTest, ATurnedParentCarriesItsChildrenRoundItsPivotAndDrawsThemTurned) {
+    GameObject* canvas = MakeCanvas(CanvasLayer::Normal);
+    GameObject* wheel =
+        MakeRect(canvas, "wheel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400}});
+    GameObject* segment =
+        MakeRect(wheel, "segment", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10}});
+    GameObject* icon =
+        MakeRect(segment, "icon", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {40, 40}});
+    icon->AddComponent<Image>();
+    wheel->transform.SetLocalEulerDegrees({0.0f, 0.0f, 60.0f});
+    segment->transform.SetLocalEulerDegrees({0.0f, 0.0f, 30.0f});
+
+    const UiSpace space = *UiLayout::SpaceOf(*icon);
+    EXPECT_NEAR(space.rotationDegrees, 90.0f, 1e-3f);
+    // A quarter turn anticlockwise takes the point above the centre to its left.
+    EXPECT_NEAR(space.origin.x, 540.0f - 150.0f, 1e-3f);
+    EXPECT_NEAR(space.origin.y, 960.0f, 1e-3f);
+    EXPECT_EQ(UiSystem::Instance().Raycast(Screen({540.0f - 150.0f, 960.0f})), icon);
+
+    QuadRecorder renderer;
+    UiSystem::Instance().Draw(renderer);
+    ASSERT_EQ(renderer.quads.size(), 1u);
+    EXPECT_NEAR(renderer.quads[0].rotationDegrees, 90.0f, 1e-3f);
+    EXPECT_NEAR(renderer.quads[0].center.x, 540.0f - 150.0f, 1e-3f);
+}
+
 class ButtonTest : public UiControlsTest {
   protected:
     void SetUp() override {
@@ -246,6 +290,24 @@ TEST_F(ButtonTest, ShowsItsPressedLookWhileHeld) {
     UiSystem::Instance().PointerUp(Screen({540, 960}));
     EXPECT_EQ(image->lookTint, button->normalColor);
     EXPECT_EQ(clicks, 1);
+}
+
+// Held, the button is drawn a tenth smaller about its centre yet still hit at its full size, so
+// a release at its corner clicks; let go, it springs back past its size and settles.
+TEST_F(ButtonTest, AHeldButtonIsDrawnPressedDownAndSpringsBackWhenLetGo) {
+    const auto drawnWidth = [this] { return UiSystem::DrawnOf(*buttonObject)->space.CanvasRect().size.x; };
+    const auto drawnCentre = [this] { return UiSystem::DrawnOf(*buttonObject)->space.CanvasRect().Center(); };
+    UiSystem::Instance().PointerDown(Screen({540, 960}));
+    Time::BeginFrame(0.1f);
+    EXPECT_FLOAT_EQ(drawnWidth(), 200.0f * Button::PRESSED_SCALE);
+    EXPECT_FLOAT_EQ(drawnCentre().x, 540.0f);
+    EXPECT_FLOAT_EQ(drawnCentre().y, 960.0f);
+    UiSystem::Instance().PointerUp(Screen({639, 1059}));
+    EXPECT_EQ(clicks, 1) << "released inside its full rectangle, outside the drawn one";
+    Time::BeginFrame(0.1f);
+    EXPECT_GT(drawnWidth(), 200.0f) << "it springs back past its size";
+    Time::BeginFrame(Button::SPRING_SECONDS);
+    EXPECT_FLOAT_EQ(drawnWidth(), 200.0f);
 }
 
 TEST_F(ButtonTest, ADisabledButtonOrOneUnderANonInteractableGroupNeverClicks) {

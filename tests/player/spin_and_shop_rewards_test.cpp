@@ -17,6 +17,7 @@ using testing::Front;
 
 constexpr int SEGMENTS = 8;
 constexpr const char* SEGMENT = "SpinWindow/Root/BG/spinBg/item";
+constexpr const char* WHEEL = "SpinWindow/Root/BG/spinBg";
 constexpr const char* TIME_WARP = "ShopWindow/Root/Scroll/groups/TimeWarp/plane/ShopRow_1/BG/";
 constexpr const char* BOOST = "ShopWindow/Root/Scroll/groups/Boost/plane/ShopRow_1/BG/";
 // The second time warp's buy button, in the middle of the screen where the transient tip shows.
@@ -34,7 +35,17 @@ Centre CentreOf(const std::string& where) {
     return {x + width / 2.0, y + height / 2.0};
 }
 
-// The segment the wheel stopped under the pointer: the one nearest to it on screen.
+// How far the wheel is turned, as drawn: the fifth number `drawn` gives.
+double TurnOf(const std::string& drawn) {
+    std::istringstream numbers(drawn);
+    double value = 0.0;
+    for (int i = 0; i < 5; ++i) {
+        numbers >> value;
+    }
+    return value;
+}
+
+// The segment the wheel stopped under the pointer: the one whose icon is nearest to it on screen.
 int SegmentUnderPointer(const Centre& pointer, const std::vector<std::string>& wheres) {
     int nearest = 0;
     double best = INFINITY;
@@ -51,7 +62,8 @@ int SegmentUnderPointer(const Centre& pointer, const std::vector<std::string>& w
 
 class SpinAndShop : public testing::PlayerFixture {};
 
-// A spin is paid with an advertisement: the card plays, its close starts a full turn during which
+// A spin is paid with an advertisement: the card plays, and the wheel stands still behind it
+// however long the player leaves it after the reward; its close starts a full turn during which
 // neither close nor spin do anything, and the wheel stops with the prize it paid under the pointer.
 // Four more spins and the first mission earn thirty diamonds, which buy a time warp (the cash of
 // ten minutes of income) and a boost (income x2) in the shop; then the shop refuses for want of
@@ -63,13 +75,16 @@ TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShop
         script += "text " + std::string(SEGMENT) + std::to_string(i) + "/Text\n";
         script += "image " + std::string(SEGMENT) + std::to_string(i) + "/Image\n";
     }
+    const std::string wheel = WHEEL;
     script +=
-        "tap SpinWindow/Root/BG/btnHire\nwait 0.5\nkey escape\nstate\n"
-        "wait 4.6\ntap AdCardWindow/Root/card/btnClose\nframes 2\nstate\n"
-        "tap SpinWindow/Root/BG/btnClose\ntap SpinWindow/Root/BG/btnHire\nkey escape\nframes 2\nstate\n"
+        "drawn " + wheel +
+        "\ntap SpinWindow/Root/BG/btnHire\nwait 0.5\nkey escape\nstate\n"
+        "wait 8\ndrawn " +
+        wheel + "\ntap AdCardWindow/Root/card/btnClose\nframes 2\nstate\ndrawn " + wheel +
+        "\ntap SpinWindow/Root/BG/btnClose\ntap SpinWindow/Root/BG/btnHire\nkey escape\nframes 2\nstate\n"
         "wait 3.1\nstate\ntext SpinWindow/Root/BG/txtPrize\nwhere SpinWindow/Root/BG/pointer\n";
     for (int i = 1; i <= SEGMENTS; ++i) {
-        script += "where " + std::string(SEGMENT) + std::to_string(i) + "\n";
+        script += "where " + std::string(SEGMENT) + std::to_string(i) + "/Image\n";
     }
     // The wheel's advertisements are capped at three an hour: the last two spins come an hour on.
     script += testing::SPIN_ONCE + testing::SPIN_ONCE + "clock +3600\nwait 0.5\n" + testing::SPIN_ONCE +
@@ -100,29 +115,30 @@ TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShop
     const testing::ScriptOutput printed = Play("player-spin-shop", script, "--seed 1");
     ASSERT_EQ(printed.states.size(), 10u);
     const std::vector<std::string> readings = testing::Readings(printed);
-    ASSERT_EQ(readings.size(), 2u * SEGMENTS + 2 + 2 + SEGMENTS + 6 + 4)
+    ASSERT_EQ(readings.size(), 2u * SEGMENTS + 3 + 2 + 2 + SEGMENTS + 6 + 4)
         << ::testing::PrintToString(readings);
 
     const Json& open = printed.states[0];
     EXPECT_EQ(open["windows"].back(), "SpinWindow");
     EXPECT_EQ(printed.states[1]["windows"].back(), "AdCardWindow") << "the spin plays an advertisement";
     EXPECT_EQ(printed.states[1]["ads"]["pending"], "Spin");
+    const size_t turns = 2 * SEGMENTS;
+    const double before = TurnOf(readings[turns]);
+    EXPECT_EQ(TurnOf(readings[turns + 2]), before) << "the wheel stands still behind the card";
     const Json& turning = printed.states[2];
     EXPECT_EQ(turning["windows"].back(), "SpinWindow");
-    EXPECT_GT(turning["spin"]["secondsLeft"].get<double>(), 2.5) << "the card's close starts the turn";
+    EXPECT_NE(TurnOf(readings[turns + 3]), before) << "the card's close starts the turn";
     EXPECT_EQ(printed.states[3]["windows"].back(), "SpinWindow") << "close does nothing while it turns";
-    EXPECT_LT(printed.states[3]["spin"]["secondsLeft"].get<double>(),
-              turning["spin"]["secondsLeft"].get<double>());
     const Json& stopped = printed.states[4];
     EXPECT_EQ(stopped["spin"]["ready"], true);
 
     const std::string nothing = "refused: the key does nothing now";
-    EXPECT_EQ(readings[2 * SEGMENTS], nothing) << "Escape does not skip the advertisement's card";
-    EXPECT_EQ(readings[2 * SEGMENTS + 1], nothing) << "nor close the wheel while it turns";
-    const std::string announced = readings[2 * SEGMENTS + 2];
-    const Centre pointer = CentreOf(readings[2 * SEGMENTS + 3]);
-    const std::vector<std::string> wheres(readings.begin() + 2 * SEGMENTS + 4,
-                                          readings.begin() + 3 * SEGMENTS + 4);
+    EXPECT_EQ(readings[turns + 1], nothing) << "Escape does not skip the advertisement's card";
+    EXPECT_EQ(readings[turns + 4], nothing) << "nor close the wheel while it turns";
+    const std::string announced = readings[turns + 5];
+    const Centre pointer = CentreOf(readings[turns + 6]);
+    const std::vector<std::string> wheres(readings.begin() + turns + 7,
+                                          readings.begin() + turns + 7 + SEGMENTS);
     const int prize = SegmentUnderPointer(pointer, wheres);
     const std::string prizeText = readings[2 * prize];
     const std::string prizeIcon = readings[2 * prize + 1];
@@ -143,7 +159,7 @@ TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShop
         EXPECT_TRUE(announced.find("boost for") != std::string::npos) << announced;
     }
 
-    size_t next = 3 * SEGMENTS + 4;
+    size_t next = turns + 7 + SEGMENTS;
     const Json& shop = printed.states[5];
     EXPECT_EQ(shop["windows"].back(), "ShopWindow");
     ASSERT_GE(shop["diamond"].get<double>(), 30.0) << "the spins and the mission paid for both offers";

@@ -180,6 +180,58 @@ def starter_pointer():
     s.save("ui/goal_strip")
 
 
+WHEEL_SLICES = ["coral", "mint", "gold", "arcade"]
+
+
+def spin_wheel_parts():
+    """The spin window's round wheel (eight slices, the first centred at the top and the rest
+    clockwise, as the wheel lays out its prizes), its fixed pointer, its hub, and the rays that turn
+    behind a prize."""
+    import math
+    s = Svg(760, 760)
+    s.note = "eight slices of 45 degrees, slice 1 centred at the top, then clockwise"
+    c, r_out, r_in = 380, 372, 318
+    s.circle(c, c + 8, r_out, fill=P["wood_dk"])
+    s.circle(c, c, r_out, fill=s.lin(P["honey_lt"], P["honey"], 0, 0, 0, 1), stroke=P["honey_dk"], sw=4)
+    for i in range(8):
+        a0, a1 = math.radians(i * 45 - 22.5), math.radians(i * 45 + 22.5)
+        col = WHEEL_SLICES[i % 4]
+        s.path("M%s,%s L%s,%s A%s,%s 0 0 1 %s,%s Z" % (
+            c, c, fmt(c + r_in * math.sin(a0)), fmt(c - r_in * math.cos(a0)), r_in, r_in,
+            fmt(c + r_in * math.sin(a1)), fmt(c - r_in * math.cos(a1))),
+            fill=s.lin(P[col + "_lt"], P[col], 0.5, 0, 0.5, 1), stroke=P[col + "_dk"], sw=3)
+    for i in range(8):
+        a = math.radians(i * 45 + 22.5)
+        s.line(c, c, fmt(c + r_in * math.sin(a)), fmt(c - r_in * math.cos(a)), P["white"], sw=6)
+    s.circle(c, c, r_in, stroke=P["honey_dk"], sw=5)
+    for i in range(16):
+        a = math.radians(i * 22.5)
+        x, y = fmt(c + (r_in + 27) * math.sin(a)), fmt(c - (r_in + 27) * math.cos(a))
+        s.circle(x, y, 11, fill=P["cream"] if i % 2 else P["gold_lt"], stroke=P["honey_dk"], sw=2.5)
+    s.save("ui/spin_wheel")
+    s = Svg(150, 150)
+    s.circle(75, 81, 62, fill=P["honey_dk"])
+    s.circle(75, 75, 62, fill=s.lin(P["gold_lt"], P["gold"], 0, 0, 0, 1), stroke=P["gold_dk"], sw=4)
+    paw(s, 75, 76, 70, P["cream"], P["gold_dk"], 3)
+    s.save("ui/spin_hub")
+    s = Svg(110, 130)
+    s.note = "points down; its tip is the bottom centre"
+    s.path("M55,124 L14,52 C4,30 22,6 55,6 C88,6 106,30 96,52 Z", fill=P["red_dk"])
+    s.path("M55,118 L14,46 C4,24 22,2 55,2 C88,2 106,24 96,46 Z",
+           fill=s.lin(P["red_lt"], P["red"], 0, 0, 0, 1), stroke=P["red_dk"], sw=4)
+    s.circle(55, 38, 15, fill=P["cream"], stroke=P["red_dk"], sw=3)
+    s.save("ui/spin_pointer")
+    s = Svg(600, 600)
+    s.note = "twelve soft rays around the centre, drawn behind a prize"
+    for i in range(12):
+        a0, a1 = math.radians(i * 30 - 7), math.radians(i * 30 + 7)
+        s.path("M300,300 L%s,%s L%s,%s Z" % (fmt(300 + 296 * math.sin(a0)), fmt(300 - 296 * math.cos(a0)),
+                                             fmt(300 + 296 * math.sin(a1)), fmt(300 - 296 * math.cos(a1))),
+               fill=P["gold_lt"], opacity=0.55)
+    s.circle(300, 300, 120, fill=P["white"], opacity=0.35)
+    s.save("ui/rays")
+
+
 def ui_set():
     for col in ("green", "blue", "orange", "grey"):
         button("ui/btn_%s" % col, "btn_" + col)
@@ -254,6 +306,7 @@ def ui_set():
     round_button("ui/language", "btn_blue", Y.globe)
     round_button("ui/full_screen", "btn_blue", Y.expand)
     round_button("ui/spin", "btn_orange", Y.wheel)
+    spin_wheel_parts()
     round_button("ui/shop", "coral", Y.cart)
     round_button("ui/missions", "btn_blue", Y.clipboard)
     round_button("ui/achievements", "purple", Y.trophy)

@@ -12,11 +12,15 @@ class GameObject;
 
 // A behaviour attached to a scene object. Awake runs when it is added, Start before its first
 // Update; Update runs once per frame while the component is enabled and its object is active.
+// OnEnable runs before the first Update after each time it comes to life: created active,
+// its object (or one above) activated, or itself enabled again (only for a component that takes
+// frames, one with an Update or a Start still to run).
 class Component {
   public:
     virtual ~Component() = default;
     virtual void Awake() {}
     virtual void Start() {}
+    virtual void OnEnable() {}
     virtual void Update() {}
     // Takes the fields a scene template gives the component (its JSON object, "type" included);
     // runs after Awake, before the template's children are built.
@@ -48,6 +52,8 @@ class Component {
     // a Start alone leaves it once started, so a frame calls nothing that does nothing.
     bool ownUpdate_ = true;
     bool ownStart_ = true;
+    // Listed again since its last update: OnEnable is due.
+    bool enableDue_ = false;
 };
 
 }  // namespace pawtel

@@ -102,6 +102,10 @@ void Scene::UpdateComponents() {
         if (!component->listed_) {
             continue;
         }
+        if (component->enableDue_) {
+            component->enableDue_ = false;
+            component->OnEnable();
+        }
         if (!component->started_) {
             component->started_ = true;
             component->Start();
@@ -164,6 +168,7 @@ void Scene::ListComponent(Component& component) {
         return;
     }
     component.listed_ = true;
+    component.enableDue_ = true;
     updatables_.insert(std::lower_bound(updatables_.begin(), updatables_.end(), &component, UpdatesBefore),
                        &component);
 }
@@ -203,6 +208,7 @@ void Scene::CollectListable(GameObject& object) {
     for (const auto& component : object.components_) {
         if (component->enabled_ && !component->listed_ && NeedsFrames(*component)) {
             component->listed_ = true;
+            component->enableDue_ = true;
             listing_.push_back(component.get());
         }
     }

@@ -1,7 +1,13 @@
 #include "engine/ui/button.hpp"
 
+#include <glm/gtc/constants.hpp>
+
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/template_fields.hpp"
+#include "engine/services/services.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/ui_system.hpp"
 
@@ -37,6 +43,7 @@ void Button::SetInteractable(bool interactable) {
     interactable_ = interactable;
     if (!interactable) {
         pressed_ = false;
+        pressChangedAt_ = -1.0;
     }
     ApplyLook();
 }
@@ -55,8 +62,33 @@ bool Button::IsInteractableInHierarchy() const {
 }
 
 void Button::SetPressed(bool pressed) {
-    pressed_ = pressed && interactable_;
+    const bool next = pressed && interactable_;
+    if (next != pressed_) {
+        pressChangedFrom_ = PressScale();
+        pressChangedAt_ = Time::SinceStart();
+    }
+    pressed_ = next;
     ApplyLook();
+}
+
+float Button::PressScale() const {
+    if (pressChangedAt_ < 0.0) {
+        return 1.0f;
+    }
+    const float since = static_cast<float>(Time::SinceStart() - pressChangedAt_);
+    if (pressed_) {
+        const float t = std::clamp(since / PRESS_SECONDS, 0.0f, 1.0f);
+        return pressChangedFrom_ + (PRESSED_SCALE - pressChangedFrom_) * t * (2.0f - t);
+    }
+    if (since >= SPRING_SECONDS) {
+        return 1.0f;
+    }
+    // A damped spring: back to full size in a quarter of a swing, past it by a few hundredths,
+    // and settled once the swing has died down.
+    constexpr float SWING_PER_SECOND = 2.0f * glm::pi<float>() / 0.24f;
+    constexpr float DAMPING_PER_SECOND = 9.0f;
+    return 1.0f - (1.0f - pressChangedFrom_) * std::exp(-DAMPING_PER_SECOND * since) *
+                      std::cos(SWING_PER_SECOND * since);
 }
 
 void Button::Click() {

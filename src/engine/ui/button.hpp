@@ -21,11 +21,18 @@ namespace pawtel {
 //   drag of a list     normal     normal     - (the list takes the pointer)
 //   not interactable   disabled   disabled   never (also under a non-interactable group)
 //
+// A held button is drawn pressed down, a little smaller, and springs back past its size and
+// settles when let go; it is hit at its full size throughout, so a release near its edge still
+// counts. The feel is timed on unscaled frame time.
+//
 // Template fields: "interactable", "normalColor", "pressedColor", "disabledColor" ([r, g, b, a]),
 // "normalSprite", "pressedSprite", "disabledSprite".
 class Button : public Component {
   public:
     static constexpr std::string_view TYPE_NAME = "Button";
+    static constexpr float PRESSED_SCALE = 0.9f;
+    static constexpr float PRESS_SECONDS = 0.06f;
+    static constexpr float SPRING_SECONDS = 0.4f;
 
     ~Button() override;
     void Start() override;
@@ -40,6 +47,8 @@ class Button : public Component {
     // Interactable itself, active, and under no group that forbids interaction.
     bool IsInteractableInHierarchy() const;
     bool IsPressed() const { return pressed_; }
+    // The scale the button is drawn at now: PRESSED_SCALE held, 1 at rest.
+    float PressScale() const;
 
     // The pointer input calls these.
     void SetPressed(bool pressed);
@@ -61,6 +70,10 @@ class Button : public Component {
 
     bool interactable_ = true;
     bool pressed_ = false;
+    // When the button was last pressed or let go (unscaled seconds since start), and the scale it
+    // was drawn at then; no spring runs before the first press.
+    double pressChangedAt_ = -1.0;
+    float pressChangedFrom_ = 1.0f;
     std::vector<std::function<void()>> listeners_;
 
     static inline std::function<void()> clickObserver_;

@@ -37,6 +37,7 @@ void Image::Draw(Renderer& renderer, const UiDrawState& state) const {
     quad.sprite = ShownSprite();
     quad.center = state.ScreenCenter();
     quad.size = state.ScreenRect().size;
+    quad.rotationDegrees = state.space.rotationDegrees;
     quad.tint = tint;
     quad.fill = fillMethod;
     quad.fillAmount = fillAmount_;

@@ -1,10 +1,43 @@
 #include "engine/ui/rect_transform.hpp"
 
+#include <cmath>
+
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/template_fields.hpp"
 #include "engine/ui/canvas.hpp"
 
 namespace pawtel {
+
+namespace {
+
+// The turn about z of an interface object, which turns only in the plane of the screen.
+float ZDegrees(const glm::quat& rotation) {
+    if (rotation.z == 0.0f) {
+        return 0.0f;
+    }
+    return glm::degrees(2.0f * std::atan2(rotation.z, rotation.w));
+}
+
+}  // namespace
+
+glm::vec2 UiSpace::ToCanvas(glm::vec2 localPoint) const {
+    const glm::vec2 scaled = localPoint * scale;
+    if (rotationDegrees == 0.0f) {
+        return origin + scaled;
+    }
+    const float radians = glm::radians(rotationDegrees);
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    return origin + glm::vec2(scaled.x * cosine - scaled.y * sine, scaled.x * sine + scaled.y * cosine);
+}
+
+UiSpace UiSpace::ScaledAboutCentre(float factor) const {
+    const glm::vec2 centre = local.Center();
+    UiSpace scaled = *this;
+    scaled.scale = scale * factor;
+    scaled.origin = ToCanvas(centre) - (scaled.ToCanvas(centre) - origin);
+    return scaled;
+}
 
 void RectTransform::Configure(const nlohmann::json& fields) {
     const TemplateFields read(fields, TYPE_NAME, gameObject()->Name());
@@ -38,6 +71,7 @@ UiSpace UiLayout::ChildSpace(const UiSpace& parent, const GameObject& child) {
     space.origin = parent.ToCanvas(pivotPoint);
     space.scale = parent.scale * glm::vec2(child.transform.LocalScale());
     space.local = {-size * rect->pivot, size};
+    space.rotationDegrees = parent.rotationDegrees + ZDegrees(child.transform.localRotation);
     return space;
 }
 

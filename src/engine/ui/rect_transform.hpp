@@ -24,14 +24,21 @@ struct UiRect {
 };
 
 // Where a control sits on its canvas: its pivot in canvas units, the scale its own units are
-// drawn at, and its rectangle in its own units (around the pivot).
+// drawn at, its rectangle in its own units (around the pivot), and how far it is turned about its
+// pivot, counter-clockwise in degrees, its parents' turns included.
 struct UiSpace {
     glm::vec2 origin{0.0f};
     glm::vec2 scale{1.0f};
     UiRect local;
+    float rotationDegrees = 0.0f;
 
+    // The rectangle upright: a turned control is drawn turned, but hit and clipped as this
+    // rectangle around its pivot.
     UiRect CanvasRect() const { return {origin + local.min * scale, local.size * scale}; }
-    glm::vec2 ToCanvas(glm::vec2 localPoint) const { return origin + localPoint * scale; }
+    // A point of the control's own units on the canvas, turned with the control.
+    glm::vec2 ToCanvas(glm::vec2 localPoint) const;
+    // The control drawn factor times its size about the centre of its rectangle.
+    UiSpace ScaledAboutCentre(float factor) const;
 };
 
 // The rectangle of a control relative to its parent's rectangle, in the parent's units:
@@ -56,7 +63,8 @@ class RectTransform : public Component {
 // Layout over the object tree.
 class UiLayout {
   public:
-    // The space of a child object inside its parent's space. Rotation is not used by the interface.
+    // The space of a child object inside its parent's space: the child turns with its parent,
+    // about the parent's pivot, and by its own rotation about z on top.
     static UiSpace ChildSpace(const UiSpace& parent, const GameObject& child);
     // The whole canvas: pivot at its centre.
     static UiSpace CanvasSpace(const Canvas& canvas);

@@ -20,17 +20,28 @@ bool StartsOwnCanvas(const GameObject& child) {
     return child.GetComponent<Canvas>() != nullptr;
 }
 
-void DrawNode(Renderer& renderer, const Canvas& canvas, const GameObject& node, const UiSpace& space,
+// Where a node is drawn, given where it is laid out: a held button is drawn pressed down.
+UiSpace DrawnSpace(const UiSpace& laidOut, const GameObject& node) {
+    const Button* button = node.GetComponent<Button>();
+    const float press = button != nullptr ? button->PressScale() : 1.0f;
+    return press == 1.0f ? laidOut : laidOut.ScaledAboutCentre(press);
+}
+
+float DrawnAlpha(float parentAlpha, const GameObject& node) {
+    const CanvasGroup* group = node.GetComponent<CanvasGroup>();
+    return group != nullptr ? parentAlpha * group->alpha : parentAlpha;
+}
+
+void DrawNode(Renderer& renderer, const Canvas& canvas, const GameObject& node, const UiSpace& laidOut,
               float alpha) {
     if (!node.ActiveSelf() || node.IsDestroyed()) {
         return;
     }
-    if (const CanvasGroup* group = node.GetComponent<CanvasGroup>()) {
-        alpha *= group->alpha;
-    }
+    alpha = DrawnAlpha(alpha, node);
     if (alpha <= 0.0f) {
         return;
     }
+    const UiSpace space = DrawnSpace(laidOut, node);
     const UiDrawState state{canvas, space, alpha};
     for (const auto& component : node.Components()) {
         if (const auto* graphic = dynamic_cast<const UiGraphic*>(component.get());
@@ -124,6 +135,21 @@ GameObject* UiSystem::Raycast(glm::vec2 screenPixels) const {
 
 Button* UiSystem::ButtonAt(glm::vec2 screenPixels) const {
     return NearestAbove<Button>(Raycast(screenPixels));
+}
+
+std::optional<UiDrawn> UiSystem::DrawnOf(const GameObject& object) {
+    if (const Canvas* canvas = object.GetComponent<Canvas>()) {
+        return UiDrawn{UiLayout::CanvasSpace(*canvas), 1.0f};
+    }
+    if (object.Parent() == nullptr) {
+        return std::nullopt;
+    }
+    const std::optional<UiDrawn> parent = DrawnOf(*object.Parent());
+    if (!parent) {
+        return std::nullopt;
+    }
+    return UiDrawn{DrawnSpace(UiLayout::ChildSpace(parent->space, object), object),
+                   DrawnAlpha(parent->alpha, object)};
 }
 
 std::optional<glm::vec2> UiSystem::ScreenCenterOf(const GameObject& object) {

@@ -8,12 +8,20 @@
 
 #include "engine/scene/game_object.hpp"
 #include "engine/services/renderer.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace pawtel {
 
 class Button;
 class Canvas;
 class ScrollList;
+
+// Where and how an object is drawn this frame: its space as drawn (a held button pressed down)
+// and the opacity its groups give it.
+struct UiDrawn {
+    UiSpace space;
+    float alpha = 1.0f;
+};
 
 // The interface's draw pass and pointer input. Mouse button 0 is touch 0: the platform (or the
 // `tap` script command) reports down, move and up in screen pixels from the top-left corner.
@@ -43,6 +51,8 @@ class UiSystem {
     bool IsPointerOverUI(glm::vec2 screenPixels) const { return Raycast(screenPixels) != nullptr; }
     // The button a press at this point would press (interactable or not), or nullptr.
     Button* ButtonAt(glm::vec2 screenPixels) const;
+    // How an object under a canvas is drawn, as the draw pass draws it; nothing when it is on none.
+    static std::optional<UiDrawn> DrawnOf(const GameObject& object);
     // The screen pixel at the centre of an object's rectangle; nothing when it is on no canvas.
     static std::optional<glm::vec2> ScreenCenterOf(const GameObject& object);
 

@@ -4,18 +4,23 @@
 
 #include "engine/scene/game_object.hpp"
 #include "engine/services/services.hpp"
+#include "engine/ui/ui_graphic.hpp"
 #include "scene/scene_components.hpp"
 
 namespace pawtel {
 
 void FlickerProxy::Start() {
     txt_ = gameObject()->GetComponent<WorldText>();
+    graphic_ = txt_ == nullptr ? gameObject()->GetComponent<UiGraphic>() : nullptr;
 }
 
 void FlickerProxy::Update() {
     timer_ += Time::DeltaTime() * SHAKE_RATE;
+    const float alpha = std::fabs(std::sin(timer_));
     if (txt_ != nullptr) {
-        txt_->color.a = std::fabs(std::sin(timer_));
+        txt_->color.a = alpha;
+    } else if (graphic_ != nullptr) {
+        graphic_->color.a = alpha;
     }
 }
 
