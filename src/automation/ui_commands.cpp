@@ -67,7 +67,7 @@ CommandResult ShowImage(ScriptContext& context, const CommandArgs& args) {
 
 // How a control is drawn this frame: its rectangle upright in window pixels (a held button's
 // pressed down), how far it is turned counter-clockwise, and its opacity (its groups' and its own
-// picture's or text's).
+// picture's or text's; 0 while it or a parent is hidden).
 CommandResult ShowDrawn(ScriptContext& context, const CommandArgs& args) {
     if (args.size() != 1) {
         return CommandResult::Error("usage: drawn PATH");
@@ -86,7 +86,9 @@ CommandResult ShowDrawn(ScriptContext& context, const CommandArgs& args) {
     const glm::vec2 size = glm::abs(b - a);
     context.out << fmt::format("{:.1f} {:.1f} {:.1f} {:.1f} {:.1f} {:.2f}", low.x, low.y, size.x, size.y,
                                drawn->space.rotationDegrees,
-                               drawn->alpha * (graphic != nullptr ? graphic->color.a : 1.0f))
+                               object->ActiveInHierarchy()
+                                   ? drawn->alpha * (graphic != nullptr ? graphic->color.a : 1.0f)
+                                   : 0.0f)
                 << std::endl;
     return CommandResult::Done();
 }

@@ -18,6 +18,7 @@ AchievementView::AchievementView(GameObject* row) : go(row) {
     txtReward = FindControl<Text>(*go, "BG/txtReward");
     txtDesc = FindControl<Text>(*go, "BG/txtDesc");
     txtProgress = FindControl<Text>(*go, "BG/bar/txtProgress");
+    txtDone = FindObject(*go, "BG/bar/txtDone");
     imgFill = FindControl<Image>(*go, "BG/bar/fill");
     completed = FindObject(*go, "BG/completed");
     btnClaim = FindControl<Button>(*go, "BG/btnClaim");
@@ -71,6 +72,8 @@ void AchievementView::Refresh() {
     SetShown(completed, data.State() == AchievementState::Complete);
     SetShown(btnClaim, data.State() == AchievementState::Doing);
     SetDisabled(btnClaim, disabled, !data.CanComplete());
+    SetShown(txtDone, data.CanComplete());
+    SetShown(txtProgress, !data.CanComplete());
 }
 
 void AchievementView::OnClaimClick() {

@@ -35,6 +35,8 @@ class AchievementView {
     Text* txtReward = nullptr;
     Text* txtDesc = nullptr;
     Text* txtProgress = nullptr;
+    // Slides in over the bar once the goal is reached.
+    GameObject* txtDone = nullptr;
     Image* imgFill = nullptr;
     GameObject* completed = nullptr;
     Button* btnClaim = nullptr;

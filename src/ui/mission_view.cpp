@@ -19,6 +19,7 @@ MissionView::MissionView(GameObject* row) : go(row) {
     txtReward = FindControl<Text>(*go, "BG/reward/txtReward");
     imgFill = FindControl<Image>(*go, "BG/bar/fill");
     txtProgress = FindControl<Text>(*go, "BG/bar/txtProgress");
+    txtDone = FindObject(*go, "BG/bar/txtDone");
     btnClaim = FindControl<Button>(*go, "BG/btnClaim");
     disabled = FindObject(*go, "BG/btnClaim/disabled");
     OnTap(btnClaim, [this] { OnClaimClick(); });
@@ -44,6 +45,8 @@ void MissionView::SetData(MissionInfo* info, bool slideIn) {
     SetText(txtProgress,
             ToolMgr::ACNum(std::min(value, target), false, 3) + "/" + ToolMgr::ACNum(target, false, 3));
     SetDisabled(btnClaim, disabled, !info->CanComplete());
+    SetShown(txtDone, info->CanComplete());
+    SetShown(txtProgress, !info->CanComplete());
     if (slideIn) {
         Slide(-SLIDE_DISTANCE, 0.0f, nullptr);
     } else if (!IsAnimating() && bg != nullptr) {

@@ -37,6 +37,8 @@ class MissionView {
     Text* txtReward = nullptr;
     Image* imgFill = nullptr;
     Text* txtProgress = nullptr;
+    // Slides in over the bar once the mission is done.
+    GameObject* txtDone = nullptr;
     Button* btnClaim = nullptr;
     GameObject* disabled = nullptr;
 

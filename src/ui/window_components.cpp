@@ -4,6 +4,7 @@
 #include "engine/ui/ui_components.hpp"
 #include "ui/adapt.hpp"
 #include "ui/coin_fly.hpp"
+#include "ui/complete_text_anim.hpp"
 #include "ui/fly_reward_window.hpp"
 #include "ui/loading_window.hpp"
 #include "ui/localized_text.hpp"
@@ -33,6 +34,7 @@ void RegisterWindowComponents() {
     RegisterUiComponents();
     ComponentRegistry& registry = ComponentRegistry::Instance();
     Add<WindowInfo>(registry);
+    Add<CompleteTextAnim>(registry);
     Add<LoadingWindow>(registry);
     Add<MainWindow>(registry);
     Add<TopDataWindow>(registry);

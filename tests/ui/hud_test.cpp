@@ -26,6 +26,7 @@
 #include "refdata/local_asset_mgr.hpp"
 #include "refdata/object_pool.hpp"
 #include "refdata/ref_upgrade.hpp"
+#include "scene/effects/scene_effects.hpp"
 #include "ui/factory_ui.hpp"
 #include "ui/floor_unlock_panel.hpp"
 #include "ui/fly_reward_window.hpp"
@@ -54,6 +55,8 @@ class HudTest : public EconomyTest {
         LocalAssetMgr::SetRoot(PAWTEL_SOURCE_RESOURCES);
         UiSystem::Instance().ResetForTest();
         RegisterWindowComponents();
+        // The templates' spinning and flickering decorations.
+        RegisterSceneEffects();
         WindowRequests::SetHandler(&WindowMgr::Instance());
         // No camera here: the view counts as away from the top floors.
         TopPanelProxy::SetClosestQuery([] { return true; });

@@ -71,7 +71,7 @@ UiSpace UiLayout::ChildSpace(const UiSpace& parent, const GameObject& child) {
     space.origin = parent.ToCanvas(pivotPoint);
     space.scale = parent.scale * glm::vec2(child.transform.LocalScale());
     space.local = {-size * rect->pivot, size};
-    space.rotationDegrees = parent.rotationDegrees + ZDegrees(child.transform.localRotation);
+    space.rotationDegrees = parent.rotationDegrees + ZDegrees(child.transform.LocalRotation());
     return space;
 }
 
