@@ -72,6 +72,9 @@ CommandResult ShowDrawn(ScriptContext& context, const CommandArgs& args) {
     if (args.size() != 1) {
         return CommandResult::Error("usage: drawn PATH");
     }
+    if (!UiSystem::Instance().ScreenShown()) {
+        return NotKeptUpToDate();
+    }
     const GameObject* object = FindUiObject(args[0]);
     const Canvas* canvas = object != nullptr ? UiLayout::CanvasOf(*object) : nullptr;
     const std::optional<UiDrawn> drawn = object != nullptr ? UiSystem::DrawnOf(*object) : std::nullopt;
