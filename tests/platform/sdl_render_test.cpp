@@ -275,12 +275,100 @@ TEST_F(SdlRenderTest, SpritesTextFillClipAndDepthLandWhereDrawn) {
     // Each missing sprite is reported once however often it is drawn.
     EXPECT_EQ(sink.Count("Load_UISprite: sprite = Atlas/test/none, failed!"), 1u);
     EXPECT_EQ(sink.Count("Load_UISprite: sprite = Atlas/test/broken, failed!"), 1u);
-    // One atlas page: the clip rectangle is the only thing that splits the frame.
-    EXPECT_LE(backend->BatchRenderer().LastFrame().drawCalls, 3);
+    // One atlas page: only the clip rectangle and blending turned off and on split the frame.
+    EXPECT_LE(backend->BatchRenderer().LastFrame().drawCalls, 16);
     // Red is drawn at 80 pixels and at 144 (the farther world sprite), which needs a new raster.
     EXPECT_EQ(backend->BatchRenderer().Sprites().Rasterisations(), 3);
     EXPECT_EQ(backend->GetFrameTimes()->frames, 3);
     EXPECT_GT(backend->GetFrameTimes()->totalSeconds, 0.0);
+}
+
+// Opaque images are written unblended inside and blended at their rim; at any position, scale and
+// angle that must give the picture blending gives, which an image a shade translucent still gets.
+TEST_F(SdlRenderTest, AnOpaqueImageLooksAsIfItWereBlended) {
+    auto drawFrame = [this](float alpha) {
+        QuadDraw ground;
+        ground.center = {270, 480};
+        ground.size = {500, 900};
+        ground.tint = {BLUE.r / 255.0f, BLUE.g / 255.0f, BLUE.b / 255.0f, 1.0f};
+        renderer->DrawQuad(ground, DrawSpace::Screen);
+        struct Placed {
+            glm::vec2 centre;
+            float side;
+            float degrees;
+        };
+        for (const Placed& placed :
+             {Placed{{120.3f, 140.7f}, 81.4f, 0.0f}, Placed{{380.5f, 300.2f}, 150.0f, 30.0f},
+              Placed{{200.0f, 600.0f}, 37.3f, 0.0f}, Placed{{400.0f, 700.0f}, 220.7f, -12.0f}}) {
+            QuadDraw red;
+            red.sprite = "test/red";
+            red.center = placed.centre;
+            red.size = glm::vec2(placed.side);
+            red.rotationDegrees = placed.degrees;
+            red.tint.a = alpha;
+            renderer->DrawQuad(red, DrawSpace::Screen);
+        }
+        backend->Present(FrameView{});
+    };
+    drawFrame(1.0f);
+    const std::unique_ptr<Screenshot> opaque = Capture("pawtel_render_opaque.png");
+    drawFrame(254.0f / 255.0f);
+    const std::unique_ptr<Screenshot> blended = Capture("pawtel_render_blended.png");
+    ASSERT_TRUE(opaque->Loaded() && blended->Loaded());
+    int worst = 0;
+    for (int y = 0; y < opaque->Height(); ++y) {
+        for (int x = 0; x < opaque->Width(); ++x) {
+            const uint32_t a = opaque->At(x, y);
+            const uint32_t b = blended->At(x, y);
+            for (int shift : {0, 8, 16}) {
+                worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                                 static_cast<int>((b >> shift) & 0xFF)));
+            }
+        }
+    }
+    EXPECT_LE(worst, 2) << "an opaque image's edge is not blended as a translucent one's is";
+    EXPECT_TRUE(opaque->Near(120, 140, RED));
+    EXPECT_TRUE(opaque->Near(30, 40, BLUE));
+}
+
+// What an opaque plain colour over the whole window hides is not drawn at all.
+TEST_F(SdlRenderTest, APlainColourOverTheWholeWindowHidesWhatCameBefore) {
+    struct Case {
+        const char* name;
+        float alpha;
+        float degrees;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque", 1.0f, 0.0f, true},
+        {"translucent", 0.5f, 0.0f, false},
+        {"turned", 1.0f, 10.0f, false},
+    };
+    for (const Case& row : cases) {
+        QuadDraw red;
+        red.sprite = "test/red";
+        red.center = {100, 100};
+        red.size = {80, 80};
+        renderer->DrawQuad(red, DrawSpace::Screen);
+        QuadDraw cover;
+        cover.center = {270, 480};
+        cover.size = {2000, 2000};
+        cover.rotationDegrees = row.degrees;
+        cover.tint = {GREEN.r / 255.0f, GREEN.g / 255.0f, GREEN.b / 255.0f, row.alpha};
+        renderer->DrawQuad(cover, DrawSpace::Screen);
+        QuadDraw blue = red;
+        blue.sprite = "test/blue";
+        blue.center = {300, 300};
+        renderer->DrawQuad(blue, DrawSpace::Screen);
+        backend->Present(FrameView{});
+        const std::unique_ptr<Screenshot> image = Capture("pawtel_render_cover.png");
+        ASSERT_TRUE(image->Loaded()) << row.name;
+        EXPECT_EQ(image->Near(100, 100, GREEN), row.alpha == 1.0f) << row.name;
+        EXPECT_TRUE(image->Near(300, 300, BLUE)) << row.name << ": drawn after the cover";
+        EXPECT_TRUE(image->Near(500, 900, row.alpha == 1.0f ? GREEN : Rgb{0x8F, 0xCA, 0x90})) << row.name;
+        // The blue image alone (inside and rim) is left when the cover hides the rest.
+        EXPECT_EQ(backend->BatchRenderer().LastFrame().drawCalls <= 2, row.hides) << row.name;
+    }
 }
 
 TEST_F(SdlRenderTest, SpritesDrawnMuchLargerAreRasterisedAgainOnce) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/render/fill_geometry.hpp"
 #include "engine/services/log.hpp"
@@ -37,6 +38,10 @@ void main() { fragment = texture(atlas, uv) * colour; }
 constexpr float RASTER_SCALE_TOLERANCE = 1.25f;
 constexpr size_t INITIAL_VERTICES = 8192;
 constexpr float MAX_TEXT_PIXELS = 1024.0f;
+constexpr uint8_t OPAQUE_ALPHA = 0xFF;
+// An image opaque to its edges: two triangles inside, four trapezoids of two around them.
+constexpr int INSIDE_VERTICES = 6;
+constexpr int RIM_VERTICES = 24;
 #ifndef NDEBUG
 constexpr glm::vec4 MISSING_SPRITE_COLOUR{1.0f, 0.0f, 1.0f, 1.0f};
 #endif
@@ -47,6 +52,11 @@ uint8_t ToByte(float value) {
 
 bool IsFinite(glm::vec2 value) {
     return std::isfinite(value.x) && std::isfinite(value.y);
+}
+
+// A plain colour samples one white texel wherever it lands: it has no edge to blend.
+bool IsPlainColour(const AtlasRegion& region) {
+    return region.uvMin == region.uvMax;
 }
 
 }  // namespace
@@ -119,6 +129,7 @@ void GlBatchRenderer::OpenFrame() {
         rasterHeight_ = height;
     }
     vertices_.clear();
+    insideVertices_.clear();
     primitives_.clear();
     scissors_.clear();
     scissorStack_.Clear();
@@ -148,8 +159,8 @@ GlBatchRenderer::Vertex* GlBatchRenderer::Append(GLuint texture, int count) {
     if (extends) {
         primitives_.back().count += count;
     } else {
-        primitives_.push_back(
-            {texture, scissor_, static_cast<int>(vertices_.size()), count, drawDepth_, serial_, drawWorld_});
+        primitives_.push_back({texture, scissor_, static_cast<int>(vertices_.size()), count, drawDepth_,
+                               serial_, drawWorld_, Layering::Blended, -1, false});
     }
     vertices_.resize(vertices_.size() + static_cast<size_t>(count));
     return vertices_.data() + vertices_.size() - count;
@@ -177,6 +188,16 @@ void GlBatchRenderer::DrawQuad(const QuadDraw& quad, DrawSpace space) {
 #endif
 }
 
+GlBatchRenderer::Layering GlBatchRenderer::LayeringOf(const QuadDraw& quad, const AtlasRegion& region,
+                                                      uint8_t alpha) const {
+    // Art opaque only in part is blended whole: drawing its opaque texels apart costs more than
+    // the texels behind them that it would spare.
+    if (alpha != OPAQUE_ALPHA || !region.opaque || quad.fill != FillMethod::None) {
+        return Layering::Blended;
+    }
+    return IsPlainColour(region) ? Layering::Opaque : Layering::OpaqueInside;
+}
+
 void GlBatchRenderer::EmitQuad(const QuadDraw& quad, const Placement& where, const AtlasRegion& region) {
     const FillShape shape = MakeFillShape(quad.fill, quad.fillAmount, quad.fillOrigin);
     const int triangles = shape.TriangleCount();
@@ -201,11 +222,52 @@ void GlBatchRenderer::EmitQuad(const QuadDraw& quad, const Placement& where, con
                       b,
                       a};
     };
-    Vertex* out = Append(region.texture, triangles * 3);
-    for (int i = 1; i + 1 < shape.count; ++i) {
-        *out++ = vertexAt(shape.points[0]);
-        *out++ = vertexAt(shape.points[static_cast<size_t>(i)]);
-        *out++ = vertexAt(shape.points[static_cast<size_t>(i) + 1]);
+    const Layering layering = LayeringOf(quad, region, a);
+    if (layering == Layering::OpaqueInside) {
+        EmitOpaqueInside(region, vertexAt);
+    } else {
+        Vertex* out = Append(region.texture, triangles * 3);
+        for (int i = 1; i + 1 < shape.count; ++i) {
+            *out++ = vertexAt(shape.points[0]);
+            *out++ = vertexAt(shape.points[static_cast<size_t>(i)]);
+            *out++ = vertexAt(shape.points[static_cast<size_t>(i) + 1]);
+        }
+    }
+    Primitive& primitive = primitives_.back();
+    primitive.layering = layering;
+    primitive.coversViewport = a == OPAQUE_ALPHA && IsPlainColour(region) && quad.fill == FillMethod::None &&
+                               scissor_ < 0 && sine == 0.0f &&
+                               CoversViewport(where.centre - glm::abs(where.size) * 0.5f,
+                                              where.centre + glm::abs(where.size) * 0.5f);
+}
+
+bool GlBatchRenderer::CoversViewport(glm::vec2 low, glm::vec2 high) const {
+    return low.x <= 0.0f && low.y <= 0.0f && high.x >= static_cast<float>(viewport_.x) &&
+           high.y >= static_cast<float>(viewport_.y);
+}
+
+// The inside, half a texel in from every edge, reads the image's own texels only, however it is
+// filtered: it is opaque and is written unblended. The rim around it is blended: four trapezoids
+// from the outer corners to the inner ones, so that every edge is shared whole by the triangles on
+// either side of it (no vertex in the middle of another edge) and no pixel falls between them.
+template <class VertexAt>
+void GlBatchRenderer::EmitOpaqueInside(const AtlasRegion& region, const VertexAt& vertexAt) {
+    const glm::vec2 e = 0.5f / glm::vec2(glm::max(region.size, glm::ivec2(1)));
+    const Vertex outer[] = {vertexAt({0.0f, 0.0f}), vertexAt({1.0f, 0.0f}), vertexAt({1.0f, 1.0f}),
+                            vertexAt({0.0f, 1.0f})};
+    const Vertex inner[] = {vertexAt(e), vertexAt({1.0f - e.x, e.y}), vertexAt(1.0f - e),
+                            vertexAt({e.x, 1.0f - e.y})};
+    Vertex* rim = Append(region.texture, RIM_VERTICES);
+    for (size_t side = 0; side < std::size(outer); ++side) {
+        const size_t next = (side + 1) % std::size(outer);
+        for (const Vertex& corner :
+             {outer[side], outer[next], inner[next], outer[side], inner[next], inner[side]}) {
+            *rim++ = corner;
+        }
+    }
+    primitives_.back().insideFirst = static_cast<int>(insideVertices_.size());
+    for (const Vertex& corner : {inner[0], inner[1], inner[2], inner[0], inner[2], inner[3]}) {
+        insideVertices_.push_back(corner);
     }
 }
 
@@ -348,19 +410,46 @@ void GlBatchRenderer::BuildBatches() {
     }
     frameVertices_.clear();
     batches_.clear();
-    for (int index : order_) {
-        const Primitive& primitive = primitives_[static_cast<size_t>(index)];
-        if (!batches_.empty() && batches_.back().texture == primitive.texture &&
-            batches_.back().scissor == primitive.scissor) {
-            batches_.back().count += primitive.count;
-        } else {
-            batches_.push_back({primitive.texture, primitive.scissor, static_cast<int>(frameVertices_.size()),
-                                primitive.count});
+    for (int rank = FirstShownRank(); rank < static_cast<int>(order_.size()); ++rank) {
+        const Primitive& primitive = Ranked(rank);
+        if (primitive.layering == Layering::OpaqueInside) {
+            AddToBatch(Pass::Opaque, insideVertices_.data() + primitive.insideFirst, INSIDE_VERTICES,
+                       primitive);
         }
-        const auto first = vertices_.begin() + primitive.first;
-        frameVertices_.insert(frameVertices_.end(), first, first + primitive.count);
+        const Pass pass = primitive.layering == Layering::Opaque ? Pass::Opaque : Pass::Blended;
+        AddToBatch(pass, vertices_.data() + primitive.first, primitive.count, primitive);
     }
     stats_ = {static_cast<int>(batches_.size()), static_cast<int>(frameVertices_.size())};
+}
+
+// The last plain colour over the whole framebuffer hides every draw before it: it becomes the
+// frame's clear colour, and the draws it hides are dropped.
+int GlBatchRenderer::FirstShownRank() {
+    frameClear_.reset();
+    for (int rank = static_cast<int>(order_.size()) - 1; rank >= 0; --rank) {
+        const Primitive& primitive = Ranked(rank);
+        if (primitive.coversViewport) {
+            const Vertex& vertex = vertices_[static_cast<size_t>(primitive.first)];
+            frameClear_ = glm::vec4(vertex.r, vertex.g, vertex.b, vertex.a) / 255.0f;
+            return rank + 1;
+        }
+    }
+    return 0;
+}
+
+const GlBatchRenderer::Primitive& GlBatchRenderer::Ranked(int rank) const {
+    return primitives_[static_cast<size_t>(order_[static_cast<size_t>(rank)])];
+}
+
+void GlBatchRenderer::AddToBatch(Pass pass, const Vertex* source, int count, const Primitive& primitive) {
+    if (!batches_.empty() && batches_.back().pass == pass && batches_.back().texture == primitive.texture &&
+        batches_.back().scissor == primitive.scissor) {
+        batches_.back().count += count;
+    } else {
+        batches_.push_back(
+            {pass, primitive.texture, primitive.scissor, static_cast<int>(frameVertices_.size()), count});
+    }
+    frameVertices_.insert(frameVertices_.end(), source, source + count);
 }
 
 void GlBatchRenderer::SetScissor(int index) const {
@@ -376,18 +465,34 @@ void GlBatchRenderer::SetScissor(int index) const {
     glScissor(low.x, frameViewport_.y - high.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
 }
 
+void GlBatchRenderer::StartPass(Pass pass) const {
+    if (pass == Pass::Blended) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
+}
+
 void GlBatchRenderer::DrawBatches() {
     glViewport(0, 0, frameViewport_.x, frameViewport_.y);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     shader_.Use();
     glUniform2f(viewportUniform_, static_cast<GLfloat>(frameViewport_.x),
                 static_cast<GLfloat>(frameViewport_.y));
+    if (frameClear_) {
+        glClearColor(frameClear_->r, frameClear_->g, frameClear_->b, frameClear_->a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBindVertexArray(vertexArray_);
     glActiveTexture(GL_TEXTURE0);
     GLuint bound = 0;
     int scissor = -2;
+    std::optional<Pass> pass;
     for (const Batch& batch : batches_) {
+        if (batch.pass != pass) {
+            pass = batch.pass;
+            StartPass(batch.pass);
+        }
         if (batch.scissor != scissor) {
             scissor = batch.scissor;
             SetScissor(scissor);
@@ -401,6 +506,7 @@ void GlBatchRenderer::DrawBatches() {
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     // The caption drawn after this blends straight alpha.
+    glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 

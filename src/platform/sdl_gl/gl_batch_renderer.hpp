@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,15 @@ namespace pawtel {
 // draw call, and uploads the frame's vertices once. Sprites and glyphs live in one atlas, so a
 // typical frame is a handful of draw calls. Once the caches are warm a frame allocates nothing.
 // Needs a current GL context for everything but construction.
+//
+// On a software rasteriser every covered texel costs, and blending costs more than writing, so
+// what is opaque is written unblended: plain colour quads whole, and images opaque to their edges
+// in two parts, the inside (half a texel in from the edge, where filtering reads the image's own
+// texels only) unblended and the rim around it blended. An opaque texel blended over anything
+// gives itself, so the picture stays the painter's picture. The last plain colour over the whole
+// framebuffer becomes the frame's clear colour, and nothing it hides is drawn at all. (Drawing
+// opaque art nearest first behind a depth test was measured too: on llvmpipe the depth buffer
+// cost more than the hidden texels it spared.)
 class GlBatchRenderer : public Renderer {
   public:
     struct FrameStats {
@@ -65,6 +75,14 @@ class GlBatchRenderer : public Renderer {
         GLfloat x, y, u, v;
         uint8_t r, g, b, a;
     };
+    // Which of a draw's texels are written unblended.
+    enum class Layering {
+        Blended,       // none: translucent, or not opaque to its edges
+        OpaqueInside,  // its inside; its rim is blended
+        Opaque,        // all of it: a plain colour
+    };
+    // Whether a draw call blends.
+    enum class Pass { Opaque, Blended };
     struct Primitive {
         GLuint texture;
         int scissor;
@@ -73,8 +91,14 @@ class GlBatchRenderer : public Renderer {
         float depth;
         int serial;
         bool world;
+        Layering layering;
+        // Into insideVertices_, for OpaqueInside.
+        int insideFirst;
+        // An opaque plain colour over the whole framebuffer: a clear, and nothing before it shows.
+        bool coversViewport;
     };
     struct Batch {
+        Pass pass;
         GLuint texture;
         int scissor;
         int first;
@@ -91,10 +115,19 @@ class GlBatchRenderer : public Renderer {
     Placement Place(glm::vec2 centre, float worldZ, glm::vec2 size, DrawSpace space) const;
     Vertex* Append(GLuint texture, int count);
     void EmitQuad(const QuadDraw& quad, const Placement& where, const AtlasRegion& region);
+    Layering LayeringOf(const QuadDraw& quad, const AtlasRegion& region, uint8_t alpha) const;
+    template <class VertexAt>
+    void EmitOpaqueInside(const AtlasRegion& region, const VertexAt& vertexAt);
+    bool CoversViewport(glm::vec2 low, glm::vec2 high) const;
     void EmitGlyphs(const TextDraw& text, const Placement& where, float pixelSize, int outlinePixels,
                     const glm::vec4& colour);
     void BuildBatches();
+    // The primitive at this place of the painter's order.
+    const Primitive& Ranked(int rank) const;
+    int FirstShownRank();
+    void AddToBatch(Pass pass, const Vertex* source, int count, const Primitive& primitive);
     void DrawBatches();
+    void StartPass(Pass pass) const;
     void SetScissor(int index) const;
 
     GlShader shader_;
@@ -120,12 +153,14 @@ class GlBatchRenderer : public Renderer {
     int scissor_ = -1;
 
     std::vector<Vertex> vertices_;
+    std::vector<Vertex> insideVertices_;
     std::vector<Primitive> primitives_;
     std::vector<ScissorRect> scissors_;
     std::vector<int> order_;
     std::vector<Vertex> frameVertices_;
     std::vector<Batch> batches_;
     std::vector<ScissorRect> frameScissors_;
+    std::optional<glm::vec4> frameClear_;
     glm::ivec2 frameViewport_{1, 1};
     FrameStats stats_;
 };

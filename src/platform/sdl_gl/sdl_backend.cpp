@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <string_view>
 
@@ -16,6 +17,7 @@ namespace {
 // Warm cream, #FFF4E0.
 constexpr GLfloat BACKGROUND[] = {0xFF / 255.0f, 0xF4 / 255.0f, 0xE0 / 255.0f, 1.0f};
 constexpr int REQUIRED_GL_VERSION = 33;
+constexpr int LARGE_BLOCK_BYTES = 1 << 20;
 // GL keeps one flag per error kind, so a few reads clear them all; a lost context keeps
 // reporting, hence the bound.
 constexpr int MAX_PENDING_GL_ERRORS = 8;
@@ -39,6 +41,8 @@ void RequestGlContext() {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    // Nothing is depth-tested, so no depth buffer is kept (SDL asks for one by default).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 }  // namespace
@@ -79,6 +83,11 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::Init(std::string& error, WindowSize windowSize) {
+    // Blocks of a megabyte and more (texture storage, a growing atlas page's copy) are mapped
+    // apart and go back to the system when freed. glibc otherwise raises this bound after the
+    // first such block is freed and serves the next ones from the heap, where each freed one
+    // leaves a hole that the process keeps.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on: ") + SDL_GetError();
         return false;

@@ -12,7 +12,22 @@ constexpr int BYTES_PER_PIXEL = 4;
 // One pixel of transparent border keeps linear filtering from pulling in a neighbour.
 constexpr int PADDING = 1;
 
+constexpr int ALPHA_BYTE = 3;
+constexpr uint8_t OPAQUE_ALPHA = 0xFF;
+
 }  // namespace
+
+bool IsOpaque(glm::ivec2 size, const uint8_t* pixels, int pitchBytes) {
+    for (int y = 0; y < size.y; ++y) {
+        const uint8_t* row = pixels + static_cast<ptrdiff_t>(y) * pitchBytes;
+        for (int x = 0; x < size.x; ++x) {
+            if (row[x * BYTES_PER_PIXEL + ALPHA_BYTE] != OPAQUE_ALPHA) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 TextureAtlas::~TextureAtlas() {
     for (const Page& page : pages_) {
@@ -68,7 +83,7 @@ std::optional<AtlasRegion> TextureAtlas::InsertInto(Page& page, glm::ivec2 size,
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     const float scale = 1.0f / static_cast<float>(pageSize_);
     return AtlasRegion{page.texture, glm::vec2(slot->topLeft) * scale,
-                       glm::vec2(slot->topLeft + size) * scale, size};
+                       glm::vec2(slot->topLeft + size) * scale, size, IsOpaque(size, pixels, pitchBytes)};
 }
 
 std::optional<AtlasRegion> TextureAtlas::Insert(glm::ivec2 size, const uint8_t* pixels, int pitchBytes) {
@@ -113,7 +128,7 @@ AtlasRegion TextureAtlas::White(GLuint texture) const {
     if (chosen == nullptr) {
         return {};
     }
-    return AtlasRegion{chosen->texture, chosen->whiteUv, chosen->whiteUv, {1, 1}};
+    return AtlasRegion{chosen->texture, chosen->whiteUv, chosen->whiteUv, {1, 1}, true};
 }
 
 }  // namespace pawtel

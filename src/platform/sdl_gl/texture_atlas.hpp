@@ -18,7 +18,12 @@ struct AtlasRegion {
     glm::vec2 uvMin{0.0f};
     glm::vec2 uvMax{0.0f};
     glm::ivec2 size{0};
+    // Every texel fully opaque: the image hides whatever lies behind it.
+    bool opaque = false;
 };
+
+// Whether every one of these premultiplied BGRA pixels, rows `pitchBytes` apart, is fully opaque.
+bool IsOpaque(glm::ivec2 size, const uint8_t* pixels, int pitchBytes);
 
 // Sprites and glyphs share a few large RGBA pages, so that a frame of interface and world art
 // binds one or two textures. Every page starts with a small white block: plain colour quads sample
