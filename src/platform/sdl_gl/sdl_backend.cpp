@@ -83,9 +83,9 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::Init(std::string& error, WindowSize windowSize) {
-    // Blocks of a megabyte and more (texture storage, a growing atlas page's copy) are mapped
-    // apart and go back to the system when freed. glibc otherwise raises this bound after the
-    // first such block is freed and serves the next ones from the heap, where each freed one
+    // Blocks of a megabyte and more (texture storage, the zeros a new atlas page starts from) are
+    // mapped apart and go back to the system when freed. glibc otherwise raises this bound after
+    // the first such block is freed and serves the next ones from the heap, where each freed one
     // leaves a hole that the process keeps.
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
