@@ -10,6 +10,7 @@
 
 #include "automation/bot_player.hpp"
 #include "automation/command_registry.hpp"
+#include "automation/final_save.hpp"
 #include "automation/game_assembly.hpp"
 #include "automation/game_wiring.hpp"
 #include "automation/model_bot_actions.hpp"
@@ -350,6 +351,7 @@ int RunGame(const LaunchOptions& options) {
     if (HasSaveCommand(options)) {
         return RunSaveCommand(options);
     }
+    FinalSave::KeepRoom(dataDir);
     DesktopServices desktopServices(options, dataDir, services.store);
     LocalAssetMgr::SetRoot(options.resources);
     Log::Info("resources: " + options.resources);
@@ -373,8 +375,9 @@ int RunGame(const LaunchOptions& options) {
     SessionFullScreen fullScreen(*backend);
     game.Boot();
     const int status = RunLoop(loop, options);
+    const bool saved = FinalSave::Finish(dataDir, options.gameVersion, std::cerr);
     Scene::Current().DestroyAll();
-    return status;
+    return saved ? status : EXIT_SAVE_FAILED;
 }
 
 }  // namespace pawtel

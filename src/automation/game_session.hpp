@@ -48,6 +48,8 @@ inline constexpr double DEFAULT_HEADLESS_CLOCK = 1767225600.0;
 inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_START_FAILED = 1;
 inline constexpr int EXIT_BAD_SCRIPT = 2;
+// The last save at quit did not reach the disk (see the emergency export beside the store).
+inline constexpr int EXIT_SAVE_FAILED = 3;
 
 // Sets up the services (data directory, log, store, clock, randomness, resources, front end),
 // boots the game and runs it until it quits; returns the exit status.

@@ -200,6 +200,26 @@ fs::path ResolveBackup(const Session& session, std::string_view which) {
     return given;
 }
 
+// An export or backup cut short leaves its ".partial" file, as large as the save, behind; the
+// finished file never has that name, so whatever holds it is a leftover.
+void RemovePartialFiles(const fs::path& dataDir) {
+    for (const fs::path& directory :
+         {dataDir, dataDir / StoreBackup::DIR_NAME, dataDir / SaveTransfer::EXPORT_DIR_NAME}) {
+        std::error_code code;
+        std::vector<fs::path> leftovers;
+        for (const fs::directory_entry& entry : fs::directory_iterator(directory, code)) {
+            if (entry.path().extension() == ".partial") {
+                leftovers.push_back(entry.path());
+            }
+        }
+        for (const fs::path& leftover : leftovers) {
+            Log::InfoF("SaveTransfer: removed {}, left by an interrupted export or backup",
+                       leftover.string());
+            fs::remove(leftover, code);
+        }
+    }
+}
+
 }  // namespace
 
 void SaveTransfer::CheckStoreAtStart() {
@@ -216,6 +236,7 @@ void SaveTransfer::CheckStoreAtStart() {
 
 void SaveTransfer::Configure(const fs::path& dataDir, std::string gameVersion) {
     Current() = Session{dataDir, std::move(gameVersion), 0.0};
+    RemovePartialFiles(dataDir);
 }
 
 void SaveTransfer::Clear() {

@@ -28,6 +28,7 @@ class SaveTransfer {
     };
 
     // The data directory and game version of this run; the store must be open and installed.
+    // The ".partial" files an interrupted export or backup left there are removed.
     static void Configure(const std::filesystem::path& dataDir, std::string gameVersion);
 
     // Writes the whole state to file, or to exports/pawtel-save-<date>.json in the data directory

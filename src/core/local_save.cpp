@@ -38,6 +38,7 @@ class LocalSaveState : public Singleton<LocalSaveState> {
     void Clear() {
         values_.clear();
         dirty_.clear();
+        failedSince_ = -1.0;
         lastCommitAttempt_ = Services::GetClock().NowUtcSeconds();
     }
 
@@ -70,6 +71,16 @@ class LocalSaveState : public Singleton<LocalSaveState> {
     }
 
     int DirtyCount() const { return static_cast<int>(dirty_.size()); }
+    bool Failing() const { return failedSince_ >= 0.0; }
+
+    std::vector<StoreEntry> Entries() const {
+        std::vector<StoreEntry> entries;
+        entries.reserve(values_.size());
+        for (const auto& [key, saved] : values_) {
+            entries.push_back({key, saved.kind, saved.text});
+        }
+        return entries;
+    }
 
     void AddPreparer(LocalSave::Preparer prepare) {
         if (std::find(preparers_.begin(), preparers_.end(), prepare) == preparers_.end()) {
@@ -108,9 +119,19 @@ class LocalSaveState : public Singleton<LocalSaveState> {
         }
         const std::span<const StoreEntry> entries = FillBatch();
         if (!Services::GetStore().Commit(entries)) {
-            Log::ErrorF("LocalSave: saving {} changed keys failed; they stay pending and are retried",
-                        entries.size());
+            if (failedSince_ < 0.0) {
+                failedSince_ = lastCommitAttempt_;
+                Log::ErrorF(
+                    "LocalSave: saving {} changed keys failed; they stay pending and are retried "
+                    "every second",
+                    entries.size());
+            }
             return false;
+        }
+        if (failedSince_ >= 0.0) {
+            Log::InfoF("LocalSave: saving works again after {:.0f} s of failed commits",
+                       lastCommitAttempt_ - failedSince_);
+            failedSince_ = -1.0;
         }
         for (ValueMap::value_type* item : dirty_) {
             item->second.dirty = false;
@@ -140,6 +161,8 @@ class LocalSaveState : public Singleton<LocalSaveState> {
     std::vector<ValueMap::value_type*> dirty_;
     std::vector<StoreEntry> batch_;
     double lastCommitAttempt_;
+    // The clock time of the first commit of a run of failed ones; negative while saving works.
+    double failedSince_ = -1.0;
     // Kept across Load: the managers that registered them live on.
     std::vector<LocalSave::Preparer> preparers_;
 };
@@ -245,6 +268,14 @@ bool LocalSave::HasKey(std::string_view key) {
 
 int LocalSave::DirtyCount() {
     return State().DirtyCount();
+}
+
+bool LocalSave::SavingFails() {
+    return State().Failing();
+}
+
+std::vector<StoreEntry> LocalSave::Entries() {
+    return State().Entries();
 }
 
 void LocalSave::Tick() {

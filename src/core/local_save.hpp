@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/services/store.hpp"
 
 namespace pawtel {
 
@@ -17,7 +20,8 @@ namespace pawtel {
 //   Tick(), >= 1 s since the | the preparers run, then every dirty key in one Store::Commit
 //     last commit attempt    |
 //   Flush() (SaveGame, quit) | the same at once
-//   Commit fails             | error logged, keys stay dirty, retried by the next Tick/Flush
+//   Commit fails             | keys stay dirty and are retried every second by Tick; the
+//                            | first failure and the recovery are logged, not every retry
 //
 // So a killed process loses at most the last second of play.
 class LocalSave {
@@ -43,6 +47,12 @@ class LocalSave {
 
     static bool HasKey(std::string_view key);
     static int DirtyCount();
+    // From a commit the store refused until one it takes (the disk is full, say): every change
+    // is kept in memory meanwhile, so nothing played is lost while the game stays open.
+    static bool SavingFails();
+    // Every value as the game holds it, pending changes included: what an emergency copy of the
+    // save must hold when the store cannot take it.
+    static std::vector<StoreEntry> Entries();
 
     // Once per frame: commits the dirty keys when a second of clock time has passed since the
     // last attempt (or the clock went back).

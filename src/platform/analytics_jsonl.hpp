@@ -52,6 +52,7 @@ class AnalyticsCommitStore : public Store {
 
     std::vector<StoreEntry> LoadAll() override { return store_.LoadAll(); }
     bool Commit(std::span<const StoreEntry> entries) override;
+    Place Where() const override { return store_.Where(); }
 
   private:
     Store& store_;

@@ -30,7 +30,9 @@ FileLogSink::FileLogSink(const std::string& directory, bool verbose) : verbose_(
                                                                                MAX_LOG_BYTES, KEPT_LOG_FILES);
         file_ = std::make_shared<spdlog::logger>("pawtel-file", fileSink);
         file_->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
-        file_->flush_on(spdlog::level::warn);
+        // Every line reaches the file at once: a killed run keeps its log to the last line, and
+        // the game writes a few lines a minute.
+        file_->flush_on(spdlog::level::info);
     } catch (const spdlog::spdlog_ex& error) {
         std::fprintf(stderr, "cannot write the log file in %s: %s\n", directory.c_str(), error.what());
     }

@@ -294,6 +294,10 @@ std::string SaveFile::DefaultFileName(int64_t unixSeconds) {
     return "pawtel-save-" + IsoDate(unixSeconds, "%Y-%m-%d") + ".json";
 }
 
+std::string SaveFile::EmergencyFileName(int64_t unixSeconds) {
+    return "emergency-save-" + IsoDate(unixSeconds, "%Y%m%d-%H%M%S") + ".json";
+}
+
 bool SaveFile::WriteFileAtomically(const fs::path& file, std::string_view text, std::string& error) {
     std::error_code code;
     if (file.has_parent_path()) {

@@ -48,6 +48,9 @@ class SaveFile {
 
     // "pawtel-save-2026-01-01.json" for the day of the moment (UTC).
     static std::string DefaultFileName(int64_t unixSeconds);
+    // "emergency-save-20260101-000000.json" for the moment (UTC): the copy a quit writes when
+    // the store could not take its last save.
+    static std::string EmergencyFileName(int64_t unixSeconds);
 
     // Writes beside the target and renames over it, so a kill leaves the old file or the new
     // one; creates missing parent folders.

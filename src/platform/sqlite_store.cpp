@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include <cmath>
 #include <cstdint>
@@ -122,6 +123,7 @@ StoreOpenResult SqliteStore::Open(const fs::path& dataDir) {
         case DataDirLock::Result::Acquired:
             break;
     }
+    dataDir_ = dataDir;
     const fs::path file = dataDir / FILE_NAME;
     const Attempt first = TryOpen(file, reason);
     if (first == Attempt::Opened) {
@@ -228,6 +230,9 @@ void SqliteStore::FinalizeStatements() {
 void SqliteStore::Close() {
     FinalizeStatements();
     if (db_ != nullptr) {
+        // Everything goes into the main file and the log is emptied, so that the file alone is
+        // the whole save: a player who copies a backup over it finds no log to undo the copy.
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         sqlite3_close(db_);
         db_ = nullptr;
     }
@@ -256,10 +261,31 @@ std::vector<StoreEntry> SqliteStore::LoadAll() {
     return entries;
 }
 
-bool SqliteStore::Execute(sqlite3_stmt* statement) {
+int SqliteStore::Execute(sqlite3_stmt* statement) {
     const int code = sqlite3_step(statement);
     sqlite3_reset(statement);
-    return code == SQLITE_DONE;
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+int SqliteStore::WriteBatch(std::span<const StoreEntry> entries) {
+    int code = Execute(begin_);
+    for (size_t i = 0; code == SQLITE_OK && i < entries.size(); ++i) {
+        const StoreEntry& entry = entries[i];
+        // Explicit lengths: keys and texts may hold any bytes, quotes and Chinese included.
+        sqlite3_bind_text(insert_, 1, entry.key.data(), static_cast<int>(entry.key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(insert_, 2, static_cast<int>(entry.kind));
+        sqlite3_bind_text(insert_, 3, entry.value.data(), static_cast<int>(entry.value.size()),
+                          SQLITE_STATIC);
+        code = Execute(insert_);
+    }
+    sqlite3_clear_bindings(insert_);
+    if (code == SQLITE_OK) {
+        code = Execute(commit_);
+    }
+    if (code != SQLITE_OK && !sqlite3_get_autocommit(db_)) {
+        Execute(rollback_);
+    }
+    return code;
 }
 
 bool SqliteStore::Commit(std::span<const StoreEntry> entries) {
@@ -270,25 +296,30 @@ bool SqliteStore::Commit(std::span<const StoreEntry> entries) {
     if (entries.empty()) {
         return true;
     }
-    bool written = Execute(begin_);
-    for (size_t i = 0; written && i < entries.size(); ++i) {
-        const StoreEntry& entry = entries[i];
-        // Explicit lengths: keys and texts may hold any bytes, quotes and Chinese included.
-        sqlite3_bind_text(insert_, 1, entry.key.data(), static_cast<int>(entry.key.size()), SQLITE_STATIC);
-        sqlite3_bind_int(insert_, 2, static_cast<int>(entry.kind));
-        sqlite3_bind_text(insert_, 3, entry.value.data(), static_cast<int>(entry.value.size()),
-                          SQLITE_STATIC);
-        written = Execute(insert_);
+    int code = WriteBatch(entries);
+    if ((code & 0xff) == SQLITE_FULL) {
+        // The write-ahead log keeps the room it once grew to; emptied, it may give the disk
+        // enough for this batch.
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        code = WriteBatch(entries);
     }
-    sqlite3_clear_bindings(insert_);
-    written = written && Execute(commit_);
-    if (!written) {
-        Log::ErrorF("prefs.sqlite: commit of {} keys failed: {}", entries.size(), sqlite3_errmsg(db_));
-        if (!sqlite3_get_autocommit(db_)) {
-            Execute(rollback_);
-        }
+    const bool written = code == SQLITE_OK;
+    if (!written && !failing_) {
+        Log::ErrorF("prefs.sqlite: commit of {} keys failed: {}", entries.size(), sqlite3_errstr(code));
+    } else if (written && failing_) {
+        Log::Info("prefs.sqlite: commits are written again");
     }
+    failing_ = !written;
     return written;
+}
+
+Store::Place SqliteStore::Where() const {
+    Place place{dataDir_.string(), std::nullopt};
+    struct statvfs disk {};
+    if (!dataDir_.empty() && ::statvfs(dataDir_.c_str(), &disk) == 0) {
+        place.freeBytes = static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize;
+    }
+    return place;
 }
 
 }  // namespace pawtel

@@ -50,17 +50,24 @@ class SqliteStore : public Store {
     bool IsOpen() const { return db_ != nullptr; }
 
     std::vector<StoreEntry> LoadAll() override;
+    // A full disk is met by handing back the room the write-ahead log holds and trying once more;
+    // a failure is logged when it starts and a recovery when it ends, not at every retry.
     bool Commit(std::span<const StoreEntry> entries) override;
+    Place Where() const override;
 
   private:
     enum class Attempt { Opened, Damaged, Failed };
 
     Attempt TryOpen(const std::filesystem::path& file, std::string& reason);
     Attempt CheckAndPrepare(std::string& reason);
-    bool Execute(sqlite3_stmt* statement);
+    int Execute(sqlite3_stmt* statement);
+    // SQLITE_OK, or the code of the step that failed (the transaction is rolled back).
+    int WriteBatch(std::span<const StoreEntry> entries);
     void FinalizeStatements();
 
     DataDirLock lock_;
+    std::filesystem::path dataDir_;
+    bool failing_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* insert_ = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/offline_window.hpp"
 #include "ui/reset_floor_window.hpp"
 #include "ui/room_upgrade_window.hpp"
+#include "ui/save_warning_banner.hpp"
 #include "ui/setting_window.hpp"
 #include "ui/stats_window.hpp"
 #include "ui/top_data_window.hpp"
@@ -51,6 +52,7 @@ void RegisterWindowComponents() {
     Add<CoinFly>(registry);
     Add<Adapt>(registry);
     Add<SafeAdapt>(registry);
+    Add<SaveWarningBanner>(registry);
 }
 
 }  // namespace pawtel

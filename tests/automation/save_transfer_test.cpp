@@ -178,6 +178,39 @@ TEST_F(SaveTransferTest, ADamagedStoreComesBackFromTheNewestGoodBackup) {
     EXPECT_NE(log.find("skipped the backup " + damaged.string()), std::string::npos);
 }
 
+// After an orderly quit the main file is the whole save: a backup copied over it by hand is what
+// the next start reads, with no write-ahead log left beside it to undo the copy.
+TEST_F(SaveTransferTest, ABackupCopiedBackByHandAfterAQuitIsWhatTheNextStartReads) {
+    const std::string clock = Play();
+    const std::string played = Run(dir_, clock, "", STATE).out;
+    ASSERT_EQ(Run(dir_, clock, "", "cheat gold 7\nquit\n").exitCode, 0);
+    for (const char* side : {"-wal", "-shm"}) {
+        EXPECT_FALSE(fs::exists(dir_ / (std::string(SqliteStore::FILE_NAME) + side))) << side;
+    }
+    fs::copy_file(StoreBackup::List(dir_).front(), dir_ / SqliteStore::FILE_NAME,
+                  fs::copy_options::overwrite_existing);
+    EXPECT_EQ(Run(dir_, clock, "", STATE).out, played);
+}
+
+TEST_F(SaveTransferTest, PartialFilesOfInterruptedExportsAndBackupsAreRemovedAtTheNextStart) {
+    const std::string clock = Play();
+    const fs::path leftovers[] = {
+        dir_ / "exports" / "pawtel-save-2026-01-01.json.partial",
+        dir_ / StoreBackup::DIR_NAME / "prefs-000009-20260101-000000.sqlite.partial",
+        dir_ / "emergency-save-20260101-000000.json.partial"};
+    for (const fs::path& leftover : leftovers) {
+        fs::create_directories(leftover.parent_path());
+        std::ofstream(leftover) << "cut short";
+    }
+    const fs::path kept = dir_ / "exports" / "notes.txt";
+    std::ofstream(kept) << "the player's own";
+    ASSERT_EQ(Run(dir_, clock, "", STATE).exitCode, 0);
+    for (const fs::path& leftover : leftovers) {
+        EXPECT_FALSE(fs::exists(leftover)) << leftover;
+    }
+    EXPECT_TRUE(fs::exists(kept));
+}
+
 TEST_F(SaveTransferTest, RestoringABackupBringsItsStateBack) {
     const std::string clock = Play();
     const std::string played = Run(dir_, clock, "", STATE).out;

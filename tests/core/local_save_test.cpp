@@ -230,16 +230,28 @@ TEST_F(LocalSaveTest, FailedCommitKeepsKeysDirtyAndRetries) {
     LocalSave::SetInt("a", 1);
     EXPECT_FALSE(LocalSave::Flush());
     EXPECT_EQ(LocalSave::DirtyCount(), 1);
+    EXPECT_TRUE(LocalSave::SavingFails());
     EXPECT_TRUE(log_.Contains("saving 1 changed keys failed"));
 
     LocalSave::SetInt("b", 2);
     LocalSave::Tick();  // the failed attempt counts: no hammering the store every frame
     EXPECT_EQ(store_.attempts, 1);
-    store_.failing = false;
     clock_.Advance(1.0);
     LocalSave::Tick();
     EXPECT_EQ(store_.attempts, 2);
+    EXPECT_EQ(LocalSave::GetInt("b", 0), 2);
+    const size_t linesWhileFailing = log_.entries.size();
+    clock_.Advance(1.0);
+    LocalSave::Tick();
+    EXPECT_EQ(log_.entries.size(), linesWhileFailing) << "a retry that fails again is not logged again";
+
+    store_.failing = false;
+    clock_.Advance(1.0);
+    LocalSave::Tick();
+    EXPECT_EQ(store_.attempts, 4);
     EXPECT_EQ(LocalSave::DirtyCount(), 0);
+    EXPECT_FALSE(LocalSave::SavingFails());
+    EXPECT_TRUE(log_.Contains("saving works again after 3 s"));
     Restart();
     EXPECT_EQ(LocalSave::GetInt("a", 0), 1);
     EXPECT_EQ(LocalSave::GetInt("b", 0), 2);
