@@ -149,6 +149,7 @@ bool OpenStore(SessionServices& services, const std::string& dataDir, const std:
         case StoreOpenStatus::MovedAsideAndFresh:
             break;
         case StoreOpenStatus::LockedByAnotherCopy:
+        case StoreOpenStatus::TooNew:
         case StoreOpenStatus::Failed:
             std::cerr << "pawtel: " << opened.message << std::endl;
             return false;

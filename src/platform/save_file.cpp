@@ -262,9 +262,11 @@ std::optional<SaveFile::Contents> SaveFile::Read(std::string_view text, const Va
         error = "the save file has no format version";
         return std::nullopt;
     }
-    if (*version != FORMAT_VERSION) {
-        error = fmt::format("the save file has format version {}; this game reads version {}",
-                            version->dump(), FORMAT_VERSION);
+    if (*version < 1 || *version > FORMAT_VERSION) {
+        error =
+            fmt::format("the save file has format version {}; this game reads versions 1 to {}{}",
+                        version->dump(), FORMAT_VERSION,
+                        *version > FORMAT_VERSION ? " (it was written by a newer version of Pawtel)" : "");
         return std::nullopt;
     }
     const Json* checksum = Field(document, "checksum");
@@ -287,6 +289,7 @@ std::optional<SaveFile::Contents> SaveFile::Read(std::string_view text, const Va
     if (!entries) {
         return std::nullopt;
     }
+    StoreSchema::MigrateEntries(*entries, version->get<int>());
     return Contents{gameVersion->get<std::string>(), std::move(*entries)};
 }
 

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "engine/services/store.hpp"
+#include "platform/store_schema.hpp"
 
 namespace pawtel {
 
 // A whole saved state in one portable JSON file, for moving progress to another machine:
 //
-//   {"format": "pawtel-save", "formatVersion": 1, "gameVersion": "0.1.0",
+//   {"format": "pawtel-save", "formatVersion": 2, "gameVersion": "0.1.0",
 //    "exportedAt": "2026-01-01T00:00:00Z", "checksum": "<16 hex digits>",
 //    "entries": [{"key": "Gold", "kind": "text", "value": "1500"},
 //                {"key": "LEVEL", "kind": "int", "value": 1}, ...]}
@@ -28,7 +29,9 @@ namespace pawtel {
 class SaveFile {
   public:
     static constexpr std::string_view FORMAT = "pawtel-save";
-    static constexpr int FORMAT_VERSION = 1;
+    // The version of the save's shape (StoreSchema): a file of an older one is read through the
+    // same steps as an older store, a file of a newer one is refused.
+    static constexpr int FORMAT_VERSION = StoreSchema::CURRENT;
 
     struct Contents {
         std::string gameVersion;

@@ -10,15 +10,14 @@
 
 #include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
+#include "platform/store_backup.hpp"
+#include "platform/store_schema.hpp"
 
 namespace pawtel {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* CREATE_TABLE_SQL =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-    "value TEXT NOT NULL) WITHOUT ROWID";
 constexpr const char* INSERT_SQL = "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)";
 constexpr const char* SELECT_SQL = "SELECT key, kind, value FROM prefs";
 
@@ -133,6 +132,10 @@ StoreOpenResult SqliteStore::Open(const fs::path& dataDir) {
         Close();
         return {StoreOpenStatus::Failed, fmt::format("cannot open {}: {}", file.string(), reason)};
     }
+    if (first == Attempt::TooNew) {
+        Close();
+        return {StoreOpenStatus::TooNew, fmt::format("{} {}; it is left as it is", file.string(), reason)};
+    }
     const fs::path aside = FreeAsideName(file);
     std::string moveError;
     if (!MoveAside(file, aside, moveError)) {
@@ -194,11 +197,12 @@ SqliteStore::Attempt SqliteStore::CheckAndPrepare(std::string& reason) {
         reason = "quick_check: " + verdict;
         return Attempt::Damaged;
     }
+    const Attempt shaped = Shape(reason);
+    if (shaped != Attempt::Opened) {
+        return shaped;
+    }
     code =
         sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
-    if (code == SQLITE_OK) {
-        code = sqlite3_exec(db_, CREATE_TABLE_SQL, nullptr, nullptr, nullptr);
-    }
     const unsigned persistent = SQLITE_PREPARE_PERSISTENT;
     if (code == SQLITE_OK) {
         code = sqlite3_prepare_v3(db_, INSERT_SQL, -1, persistent, &insert_, nullptr);
@@ -217,6 +221,45 @@ SqliteStore::Attempt SqliteStore::CheckAndPrepare(std::string& reason) {
         return IsDamageCode(code) ? Attempt::Damaged : Attempt::Failed;
     }
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return Attempt::Opened;
+}
+
+SqliteStore::Attempt SqliteStore::Shape(std::string& reason) {
+    if (StoreSchema::IsEmpty(db_)) {
+        return StoreSchema::Create(db_, reason) ? Attempt::Opened : Attempt::Failed;
+    }
+    sqlite3_stmt* probe = nullptr;
+    const int shape = sqlite3_prepare_v2(db_, SELECT_SQL, -1, &probe, nullptr);
+    sqlite3_finalize(probe);
+    if (shape != SQLITE_OK) {
+        // A table of another shape: damage, to be moved aside before anything touches it.
+        reason = sqlite3_errmsg(db_);
+        return IsDamageCode(shape) ? Attempt::Damaged : Attempt::Failed;
+    }
+    const int version = StoreSchema::VersionOf(db_);
+    if (version > StoreSchema::CURRENT) {
+        reason =
+            fmt::format("was written by a newer version of Pawtel (save version {}; this one reads up to {})",
+                        version, StoreSchema::CURRENT);
+        return Attempt::TooNew;
+    }
+    if (version == StoreSchema::CURRENT) {
+        return Attempt::Opened;
+    }
+    const auto now = static_cast<int64_t>(std::floor(Services::GetClock().NowUtcSeconds()));
+    std::string error;
+    const std::optional<fs::path> backup = StoreBackup::Create(dataDir_, now, error);
+    if (!backup) {
+        reason = fmt::format(
+            "the save of version {} could not be backed up before it is brought to version {}: {}", version,
+            StoreSchema::CURRENT, error);
+        return Attempt::Failed;
+    }
+    if (!StoreSchema::Migrate(db_, version, reason)) {
+        return Attempt::Failed;
+    }
+    Log::InfoF("prefs.sqlite: brought the save from version {} to {}; the save as it was is in {}", version,
+               StoreSchema::CURRENT, backup->string());
     return Attempt::Opened;
 }
 

@@ -21,6 +21,9 @@ enum class StoreOpenStatus {
     MovedAsideAndFresh,
     // Another running copy holds the data directory; the caller prints the message and exits.
     LockedByAnotherCopy,
+    // The save was written by a newer version of the game; it is left as it is, and the caller
+    // prints the message and exits.
+    TooNew,
     Failed,
 };
 
@@ -31,8 +34,8 @@ struct StoreOpenResult {
 };
 
 // The preference store on disk: one SQLite table of (key, kind, value) in prefs.sqlite, in WAL
-// mode with synchronous=NORMAL. A commit is one transaction, so a crash or kill leaves either
-// all or none of a batch; a power cut may lose the last commits but never tears one.
+// mode with synchronous=NORMAL, of the shape StoreSchema numbers. A commit is one transaction, so a crash or
+// kill leaves either all or none of a batch; a power cut may lose the last commits but never tears one.
 class SqliteStore : public Store {
   public:
     static constexpr std::string_view FILE_NAME = "prefs.sqlite";
@@ -56,10 +59,13 @@ class SqliteStore : public Store {
     Place Where() const override;
 
   private:
-    enum class Attempt { Opened, Damaged, Failed };
+    enum class Attempt { Opened, Damaged, TooNew, Failed };
 
     Attempt TryOpen(const std::filesystem::path& file, std::string& reason);
     Attempt CheckAndPrepare(std::string& reason);
+    // Creates the tables of a new file, or brings an older one to the current version after
+    // backing it up; TooNew for a file of a newer version, which is not touched.
+    Attempt Shape(std::string& reason);
     int Execute(sqlite3_stmt* statement);
     // SQLITE_OK, or the code of the step that failed (the transaction is rolled back).
     int WriteBatch(std::span<const StoreEntry> entries);

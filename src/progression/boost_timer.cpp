@@ -96,7 +96,13 @@ bool BoostTimer::RunsAt(int64_t now) const {
 }
 
 void BoostTimer::QuitGame() {
-    SetLastTime(Now());
+    const int64_t now = Now();
+    // Seen once past its end, an ended boost adds nothing to any time away (GetUseTimeDic skips
+    // it), so its stamp stays: an idle boost costs the save no write a second.
+    if (totalTime_ <= lastTime_ && now >= lastTime_) {
+        return;
+    }
+    SetLastTime(now);
 }
 
 void BoostTimer::SetTotalTime(int64_t stamp) {

@@ -48,6 +48,28 @@ TEST(SaveFileTest, EveryEntryReadsBackAsWritten) {
     EXPECT_EQ(SaveFile::DefaultFileName(1767225600), "pawtel-save-2026-01-01.json");
 }
 
+// Exports carry the save's version; one written by a game of every older version reads through
+// the steps that bring its keys to this one.
+TEST(SaveFileTest, AnExportOfEachOlderVersionReadsWhole) {
+    const Json current = Json::parse(Written(ENTRIES));
+    EXPECT_EQ(current["formatVersion"], StoreSchema::CURRENT);
+    for (int version = 1; version < StoreSchema::CURRENT; ++version) {
+        SCOPED_TRACE(version);
+        Json older = current;
+        older["formatVersion"] = version;
+        std::string error;
+        const std::optional<SaveFile::Contents> contents = SaveFile::Read(Resealed(older), nullptr, error);
+        ASSERT_TRUE(contents) << error;
+        std::vector<StoreEntry> expected = ENTRIES;
+        StoreSchema::MigrateEntries(expected, version);
+        ASSERT_EQ(contents->entries.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(contents->entries[i].key, expected[i].key);
+            EXPECT_EQ(contents->entries[i].value, expected[i].value) << expected[i].key;
+        }
+    }
+}
+
 TEST(SaveFileTest, ANumberTheStoreCannotReadIsExportedAsTheTextItIs) {
     std::string error;
     const std::optional<SaveFile::Contents> contents =
@@ -75,7 +97,7 @@ TEST(SaveFileTest, EachBadFileIsRefusedWithItsOwnMessage) {
     struct Case {
         const char* name;
         std::string text;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
         {"truncated", good.substr(0, good.size() / 2), "truncated or is not JSON"},
@@ -83,8 +105,11 @@ TEST(SaveFileTest, EachBadFileIsRefusedWithItsOwnMessage) {
         {"number past a double", R"({"format": 1e999})", "truncated or is not JSON"},
         {"other JSON", "[1, 2, 3]", "not a Pawtel save file"},
         {"no version", Resealed(edited([](Json& d) { d.erase("formatVersion"); })), "no format version"},
-        {"newer format", Resealed(edited([](Json& d) { d["formatVersion"] = 2; })),
-         "format version 2; this game reads version 1"},
+        {"newer format", Resealed(edited([](Json& d) { d["formatVersion"] = SaveFile::FORMAT_VERSION + 1; })),
+         "this game reads versions 1 to " + std::to_string(SaveFile::FORMAT_VERSION) +
+             " (it was written by a newer version of Pawtel)"},
+        {"no such format", Resealed(edited([](Json& d) { d["formatVersion"] = 0; })),
+         "format version 0; this game reads versions 1 to"},
         {"no checksum", edited([](Json& d) { d.erase("checksum"); }).dump(), "no checksum"},
         {"changed value", edited([](Json& d) { d["entries"][0]["value"] = "999"; }).dump(),
          "checksum does not match"},

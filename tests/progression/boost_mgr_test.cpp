@@ -59,6 +59,21 @@ TEST_F(BoostMgrTest, BoostsThatRanWhileClosed) {
     EXPECT_EQ(running[0], (std::pair<float, int64_t>(2.0f, 240)));
 }
 
+// The last-seen stamp follows the clock only while it can count towards a time away: once past
+// the end of a boost, and never for a boost not used, it stays as it is.
+TEST_F(BoostMgrTest, OnlyARunningBoostRewritesItsLastSeenStamp) {
+    BoostMgr::Instance().AddBoost(1, true, false);
+    Play(200);
+    EXPECT_EQ(Timer(BoostType::Boost_x2).LastTime(), T + 200);
+    Play(200);
+    EXPECT_EQ(Timer(BoostType::Boost_x2).LastTime(), T + 300);
+    EXPECT_EQ(Timer(BoostType::Boost_x4).LastTime(), 0);
+    Quit();
+    clock_.Advance(600);
+    Restart();
+    EXPECT_TRUE(BoostMgr::Instance().GetUseTimeDic().empty());
+}
+
 TEST_F(BoostMgrTest, UsingMoreThanHeldChangesNothing) {
     const testing::ExpectedErrors expected({"Not much boost_1"});
     BoostMgr::Instance().GetInfo(1)->Use(1);
