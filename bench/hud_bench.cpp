@@ -13,12 +13,12 @@
 namespace pawtel {
 namespace {
 
-constexpr std::array<std::string_view, 22> WINDOWS{
+constexpr std::array<std::string_view, 23> WINDOWS{
     "RoomUpgradeWindow", "ResetFloorWindow", "NewFloorWindow",    "OfflineWindow", "FlyRewardWindow",
     "NewWorldWindow",    "SettingWindow",    "MsgTipWindow",      "UpgradeWindow", "CEOWindow",
     "CEOUpgradeWindow",  "MissionWindow",    "AchievementWindow", "ShopWindow",    "SpinWindow",
     "TipGiftWindow",     "TipGuideWindow",   "TipNewsWindow",     "RateWindow",    "StatsWindow",
-    "AdCardWindow",      "GoldItemWindow"};
+    "AdCardWindow",      "GoldItemWindow",   "BoostWindow"};
 
 // A game at its main state with the first room open and earning, played for a minute so that
 // every pool and text has reached its steady size.

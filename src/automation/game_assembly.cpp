@@ -1,7 +1,12 @@
 #include "automation/game_assembly.hpp"
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
 #include "ads/ad_manager.hpp"
 #include "automation/game_wiring.hpp"
+#include "automation/ui_paths.hpp"
 #include "core/game_loop.hpp"
 #include "core/game_state_mgr.hpp"
 #include "core/launch.hpp"
@@ -13,8 +18,10 @@
 #include "scene/factory_view_mgr.hpp"
 #include "scene/floor_view.hpp"
 #include "ui/floor_unlock_panel.hpp"
+#include "ui/main_window.hpp"
 #include "ui/setting_window.hpp"
 #include "ui/sound_mgr.hpp"
+#include "ui/top_data_window.hpp"
 #include "ui/ui_passes.hpp"
 
 namespace pawtel {
@@ -25,6 +32,33 @@ namespace {
 void ShakeCamera(OrthoCamera& camera, glm::vec2 offset) {
     const float unitsPerPixel = 2.0f * camera.orthographicSize / 1920.0f;
     camera.position += glm::vec3(offset.x * unitsPerPixel, offset.y * unitsPerPixel, 0.0f);
+}
+
+// The screen rectangle of a shown control of an open window.
+std::optional<ScreenRect> ShownRect(const BaseWindow* window, std::string_view path) {
+    const GameObject* control = window != nullptr ? window->gameObject()->Find(path) : nullptr;
+    return control != nullptr && control->ActiveInHierarchy() ? ScreenRectOf(*control) : std::nullopt;
+}
+
+// World texts keep between the HUD's top row (the currency bar and the boost buttons under it)
+// and its bottom bar, where those are shown.
+WorldTextArea HudTextArea(float screenHeight) {
+    WorldTextArea area{0.0f, screenHeight};
+    WindowMgr& windows = WindowMgr::Instance();
+    const BaseWindow* currencyBar =
+        windows.IsOpen(TopDataWindow::TYPE_NAME) ? TopDataWindow::Instance() : nullptr;
+    const BaseWindow* hud = windows.IsOpen(MainWindow::TYPE_NAME) ? MainWindow::Instance() : nullptr;
+    for (const std::optional<ScreenRect>& above :
+         {ShownRect(currencyBar, "Root/up/BG"), ShownRect(hud, "Root/Top/btnMultiple"),
+          ShownRect(hud, "Root/Top/btnBackpack")}) {
+        if (above) {
+            area.top = std::max(area.top, above->low.y + above->size.y);
+        }
+    }
+    if (const std::optional<ScreenRect> below = ShownRect(hud, "Root/Bottom/Bar")) {
+        area.bottom = below->low.y;
+    }
+    return area;
 }
 
 }  // namespace
@@ -66,7 +100,8 @@ void GameAssembly::DrawWorld(Renderer& renderer) {
         ShakeCamera(worldPass_.Camera(), options_.shakeOffset());
     }
     worldPass_.Draw(renderer, Scene::Current());
-    overlayPass_.Draw(renderer, Scene::Current(), worldPass_.Camera());
+    overlayPass_.Draw(renderer, Scene::Current(), worldPass_.Camera(),
+                      HudTextArea(static_cast<float>(renderer.ViewportPixels().y)));
 }
 
 void GameAssembly::Boot() {

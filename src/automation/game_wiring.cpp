@@ -41,6 +41,7 @@
 #include "refdata/object_pool.hpp"
 #include "refdata/ref_data_mgr.hpp"
 #include "scene/camera_view_mgr.hpp"
+#include "scene/floor_label.hpp"
 #include "scene/scene_hooks.hpp"
 #include "scene/scene_windows.hpp"
 #include "ui/localization.hpp"
@@ -71,6 +72,7 @@ void WireGame() {
     });
     WindowRequests::SetHandler(&WindowMgr::Instance());
     TopPanelProxy::SetClosestQuery([] { return CameraViewMgr::Instance().IsClosest; });
+    FloorLabel::SetFormQuery([] { return std::string_view(Tr("floor.label")); });
     InstallSettingsExport();
     LaunchHooks::SetTableLoader([] {
         RefDataMgr::Instance().InitBasic();

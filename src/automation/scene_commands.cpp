@@ -1,6 +1,7 @@
 #include "automation/scene_commands.hpp"
 
 #include <string>
+#include <string_view>
 
 #include "automation/command_registry.hpp"
 #include "automation/script_number.hpp"
@@ -15,6 +16,7 @@
 #include "scene/factory_view_mgr.hpp"
 #include "scene/floor_view.hpp"
 #include "scene/office_ctrl.hpp"
+#include "scene/scene_components.hpp"
 #include "scene/seller_ctrl.hpp"
 #include "scene/seller_item_view.hpp"
 
@@ -79,6 +81,14 @@ nlohmann::ordered_json FocusField(GameLoop&) {
     return nullptr;
 }
 
+nlohmann::ordered_json TextOrNull(std::string_view text) {
+    return text.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(std::string(text));
+}
+
+nlohmann::ordered_json TextOrNull(const WorldText* text) {
+    return text != nullptr && text->gameObject()->ActiveInHierarchy() ? TextOrNull(text->text) : nullptr;
+}
+
 // What the world scene shows of the current factory, counted from its scene objects.
 nlohmann::ordered_json SceneField(GameLoop&) {
     const FactoryView* factory = FactoryViewMgr::Instance().CurrentView();
@@ -107,7 +117,9 @@ nlohmann::ordered_json SceneField(GameLoop&) {
                           {"locked", view->lockGO != nullptr && view->lockGO->ActiveSelf()},
                           {"facilities", facilities},
                           {"dogs", floorDogs},
-                          {"seated", floorSeated}});
+                          {"seated", floorSeated},
+                          {"label", TextOrNull(view->Label().Text())},
+                          {"earn", TextOrNull(view->EarnText().ShownText())}});
     }
     const SellerItemView* seller = factory->sellerCtrl->itemView.get();
     return {{"dogs", dogs},

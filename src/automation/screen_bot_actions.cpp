@@ -643,7 +643,7 @@ CommandResult ScreenBotActions::Shop(const CommandArgs& args) {
     const double gold = wallet.Gold();
     const double diamonds = wallet.Diamond();
     const double boost = BoostMgr::Instance().GetTotalMul();
-    const CommandResult opened = OpenFromHud(Hud("Top/btnMultiple"), ShopWindow::TYPE_NAME);
+    const CommandResult opened = OpenFromHud(Hud("Bottom/btnShop"), ShopWindow::TYPE_NAME);
     ShopWindow* window = ShopWindow::Instance();
     const auto offers = [item](const GroupItemView& view) { return view.info == item; };
     const GameObject* row = window == nullptr ? nullptr : RowWhere(&window->timeWarpGroup.rows, offers);

@@ -1,5 +1,7 @@
 #include "progression/boost_timer.hpp"
 
+#include <algorithm>
+
 #include "core/local_save.hpp"
 #include "core/save_keys.hpp"
 #include "core/send.hpp"
@@ -17,6 +19,10 @@ int64_t Now() {
 }
 
 }  // namespace
+
+int64_t BoostTimer::SecondsLeft() const {
+    return std::max<int64_t>(totalTime_ - Now(), 0);
+}
 
 BoostTimer::BoostTimer(BoostType type)
     : type_(type),

@@ -27,6 +27,9 @@ class BoostTimer {
     int64_t TotalTime() const { return totalTime_; }
     int64_t LastTime() const { return lastTime_; }
     int64_t OffestTime() const { return offestTime_; }
+    // The seconds from now to the end stamp, never below 0; unlike OffestTime, which is last
+    // second's, it already counts time just added.
+    int64_t SecondsLeft() const;
     float Multiple() const { return multiple_; }
     bool InUse() const { return inUse_; }
     const std::string& IconStr() const { return iconStr_; }

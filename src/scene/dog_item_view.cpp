@@ -14,8 +14,8 @@
 #include "scene/area_base.hpp"
 #include "scene/cut_down_proxy.hpp"
 #include "scene/facility_view.hpp"
+#include "scene/floor_view.hpp"
 #include "scene/fly_money_proxy.hpp"
-#include "scene/fx_earn_proxy.hpp"
 #include "scene/swimming_pool_area.hpp"
 #include "scene/transform_helper.hpp"
 
@@ -30,7 +30,6 @@ constexpr std::string_view SWIM_ANIM = "Swim";
 }  // namespace
 
 DogItemView::DogItemView(GameObject* itemGO) : ItemGO(itemGO), skinRoot(itemGO->Find("dog")) {
-    earnProxyList.reserve(4);
     InitSkin();
 }
 
@@ -51,12 +50,6 @@ void DogItemView::InitSkin() {
 
 glm::vec3 DogItemView::SeatPosition() const {
     return dogPoint != nullptr ? dogPoint->ItemGO->transform.WorldPosition() : glm::vec3(0.0f);
-}
-
-bool DogItemView::SitsInBackRow() const {
-    const FacilityView* facility = dogPoint != nullptr ? dogPoint->GetFacility() : nullptr;
-    return facility != nullptr && facility->ItemGO != nullptr &&
-           facility->ItemGO->transform.LocalPosition().z > BACK_ROW_DEPTH;
 }
 
 void DogItemView::SetData(DogItemInfo* info, DogPoint* point, PathComponent* pathComponent,
@@ -230,35 +223,15 @@ void DogItemView::SetCutDownPos(float y) {
     }
 }
 
-// A dog shows one earnings text at a time: a payout while the last one still floats starts that
-// one again with the new amount instead of stacking another over it.
+// The floor shows its dogs' payouts together, over the middle of the room at the height a dog's
+// text would have.
 void DogItemView::ShowEarn(double gain) {
-    FxEarnProxy* proxy = earnProxyList.empty() ? TakeEarnText() : earnProxyList.back();
-    if (proxy == nullptr) {
+    if (area == nullptr || area->floorView == nullptr) {
         return;
     }
-    const float height = (area != nullptr ? area->DogUIPos : AreaBase::DEFAULT_DOG_UI_POS) + 0.5f;
-    const float rowLift = SitsInBackRow() ? BACK_ROW_EARN_LIFT : 0.0f;
-    proxy->gameObject()->transform.SetWorldPosition(
-        ItemGO->transform.WorldPosition() + glm::vec3(0.0f, height * UI_HEIGHT_SCALE + rowLift, -1.0f));
-    proxy->SetData(gain, this);
-}
-
-FxEarnProxy* DogItemView::TakeEarnText() {
-    GameObject* text = ObjectPool::Instance().Get("Particle", "coinCount", false);
-    if (text == nullptr) {
-        return nullptr;
-    }
-    FxEarnProxy* proxy = text->GetComponent<FxEarnProxy>();
-    if (proxy == nullptr) {
-        proxy = text->AddComponent<FxEarnProxy>();
-    }
-    earnProxyList.push_back(proxy);
-    return proxy;
-}
-
-void DogItemView::RemoveEarnProxy(FxEarnProxy* proxy) {
-    earnProxyList.erase(std::remove(earnProxyList.begin(), earnProxyList.end(), proxy), earnProxyList.end());
+    const float height = area->DogUIPos + 0.5f;
+    glm::vec3 where = ItemGO->transform.WorldPosition() + glm::vec3(0.0f, height * UI_HEIGHT_SCALE, -1.0f);
+    area->floorView->ShowEarn(gain, where);
 }
 
 void DogItemView::SendMoney(GameObject* target) {
@@ -286,12 +259,6 @@ void DogItemView::ClearData() {
         return;
     }
     released_ = true;
-    while (!earnProxyList.empty()) {
-        FxEarnProxy* proxy = earnProxyList.back();
-        proxy->ClearData();
-        // ClearData removes it; a proxy already released by someone else is dropped here.
-        RemoveEarnProxy(proxy);
-    }
     if (cutDown) {
         cutDown->ClearData();
         cutDown.reset();

@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "scene/item_state_view.hpp"
 
@@ -16,7 +15,6 @@ class CutDownProxy;
 class DogItemInfo;
 class DogPoint;
 class FacilityView;
-class FxEarnProxy;
 class GameObject;
 class PathComponent;
 
@@ -35,12 +33,6 @@ class DogItemView {
     static constexpr float BOOST_ANIM_SPEED = 3.0f;
     // The design's heights above a dog are for a taller dog; ours stands this much as high.
     static constexpr float UI_HEIGHT_SCALE = 0.6f;
-    // Facility slots set back deeper than this form a room's back row; single-row rooms stand in
-    // front of it.
-    static constexpr float BACK_ROW_DEPTH = 0.8f;
-    // A back-row dog's earnings text floats this much higher, so the two rows' texts rise in two
-    // bands instead of crossing one another when every dog of a room pays out.
-    static constexpr float BACK_ROW_EARN_LIFT = 0.8f;
 
     explicit DogItemView(GameObject* itemGO);
     ~DogItemView();
@@ -64,7 +56,6 @@ class DogItemView {
     void ClearData();
     void SwitchSwimmingState(SwimmingPoolState state);
     void SwimmingPoolUpdate();
-    void RemoveEarnProxy(FxEarnProxy* proxy);
 
     GameObject* ItemGO;
     DogItemInfo* itemInfo = nullptr;
@@ -80,7 +71,6 @@ class DogItemView {
     glm::vec3 pointTargetPos{0.0f};
     GameObject* skinRoot = nullptr;
     std::unique_ptr<CutDownProxy> cutDown;
-    std::vector<FxEarnProxy*> earnProxyList;
     SwimmingPoolState SwimmingState = SwimmingPoolState::None;
     bool isInPoolIdle = false;
     float nextMoveTimer = 0.0f;
@@ -89,10 +79,7 @@ class DogItemView {
 
   private:
     void EnsureCutDown();
-    // An earnings text from the pool, listed as this dog's.
-    FxEarnProxy* TakeEarnText();
     glm::vec3 SeatPosition() const;
-    bool SitsInBackRow() const;
     bool released_ = false;
 };
 

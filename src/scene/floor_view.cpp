@@ -56,6 +56,7 @@ FloorView::FloorView(GameObject* itemGO, FactoryType animalType) : ItemGO(itemGO
             stepModelList.push_back(slot.get());
         }
     }
+    label_.Create(unlockGO);
     InitRange();
 }
 
@@ -128,6 +129,15 @@ void FloorView::Update() {
     if (area) {
         area->m_Update();
     }
+    earnText_.Update();
+    label_.Refresh(floorInfo);
+}
+
+void FloorView::ShowEarn(double gain, glm::vec3 dogTextPosition) {
+    if (cameraPos != nullptr) {
+        dogTextPosition.x = cameraPos->transform.WorldPosition().x;
+    }
+    earnText_.Add(gain, dogTextPosition);
 }
 
 void FloorView::Refresh(bool needScaleAnim) {
@@ -314,6 +324,7 @@ void FloorView::ClearData() {
         area->ClearData();
         area.reset();
     }
+    earnText_.Clear();
     floorInfo = nullptr;
     State = ItemState::None;
     ItemGO->transform.SetLocalPosition(glm::vec3(0.0f));

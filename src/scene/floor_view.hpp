@@ -9,6 +9,8 @@
 #include "engine/routines/routine.hpp"
 #include "model/model_enums.hpp"
 #include "refdata/ref_enums.hpp"
+#include "scene/floor_earn_text.hpp"
+#include "scene/floor_label.hpp"
 
 namespace pawtel {
 
@@ -57,7 +59,11 @@ class FloorView {
     void CollectCoin();
     void RefreshDogPos();
     void CheckSignShow();
+    // A dog's payout, shown with the floor's others in one floating text.
+    void ShowEarn(double gain, glm::vec3 dogTextPosition);
     GameObject* GetCameraPos() const { return cameraPos; }
+    const FloorLabel& Label() const { return label_; }
+    const FloorEarnText& EarnText() const { return earnText_; }
 
     GameObject* ItemGO;
     FactoryType AnimalType;
@@ -83,6 +89,8 @@ class FloorView {
     // The floor panel's sign text: the price, the countdown or "ready" (refreshed once a second).
     void RefreshSignText();
 
+    FloorEarnText earnText_;
+    FloorLabel label_;
     GameObject* signRoot_ = nullptr;
     WorldText* signText_ = nullptr;
     RoutineId refreshRoutine_ = 0;

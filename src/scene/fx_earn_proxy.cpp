@@ -3,15 +3,12 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <string_view>
 
 #include "engine/anim/animator.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/services/services.hpp"
 #include "model/tool_mgr.hpp"
 #include "progression/boost_mgr.hpp"
-#include "refdata/object_pool.hpp"
-#include "scene/dog_item_view.hpp"
 #include "scene/scene_components.hpp"
 
 namespace pawtel {
@@ -25,12 +22,12 @@ void FxEarnProxy::Awake() {
 }
 
 void FxEarnProxy::Update() {
-    if (State != ItemState::InUse) {
+    if (!IsShowing()) {
         return;
     }
     secondsLeft_ -= Time::DeltaTime();
-    if (secondsLeft_ <= 0.0f) {
-        ClearData();
+    if (!IsShowing()) {
+        gameObject()->SetActive(false);
     }
 }
 
@@ -47,9 +44,7 @@ void FxEarnProxy::WriteText(double gain) {
     txtEarn->text.assign(buffer.data(), static_cast<size_t>(written.out - buffer.data()));
 }
 
-void FxEarnProxy::SetData(double gain, DogItemView* dog) {
-    DogView = dog;
-    State = ItemState::InUse;
+void FxEarnProxy::Show(double gain) {
     secondsLeft_ = SHOW_SECONDS;
     if (animEarn != nullptr && !animEarn->CurrentState().empty()) {
         animEarn->Play(animEarn->CurrentState());
@@ -59,19 +54,6 @@ void FxEarnProxy::SetData(double gain, DogItemView* dog) {
     }
     gameObject()->transform.SetLocalEulerDegrees({0.0f, -45.0f, 0.0f});
     gameObject()->SetActive(true);
-}
-
-void FxEarnProxy::ClearData() {
-    if (State == ItemState::None) {
-        return;
-    }
-    State = ItemState::None;
-    DogItemView* dog = DogView;
-    DogView = nullptr;
-    ObjectPool::Instance().Recycle(gameObject(), true);
-    if (dog != nullptr) {
-        dog->RemoveEarnProxy(this);
-    }
 }
 
 }  // namespace pawtel

@@ -46,6 +46,10 @@ void MainWindow::OnClose() {
     BaseWindow::OnClose();
 }
 
+void MainWindow::OnLangChange() {
+    topPanelProxy->RefreshHotelName();
+}
+
 void MainWindow::Update() {
     BaseWindow::Update();
     flyRewardProxy->Update();

@@ -26,6 +26,7 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
     void InitMsg() override;
     void OnOpen() override;
     void OnClose() override;
+    void OnLangChange() override;
     void Update() override;
 
     // Reveals the top part and the shop button once the factories earn; never hides them again.

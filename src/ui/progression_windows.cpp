@@ -5,6 +5,7 @@
 #include "engine/scene/component_registry.hpp"
 #include "ui/achievement_window.hpp"
 #include "ui/ad_card_window.hpp"
+#include "ui/boost_window.hpp"
 #include "ui/ceo_upgrade_window.hpp"
 #include "ui/ceo_window.hpp"
 #include "ui/gold_item_window.hpp"
@@ -31,7 +32,7 @@ void Add(ComponentRegistry& registry) {
 void RegisterProgressionWindows() {
     Add<UpgradeWindow, CEOWindow, CEOUpgradeWindow, MissionWindow, AchievementWindow, ShopWindow, SpinWindow,
         TipGiftWindow, GoldItemWindow, TipGuideWindow, TipNewsWindow, RateWindow, AdCardWindow,
-        ServiceWindowCtrl>(ComponentRegistry::Instance());
+        ServiceWindowCtrl, BoostWindow>(ComponentRegistry::Instance());
 }
 
 }  // namespace pawtel

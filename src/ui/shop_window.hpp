@@ -10,9 +10,7 @@ namespace pawtel {
 class Button;
 
 // The diamond shop: time warps (cash worth hours of income) above boosts (timed multipliers).
-// Both are consumables; the rows refresh on opening and after every purchase. It closes by its
-// own button alone: the currency bar's close would sit under the shop's dimming mask, shown but
-// out of reach, so the shop does not offer it.
+// Both are consumables; the rows refresh on opening and after every purchase.
 class ShopWindow : public BaseWindowWrapper<ShopWindow> {
   public:
     static constexpr std::string_view TYPE_NAME = "ShopWindow";

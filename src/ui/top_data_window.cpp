@@ -6,9 +6,13 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "model/currency_mgr.hpp"
+#include "model/factory_info.hpp"
+#include "model/factory_mgr.hpp"
 #include "model/tool_mgr.hpp"
+#include "progression/boost_mgr.hpp"
 #include "refdata/object_pool.hpp"
 #include "ui/coin_fly.hpp"
+#include "ui/localization.hpp"
 #include "ui/ui_root_two_d.hpp"
 #include "ui/window_mgr.hpp"
 
@@ -38,18 +42,57 @@ void TopDataWindow::InitCtrl() {
     imgDiamond = Control<Image>(window, "Root/up/BG/Diamond/imgIcon");
     btnAddMoney = Control<Button>(window, "Root/up/BG/Coin/BtnAdd");
     btnAddDiamond = Control<Button>(window, "Root/up/BG/Diamond/BtnAdd");
-    btnClose = Control<Button>(window, "Root/up/btnClose");
-    if (btnClose != nullptr) {
-        btnClose->gameObject()->SetActive(false);
-    }
+    txtIncome = Control<Text>(window, "Root/up/BG/Coin/Income");
     OnTap(btnAddMoney, [] { WindowMgr::Instance().OpenWindow(SHOP_WINDOW); });
-    OnTap(btnAddDiamond, [] { WindowMgr::Instance().OpenWindow(SHOP_WINDOW); });
-    OnTap(btnClose, [this] { OnCloseButton(); });
+    OnTap(btnAddDiamond, [] { WindowMgr::Instance().OpenWindow(DIAMOND_WINDOW); });
 
     lifeScope_.Register<&TopDataWindow::OnCurrencyChange>(SendType::GoldChange, this);
     lifeScope_.Register<&TopDataWindow::OnCurrencyChange>(SendType::DiamondChange, this);
-    lifeScope_.Register<&TopDataWindow::OnShowTopClose>(SendType::ShowTopClose, this);
     lifeScope_.Register<&TopDataWindow::OnShowFlyCoin>(SendType::ShowFlyCoin, this);
+}
+
+void TopDataWindow::OnPreOpen() {
+    RefreshCurrency();
+    WriteIncome();
+}
+
+void TopDataWindow::Update() {
+    BaseWindow::Update();
+    // Like the HUD's other running figures, the income line only feeds the screen.
+    if (UiSystem::Instance().ScreenShown()) {
+        RefreshIncome();
+    }
+}
+
+double TopDataWindow::IncomePerSecond() {
+    const FactoryMgr& factories = FactoryMgr::Instance();
+    double sum = 0.0;
+    for (const auto& [id, factory] : factories.FactoryDic()) {
+        if (factories.IsInCurrentWorld(id)) {
+            sum += factory->FloorsPerSecondIncome();
+        }
+    }
+    return sum * static_cast<double>(BoostMgr::Instance().GetTotalMul());
+}
+
+void TopDataWindow::RefreshIncome() {
+    if (IncomePerSecond() != shownIncome_) {
+        WriteIncome();
+    }
+}
+
+// Nothing earns yet in a new game: no line rather than "0/s".
+void TopDataWindow::WriteIncome() {
+    shownIncome_ = IncomePerSecond();
+    if (txtIncome == nullptr) {
+        return;
+    }
+    if (shownIncome_ <= 0.0) {
+        txtIncome->text.clear();
+        return;
+    }
+    const std::string amount = ToolMgr::ACNum(shownIncome_, false, 3);
+    txtIncome->text = Localization::Instance().Format("hud.income_per_second", {amount});
 }
 
 void TopDataWindow::RefreshCurrency() {
@@ -64,31 +107,6 @@ void TopDataWindow::RefreshCurrency() {
 
 void TopDataWindow::OnCurrencyChange(const MsgArgs&) {
     RefreshCurrency();
-}
-
-void TopDataWindow::OnShowTopClose(std::string_view windowName) {
-    closeWindowName = windowName;
-    if (btnClose != nullptr) {
-        btnClose->gameObject()->SetActive(true);
-    }
-}
-
-void TopDataWindow::OnCloseButton() {
-    if (closeWindowName.empty()) {
-        return;
-    }
-    WindowMgr::Instance().CloseWindow(closeWindowName);
-    HideTopClose(closeWindowName);
-}
-
-void TopDataWindow::HideTopClose(std::string_view windowName) {
-    if (windowName != closeWindowName) {
-        return;
-    }
-    closeWindowName.clear();
-    if (btnClose != nullptr) {
-        btnClose->gameObject()->SetActive(false);
-    }
 }
 
 void TopDataWindow::OnShowFlyCoin(const MsgArgs& args) {

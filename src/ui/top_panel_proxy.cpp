@@ -2,12 +2,19 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 #include "core/send.hpp"
 #include "engine/services/missing_hook.hpp"
 #include "model/factory_mgr.hpp"
 #include "progression/boost_info.hpp"
 #include "progression/boost_mgr.hpp"
+#include "progression/boost_timer.hpp"
 #include "refdata/ref_boost.hpp"
+#include "refdata/ref_world.hpp"
+#include "ui/localization.hpp"
+#include "ui/table_texts.hpp"
 #include "ui/ui_find.hpp"
 #include "ui/window_mgr.hpp"
 
@@ -32,6 +39,7 @@ TopPanelProxy::TopPanelProxy(GameObject* panel)
         btnNewFloor = FindControl<Button>(*go, "btnNewFloor");
         btnBackpack = FindControl<Button>(*go, "btnBackpack");
         txtBackpack = FindControl<Text>(*go, "btnBackpack/txtBackpack");
+        txtHotel = FindControl<Text>(*go, "txtHotel");
     }
 }
 
@@ -42,8 +50,9 @@ void TopPanelProxy::OnOpen() {
     RefreshNewFloorTip();
     RefreshBoost();
     RefreshBackpack();
+    RefreshHotelName();
     OnTap(btnSpin, [] { WindowMgr::Instance().OpenWindow("SpinWindow"); });
-    OnTap(btnMultiple, [] { WindowMgr::Instance().OpenWindow("ShopWindow"); });
+    OnTap(btnMultiple, [] { WindowMgr::Instance().OpenWindow("BoostWindow"); });
     OnTap(btnNewFloor, [] { Send::SendMsg(SendType::CameraToLastLockFloor); });
     OnTap(btnBackpack, [] {
         if (BoostInfo* held = HeldBoost()) {
@@ -59,6 +68,7 @@ void TopPanelProxy::OnOpen() {
     msgScope_.Register<&TopPanelProxy::OnShowTopPanel>(SendType::UnlockAllView, this);
     msgScope_.Register<&TopPanelProxy::OnTotalBoostMulChange>(SendType::TotalBoostMulChange, this);
     msgScope_.Register<&TopPanelProxy::OnBoostBackpackChange>(SendType::BoostBackpackChange, this);
+    msgScope_.Register<&TopPanelProxy::OnFactoryChange>(SendType::FactoryChange, this);
 }
 
 void TopPanelProxy::OnClose() {
@@ -80,8 +90,34 @@ void TopPanelProxy::RefreshNewFloorTip() {
     SetShown(btnNewFloor, factories.IsLastFloorCanUnlock() && closestQuery_() && !factories.InPortal);
 }
 
+int64_t TopPanelProxy::SoonestBoostEnd() {
+    int64_t soonestEnd = -1;
+    for (const std::unique_ptr<BoostTimer>& timer : BoostMgr::Instance().TimerList()) {
+        if (timer->InUse() && (soonestEnd < 0 || timer->SecondsLeft() < soonestEnd)) {
+            soonestEnd = timer->SecondsLeft();
+        }
+    }
+    return soonestEnd;
+}
+
 void TopPanelProxy::RefreshBoost() {
-    SetText(txtMultiple, BoostMgr::Instance().GetBoostMulDes());
+    const BoostMgr& boosts = BoostMgr::Instance();
+    const int64_t soonestEnd = SoonestBoostEnd();
+    shownBoostSeconds_ = soonestEnd;
+    shownBoostMul_ = boosts.GetTotalMul();
+    if (soonestEnd < 0) {
+        SetText(txtMultiple, {});
+        return;
+    }
+    std::array<char, 48> buffer{};
+    const int64_t hours = soonestEnd / 3600;
+    const int64_t minutes = soonestEnd / 60 % 60;
+    const int64_t seconds = soonestEnd % 60;
+    const auto written = hours > 0 ? fmt::format_to_n(buffer.data(), buffer.size(), "x{:g}  {}:{:02}:{:02}",
+                                                      boosts.GetTotalMul(), hours, minutes, seconds)
+                                   : fmt::format_to_n(buffer.data(), buffer.size(), "x{:g}  {}:{:02}",
+                                                      boosts.GetTotalMul(), minutes, seconds);
+    SetText(txtMultiple, std::string_view(buffer.data(), std::min(written.size, buffer.size())));
 }
 
 BoostInfo* TopPanelProxy::HeldBoost() {
@@ -101,12 +137,26 @@ void TopPanelProxy::RefreshBackpack() {
     }
 }
 
+void TopPanelProxy::RefreshHotelName() {
+    const FactoryMgr& factories = FactoryMgr::Instance();
+    const RefWorld* world = factories.CurrentWorld();
+    if (world == nullptr) {
+        SetText(txtHotel, {});
+        return;
+    }
+    SetText(txtHotel, Localization::Instance().Format("hud.hotel", {std::to_string(factories.CurFactoryID()),
+                                                                    TableTexts::WorldName(*world)}));
+}
+
 void TopPanelProxy::ShowBtn(bool isShow) {
     SetShown(go, isShow);
 }
 
 void TopPanelProxy::Update(float seconds) {
     timePanelProxy.Tick(seconds);
+    if (SoonestBoostEnd() != shownBoostSeconds_ || BoostMgr::Instance().GetTotalMul() != shownBoostMul_) {
+        RefreshBoost();
+    }
 }
 
 }  // namespace pawtel

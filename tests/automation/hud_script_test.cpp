@@ -111,7 +111,7 @@ TEST(HudScript, EveryHudButtonOpensItsWindowOrLogsThatItIsMissing) {
     };
     const Case cases[] = {
         {"Top/btnSpin", "SpinWindow"},
-        {"Top/btnMultiple", "ShopWindow"},
+        {"Top/btnMultiple", "BoostWindow"},
         {"Top/LeftPanel/CEO/btnCEO", "CEOWindow"},
         {"Bottom/btnMisson", "MissionWindow"},
         {"Bottom/btnAchievement", "AchievementWindow"},

@@ -30,7 +30,7 @@ TEST(UiScript, TheCurrencyBarShowsTheWalletAndTheWindowsFollowTheGameState) {
                                  "text TopDataWindow/Root/up/BG/Coin/Text\n"
                                  "cheat diamond 7\n"
                                  "text TopDataWindow/Root/up/BG/Diamond/Text\n"
-                                 "tap TopDataWindow/Root/up/btnClose\n"
+                                 "tap MainWindow/Root/FlyReward/Button\n"
                                  "tap TopDataWindow/Root/up/BG\n"
                                  "text TopDataWindow/Root/up/BG/Coin/BtnAdd\n"
                                  "tap TopDataWindow/Root/nothing\n");
@@ -47,26 +47,11 @@ TEST(UiScript, TheCurrencyBarShowsTheWalletAndTheWindowsFollowTheGameState) {
                         "2.5K",
                         "ok",
                         "7",
-                        "refused: TopDataWindow/Root/up/btnClose is not active",
+                        "refused: MainWindow/Root/FlyReward/Button is not active",
                         "refused: TopDataWindow/Root/up/BG is not a button",
                         "refused: TopDataWindow/Root/up/BG/Coin/BtnAdd has no text",
                         "refused: no such object TopDataWindow/Root/nothing",
                     }));
-}
-
-// The shop dims the currency bar, so the bar's close button would be out of reach under the mask.
-TEST(UiScript, TheShopOffersOnlyTheCloseButtonAPlayerCanPress) {
-    const auto run = RunHeadless("--data-dir " + FreshDirectory("ui-script-shop"),
-                                 "wait 1\nwindow ShopWindow\nframes 30\n"
-                                 "tap TopDataWindow/Root/up/btnClose\n"
-                                 "tap ShopWindow/Root/btnClose\nframes 20\nstate\n");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 4u) << run.out;
-    EXPECT_EQ(lines[1], "refused: TopDataWindow/Root/up/btnClose is not active");
-    EXPECT_EQ(lines[2], "ok");
-    EXPECT_EQ(nlohmann::json::parse(lines[3])["windows"],
-              nlohmann::json::array({"MainWindow", "TopDataWindow"}));
 }
 
 // Headless without views nobody looks at the interface, so the running coin total is not kept up

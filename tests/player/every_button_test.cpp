@@ -42,6 +42,7 @@ const WindowSetUp SET_UPS[] = {
     // The note that tells a player an advertisement is not ready yet.
     {"MsgTipWindow", "ads unavailable\ntip open gift\nwait 3\ntap TipGiftWindow/Root/BG/btnAD\n"},
     {"GoldItemWindow", "tip open chest\n"},
+    {"BoostWindow", "cheat boost 1 2\ncheat boost 4 1\nboost 4\nwindow BoostWindow\n"},
     {"TipGiftWindow", "tip open gift\n"},
     {"TipGuideWindow", "tip open guide\n"},
     {"TipNewsWindow", "tip open news\n"},

@@ -183,7 +183,7 @@ TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShop
     EXPECT_EQ(boosted["boost"], 2.0) << "the boost runs at once";
     EXPECT_NEAR(boosted["boosts"][0]["left"].get<double>(), 1800, 1);
     EXPECT_EQ(readings[next + 7], "You got a x2 for 30 min boost!");
-    EXPECT_EQ(readings[next + 8], "x2") << "the HUD shows the multiplier";
+    EXPECT_EQ(readings[next + 8], "x2  30:00") << "the HUD shows the multiplier and its time left";
 
     const Json& refused = printed.states[8];
     ASSERT_LT(boosted["diamond"].get<double>(), 10.0) << "the two offers took the diamonds";

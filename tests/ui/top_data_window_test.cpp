@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/send.hpp"
-#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "model/currency_mgr.hpp"
 #include "model/tool_mgr.hpp"
 #include "refdata/local_asset_mgr.hpp"
 #include "refdata/object_pool.hpp"
-#include "ui/loading_window.hpp"
 #include "ui/ui_root_two_d.hpp"
 #include "ui_test_frames.hpp"
 
@@ -45,36 +44,6 @@ TEST_F(TopDataWindowTest, BothTextsFollowEveryWalletChangeInThreeDigitText) {
         CurrencyMgr::Instance().SetDiamond(amount);
         EXPECT_EQ(bar->txtDiamond->text, ToolMgr::ACNum(amount, false, 3));
     }
-}
-
-TEST_F(TopDataWindowTest, TheCloseButtonClosesTheWindowItWasShownForThenHides) {
-    GameObject* close = bar->btnClose->gameObject();
-    EXPECT_FALSE(close->ActiveSelf());
-    TapUi(*close);
-    EXPECT_FALSE(close->ActiveSelf()) << "hidden: a tap does nothing";
-
-    WindowMgr::Instance().OpenWindow<LoadingWindow>();
-    Send::SendMsg(SendType::ShowTopClose, "LoadingWindow");
-    EXPECT_TRUE(close->ActiveSelf());
-    // The loading window covers the screen on the system layer, above the bar.
-    bar->OnCloseButton();
-    EXPECT_FALSE(WindowMgr::Instance().IsOpen("LoadingWindow"));
-    EXPECT_FALSE(close->ActiveSelf());
-
-    bar->closeWindowName.clear();
-    close->SetActive(true);
-    TapUi(*close);
-    EXPECT_TRUE(close->ActiveSelf()) << "no name recorded: nothing happens";
-}
-
-TEST_F(TopDataWindowTest, TheCloseButtonGoesOnlyWithTheWindowItWasShownFor) {
-    GameObject* close = bar->btnClose->gameObject();
-    Send::SendMsg(SendType::ShowTopClose, "LoadingWindow");
-    bar->HideTopClose("ShopWindow");
-    EXPECT_TRUE(close->ActiveSelf()) << "another window closing leaves it";
-    bar->HideTopClose("LoadingWindow");
-    EXPECT_FALSE(close->ActiveSelf()) << "its window closed some other way: no stale button";
-    EXPECT_TRUE(bar->closeWindowName.empty());
 }
 
 TEST_F(TopDataWindowTest, FlyingCoinsGoFromTheStartToTheCounterAndBackToThePool) {
