@@ -1,12 +1,14 @@
 #include "automation/game_session.hpp"
 
 #include <fmt/format.h>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "automation/bot_player.hpp"
 #include "automation/command_registry.hpp"
@@ -37,6 +39,8 @@
 #include "progression/settings_mgr.hpp"
 #include "refdata/local_asset_mgr.hpp"
 #include "refdata/ref_data_mgr.hpp"
+#include "ui/localization.hpp"
+#include "ui/msg_tip_window.hpp"
 #include "ui/setting_window.hpp"
 
 namespace pawtel {
@@ -158,7 +162,7 @@ bool OpenStore(SessionServices& services, const std::string& dataDir, const std:
     SaveTransfer::Configure(dataDir, gameVersion);
     if (opened.status == StoreOpenStatus::MovedAsideAndFresh) {
         // On the desktop nobody is asked: the newest good backup beats a fresh start.
-        SaveTransfer::RestoreNewestGoodBackup();
+        SaveTransfer::RestoreNewestGoodBackup(opened.movedAsideAs);
     }
     LocalSave::Load();
     return true;
@@ -166,6 +170,25 @@ bool OpenStore(SessionServices& services, const std::string& dataDir, const std:
 
 bool HasSaveCommand(const LaunchOptions& options) {
     return !options.exportSave.empty() || !options.importSave.empty() || !options.restoreBackup.empty();
+}
+
+// A line for the player in the game's language (the one the save holds); the details filled in
+// (paths, stored values, the system's own errors) stay as they are.
+std::string PlayerLine(std::string_view key, std::string_view english, std::span<const std::string> details) {
+    return MsgTipWindow::FormatTip(Localization::Instance().GetOr(key, english), details);
+}
+
+std::string RefusalLine(const LaunchOptions& options, const SaveTransfer::Result& result) {
+    const std::string reason = result.reason.empty() ? result.message : result.reason;
+    if (!options.exportSave.empty()) {
+        return PlayerLine("save.export_refused", "the save was not exported: {0}", std::array{reason});
+    }
+    if (!options.importSave.empty()) {
+        return PlayerLine("save.import_refused", "{0} was not imported, nothing changed: {1}",
+                          std::array{options.importSave, reason});
+    }
+    return PlayerLine("save.restore_refused", "the backup was not restored, nothing changed: {0}",
+                      std::array{reason});
 }
 
 // --export-save, --import-save and --restore-backup do their work and end the run. The tables
@@ -183,7 +206,7 @@ int RunSaveCommand(const LaunchOptions& options) {
         result = SaveTransfer::RestoreBackup(options.restoreBackup);
     }
     if (!result.ok) {
-        std::cerr << "pawtel: " << result.message << std::endl;
+        std::cerr << "pawtel: " << RefusalLine(options, result) << std::endl;
         return EXIT_START_FAILED;
     }
     std::cout << result.message << std::endl;
@@ -212,8 +235,11 @@ std::unique_ptr<Backend> CreateBackend(const LaunchOptions& options) {
     std::string error;
     std::unique_ptr<Backend> window = SdlBackend::Create(error, options.resources, options.windowSize);
     if (!window) {
-        std::cerr << "pawtel: cannot open a window: " << error << "\n"
-                  << "Run with --headless for a game without a window." << std::endl;
+        std::cerr << "pawtel: "
+                  << PlayerLine("start.no_window",
+                                "cannot open a window: {0}\nRun with --headless for a game without a window.",
+                                std::array{error})
+                  << std::endl;
     }
     return window;
 }

@@ -45,6 +45,7 @@
 #include "scene/scene_hooks.hpp"
 #include "scene/scene_windows.hpp"
 #include "ui/localization.hpp"
+#include "ui/msg_tip_window.hpp"
 #include "ui/new_floor_window.hpp"
 #include "ui/new_world_window.hpp"
 #include "ui/progression_windows.hpp"
@@ -55,6 +56,24 @@
 #include "ui/window_mgr.hpp"
 
 namespace pawtel {
+namespace {
+
+// Long enough to read a sentence with a date or a file name in it.
+constexpr float SAVE_NOTICE_SECONDS = 8.0f;
+
+// A start that found the save damaged says so once, on screen, in the player's language.
+void ShowSaveNotice() {
+    const std::optional<SaveTransfer::StartNotice> notice = SaveTransfer::TakeStartNotice();
+    if (!notice) {
+        return;
+    }
+    const bool restored = notice->kind == SaveTransfer::StartNotice::Kind::RestoredFromBackup;
+    const std::string detail[] = {notice->detail};
+    MsgTipWindow::ShowTip(Tr(restored ? "save.restored_from_backup" : "save.started_fresh"), detail,
+                          SAVE_NOTICE_SECONDS);
+}
+
+}  // namespace
 
 void WireGame() {
     RegisterRenderComponents();
@@ -82,6 +101,7 @@ void WireGame() {
     LaunchHooks::SetInit(InitStep::SaveCheck, [] {
         SaveTransfer::CheckStoreAtStart();
         SaveTransfer::Backup();
+        ShowSaveNotice();
     });
     LaunchHooks::SetInit(InitStep::SettingsMgr, [] {
         SettingsMgr::Instance().Init();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 #include <vector>
 
 #include "core/local_save.hpp"
@@ -29,6 +30,7 @@ struct Session {
     fs::path dataDir;
     std::string gameVersion;
     double playedSinceBackup = 0.0;
+    std::optional<SaveTransfer::StartNotice> notice;
 };
 
 std::optional<Session>& Current() {
@@ -38,6 +40,10 @@ std::optional<Session>& Current() {
 
 SaveTransfer::Result Refused(std::string message, std::string reason = {}) {
     return {false, std::move(message), std::move(reason)};
+}
+
+SaveTransfer::Result NotRestored(const std::string& reason) {
+    return Refused(fmt::format("the backup was not restored, nothing changed: {}", reason), reason);
 }
 
 SaveTransfer::Result NotConfigured() {
@@ -125,7 +131,8 @@ SaveTransfer::Result Replace(const Session& session, const std::vector<StoreEntr
                              std::string_view what) {
     std::string error;
     if (!StoreFile::ReplaceAll(StoreFilePath(session), entries, error)) {
-        return Refused(fmt::format("{} failed, the saved state is unchanged: {}", what, error));
+        return Refused(fmt::format("{} failed, the saved state is unchanged: {}", what, error),
+                       fmt::format("{} failed: {}", what, error));
     }
     LocalSave::Load();
     return {true, {}, {}};
@@ -191,6 +198,21 @@ std::optional<fs::path> TakeUnreadableFromBackups(const Session& session,
     return source;
 }
 
+// "2026-01-01 00:00 UTC" from a backup's name (prefs-000003-20260101-000000.sqlite).
+std::string BackupTime(const fs::path& backup) {
+    const std::string name = backup.filename().string();
+    const size_t date = name.find('-', name.find('-') + 1) + 1;
+    if (date == 0 || date + 15 > name.size()) {
+        return name;
+    }
+    return fmt::format("{}-{}-{} {}:{} UTC", name.substr(date, 4), name.substr(date + 4, 2),
+                       name.substr(date + 6, 2), name.substr(date + 9, 2), name.substr(date + 11, 2));
+}
+
+SaveTransfer::StartNotice Restored(const fs::path& backup) {
+    return {SaveTransfer::StartNotice::Kind::RestoredFromBackup, BackupTime(backup)};
+}
+
 fs::path ResolveBackup(const Session& session, std::string_view which) {
     const fs::path given(which);
     std::error_code code;
@@ -224,8 +246,10 @@ void RemovePartialFiles(const fs::path& dataDir) {
 
 void SaveTransfer::CheckStoreAtStart() {
     std::vector<SaveValidator::Finding> findings = SaveValidator::Check(CurrentEntries(), Now());
-    if (const std::optional<Session>& session = Current()) {
-        TakeUnreadableFromBackups(*session, findings);
+    if (std::optional<Session>& session = Current()) {
+        if (const std::optional<fs::path> backup = TakeUnreadableFromBackups(*session, findings)) {
+            session->notice = session->notice.value_or(Restored(*backup));
+        }
     }
     for (const SaveValidator::Finding& finding : findings) {
         Log::Error("SaveValidator: " + finding.Describe());
@@ -235,8 +259,13 @@ void SaveTransfer::CheckStoreAtStart() {
 }
 
 void SaveTransfer::Configure(const fs::path& dataDir, std::string gameVersion) {
-    Current() = Session{dataDir, std::move(gameVersion), 0.0};
+    Current() = Session{dataDir, std::move(gameVersion), 0.0, std::nullopt};
     RemovePartialFiles(dataDir);
+}
+
+std::optional<SaveTransfer::StartNotice> SaveTransfer::TakeStartNotice() {
+    std::optional<Session>& session = Current();
+    return session ? std::exchange(session->notice, std::nullopt) : std::nullopt;
 }
 
 void SaveTransfer::Clear() {
@@ -282,14 +311,17 @@ SaveTransfer::Result SaveTransfer::ImportSave(const fs::path& file) {
     if (!session) {
         return NotConfigured();
     }
+    const auto notImported = [&file](const std::string& reason) {
+        return Refused(fmt::format("{} was not imported, nothing changed: {}", file.string(), reason),
+                       reason);
+    };
     std::string error;
     std::error_code sizeError;
+    // Checked before a byte is read: a file of any size would otherwise be parsed whole.
     const uintmax_t size = fs::file_size(file, sizeError);
     if (!sizeError && size > MAX_IMPORT_BYTES) {
-        return Refused(
-            fmt::format("{} was not imported, nothing changed: it is {} bytes, more than the {} "
-                        "bytes (4 MB) a save can hold",
-                        file.string(), size, MAX_IMPORT_BYTES));
+        return notImported(fmt::format("it is {} bytes, more than the {} bytes (4 MB) a save can hold", size,
+                                       MAX_IMPORT_BYTES));
     }
     const std::optional<std::string> text = SaveFile::ReadFile(file, error);
     std::optional<SaveFile::Contents> contents;
@@ -304,12 +336,11 @@ SaveTransfer::Result SaveTransfer::ImportSave(const fs::path& file) {
         }
     }
     if (!contents) {
-        return Refused(fmt::format("{} was not imported, nothing changed: {}", file.string(), error));
+        return notImported(error);
     }
     const Result backup = Backup();
     if (!backup.ok) {
-        return Refused(
-            fmt::format("{} was not imported, nothing changed: {}", file.string(), backup.message));
+        return notImported(backup.message);
     }
     StartTimeAwayNow(contents->entries);
     Result replaced = Replace(*session, contents->entries, "the import");
@@ -340,19 +371,19 @@ SaveTransfer::Result SaveTransfer::RestoreBackup(std::string_view which) {
             Log::WarningF("SaveTransfer: skipped the backup {}: {}", candidate.string(), error);
         }
         if (!entries) {
-            return Refused(fmt::format("there is no good backup in {}; nothing changed",
-                                       (session->dataDir / StoreBackup::DIR_NAME).string()));
+            return NotRestored(fmt::format("there is no good backup in {}",
+                                           (session->dataDir / StoreBackup::DIR_NAME).string()));
         }
     } else {
         source = ResolveBackup(*session, which);
         entries = StoreFile::ReadEntries(source, error);
         if (!entries) {
-            return Refused(fmt::format("the backup was not restored, nothing changed: {}", error));
+            return NotRestored(error);
         }
     }
     const Result backup = Backup();
     if (!backup.ok) {
-        return Refused(fmt::format("the backup was not restored, nothing changed: {}", backup.message));
+        return NotRestored(backup.message);
     }
     for (const SaveValidator::Finding& finding : SaveValidator::Correct(*entries, Now())) {
         Log::Error("SaveValidator: " + finding.Describe());
@@ -365,8 +396,8 @@ SaveTransfer::Result SaveTransfer::RestoreBackup(std::string_view which) {
     return replaced;
 }
 
-SaveTransfer::Result SaveTransfer::RestoreNewestGoodBackup() {
-    const std::optional<Session>& session = Current();
+SaveTransfer::Result SaveTransfer::RestoreNewestGoodBackup(const fs::path& movedAsideAs) {
+    std::optional<Session>& session = Current();
     if (!session) {
         return NotConfigured();
     }
@@ -378,12 +409,15 @@ SaveTransfer::Result SaveTransfer::RestoreNewestGoodBackup() {
             continue;
         }
         Result replaced = Replace(*session, *entries, "restoring the backup");
+        const StartNotice fresh{StartNotice::Kind::StartedFresh, movedAsideAs.filename().string()};
+        session->notice = replaced.ok ? Restored(candidate) : fresh;
         if (replaced.ok) {
             replaced.message = fmt::format("restored the newest good backup {}", candidate.string());
             Log::Warning("SaveTransfer: " + replaced.message);
         }
         return replaced;
     }
+    session->notice = StartNotice{StartNotice::Kind::StartedFresh, movedAsideAs.filename().string()};
     return Refused("no good backup to restore; the game starts from a fresh save");
 }
 

@@ -40,8 +40,9 @@ class SaveTransfer {
     // "latest" (the newest backup that reads whole), a file, or a file name in backups/; the
     // current state is backed up first.
     static Result RestoreBackup(std::string_view which);
-    // For a damaged store that was moved aside: the newest good backup, into the fresh store.
-    static Result RestoreNewestGoodBackup();
+    // For a damaged store that was moved aside (now named movedAsideAs): the newest good backup,
+    // into the fresh store.
+    static Result RestoreNewestGoodBackup(const std::filesystem::path& movedAsideAs);
     // Backs up the store now; the message is the new file, or empty for an empty store, which
     // is not backed up. A store with a value the validator refuses is not backed up either, so
     // that a bad value never reaches the copies it could later be taken back from.
@@ -58,6 +59,16 @@ class SaveTransfer {
 
     // The form some keys' values must have (money texts, time stamps); the reason when refused.
     static std::optional<std::string> CheckValue(const StoreEntry& entry);
+
+    // What the player is told once on screen after a start that found the save damaged.
+    struct StartNotice {
+        enum class Kind { RestoredFromBackup, StartedFresh };
+        Kind kind = Kind::RestoredFromBackup;
+        // The backup's time ("2026-01-01 00:00 UTC"), or the damaged file's new name.
+        std::string detail;
+    };
+    // The notice of this start, once: a second call gives nothing.
+    static std::optional<StartNotice> TakeStartNotice();
 
     // The run is over: nothing more is exported or backed up until the next Configure.
     static void Clear();

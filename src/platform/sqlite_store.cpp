@@ -153,7 +153,7 @@ StoreOpenResult SqliteStore::Open(const fs::path& dataDir) {
         return {StoreOpenStatus::Failed,
                 fmt::format("cannot create a fresh {}: {}", file.string(), freshReason)};
     }
-    return {StoreOpenStatus::MovedAsideAndFresh, message};
+    return {StoreOpenStatus::MovedAsideAndFresh, message, aside};
 }
 
 SqliteStore::Attempt SqliteStore::TryOpen(const fs::path& file, std::string& reason) {

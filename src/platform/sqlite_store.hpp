@@ -31,6 +31,8 @@ struct StoreOpenResult {
     StoreOpenStatus status = StoreOpenStatus::Failed;
     // Why, for every status but Ok; written for a person.
     std::string message;
+    // MovedAsideAndFresh: the name the damaged file now has.
+    std::filesystem::path movedAsideAs = {};
 };
 
 // The preference store on disk: one SQLite table of (key, kind, value) in prefs.sqlite, in WAL

@@ -14,11 +14,12 @@
 
 namespace pawtel {
 
-void MsgTipWindow::ShowTip(std::string_view text, std::span<const std::string> args) {
+void MsgTipWindow::ShowTip(std::string_view text, std::span<const std::string> args, float seconds) {
     MsgTipWindow* window = Instance();
     if (window == nullptr) {
         return;
     }
+    window->closeTime = seconds;
     if (window->txtTitle != nullptr) {
         window->txtTitle->text = FormatTip(text, args);
     }

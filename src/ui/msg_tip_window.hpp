@@ -26,8 +26,11 @@ class MsgTipWindow : public BaseWindowWrapper<MsgTipWindow> {
     static constexpr std::string_view TYPE_NAME = "MsgTipWindow";
     static constexpr float CLOSE_ANIM_SECONDS = 0.5f;
 
-    // The text with "{0}", "{1}" … replaced by the arguments; opens the banner.
-    static void ShowTip(std::string_view text, std::span<const std::string> args = {});
+    static constexpr float DEFAULT_SHOW_SECONDS = 1.5f;
+
+    // The text with "{0}", "{1}" … replaced by the arguments; opens the banner for the seconds.
+    static void ShowTip(std::string_view text, std::span<const std::string> args = {},
+                        float seconds = DEFAULT_SHOW_SECONDS);
     // Composite formatting: "{n}" becomes args[n]; a placeholder without an argument stays as is.
     static std::string FormatTip(std::string_view text, std::span<const std::string> args);
 
@@ -41,7 +44,7 @@ class MsgTipWindow : public BaseWindowWrapper<MsgTipWindow> {
     Text* txtTitle = nullptr;
     Button* btnClose = nullptr;
     float curTime = 0.0f;
-    float closeTime = 1.5f;
+    float closeTime = DEFAULT_SHOW_SECONDS;
     std::optional<RoutineId> coDelay;
 
   private:

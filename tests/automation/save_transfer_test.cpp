@@ -11,8 +11,10 @@
 #include "platform/save_file.hpp"
 #include "platform/sqlite_store.hpp"
 #include "platform/store_backup.hpp"
+#include "platform/store_file.hpp"
 #include "support/expected_errors.hpp"
 #include "support/game_process.hpp"
+#include "support/script_output.hpp"
 
 namespace pawtel {
 namespace {
@@ -25,6 +27,8 @@ constexpr const char* PLAY =
     "upgrade 2 5\nunlock 3\nnotation engineering\nwait 300\ncollect\nstate\nquit\n";
 // The first frames boot the game; the state after them is the saved one.
 constexpr const char* STATE = "wait 1\nstate\n";
+// The banner that tells of a damaged save, once after the start.
+constexpr const char* NOTICE = "text MsgTipWindow/Root/imgBG/txtTitle\n";
 constexpr const char* NEXT_HOUR =
     "state\nupgrade 1 2\nwait 1200\ncollect\nupgrade 2 3\nwait 2400\ncollect\nstate\n";
 
@@ -140,6 +144,14 @@ TEST_F(SaveTransferTest, EachBadFileIsRefusedWithItsOwnMessageAndNothingChanges)
         {"wrong checksum", changed.dump(), "checksum does not match"},
         {"string for a number", resealed("LEVEL", "1"), "an int must be a whole number, found string"},
         {"words for money", resealed("Gold", "lots"), "an amount of money must be a whole decimal number"},
+        // A checksum anyone can recompute lets absurd values through it; the validator does not.
+        {"400-digit cash", resealed("Gold", std::string(400, '9')),
+         "values the game cannot use: Gold holds \"999"},
+        {"negative cash", resealed("Gold", "-5"), "Gold holds \"-5\" (below 0); it becomes \"0\""},
+        {"a floor level of a million", resealed("FLOOR_LEVEL_1_1", 1000000),
+         "FLOOR_LEVEL_1_1 holds \"1000000\" (above 25)"},
+        {"more than 4 MB", text + std::string(SaveTransfer::MAX_IMPORT_BYTES, ' '),
+         "bytes, more than the 4194304 bytes (4 MB) a save can hold"},
     };
     const std::string stateBefore = Run(dir_, clock, "", STATE).out;
     const size_t backupsBefore = StoreBackup::List(dir_).size();
@@ -170,8 +182,12 @@ TEST_F(SaveTransferTest, ADamagedStoreComesBackFromTheNewestGoodBackup) {
     std::ofstream(damaged) << "not a store";
 
     const testing::ExpectedErrors damagedStore({"prefs.sqlite is damaged (file is not a database)"});
-    const testing::GameRun restored = Run(dir_, clock, "", STATE);
-    EXPECT_EQ(restored.out, played);
+    const testing::GameRun restored = Run(dir_, clock, "", STATE + std::string(NOTICE));
+    EXPECT_EQ(restored.out.substr(0, played.size()), played);
+    const std::string notice = testing::ParseScriptOutput(restored.out).answers.at(0);
+    EXPECT_TRUE(notice.starts_with("Your save was damaged; restored from the backup of 2026-01-01 "))
+        << notice;
+    EXPECT_TRUE(notice.ends_with(" UTC")) << notice;
     const std::string log = ReadFile(dir_ / "pawtel.log");
     EXPECT_NE(log.find("restored the newest good backup " + backups.front().string()), std::string::npos)
         << log;
@@ -209,6 +225,105 @@ TEST_F(SaveTransferTest, PartialFilesOfInterruptedExportsAndBackupsAreRemovedAtT
         EXPECT_FALSE(fs::exists(leftover)) << leftover;
     }
     EXPECT_TRUE(fs::exists(kept));
+}
+
+TEST_F(SaveTransferTest, ADamagedStoreWithoutABackupStartsAFreshGameAndSaysWhereTheOldFileIs) {
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / SqliteStore::FILE_NAME, std::ios::binary) << std::string(8192, 'x');
+    const testing::ExpectedErrors damagedStore({"prefs.sqlite is damaged (file is not a database)"});
+    const testing::GameRun fresh = Run(dir_, "1767225600", "", STATE + std::string(NOTICE));
+    ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
+    const std::vector<std::string> answers = testing::ParseScriptOutput(fresh.out).answers;
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0],
+              "Your save was damaged; started a new game; the damaged file is kept as "
+              "prefs.sqlite.corrupt-1767225600");
+    EXPECT_TRUE(fs::exists(dir_ / "prefs.sqlite.corrupt-1767225600"));
+    const testing::GameRun again = Run(dir_, "1767225700", "", STATE + std::string(NOTICE));
+    EXPECT_NE(testing::ParseScriptOutput(again.out).answers.at(0), answers[0]) << "told once";
+}
+
+TEST_F(SaveTransferTest, ARefusalOnStandardErrorIsInTheGamesLanguage) {
+    const std::string clock = Play();
+    {
+        SqliteStore store;
+        ASSERT_EQ(store.Open(dir_).status, StoreOpenStatus::Ok);
+        const StoreEntry chinese[] = {{"GAME_LANGUAGE", StoreKind::Text, "zh"}};
+        ASSERT_TRUE(store.Commit(chinese));
+    }
+    const fs::path bad = root_ / "bad.json";
+    std::ofstream(bad) << "{";
+    const testing::GameRun refused = Run(dir_, clock, "--import-save " + bad.string());
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("pawtel: " + bad.string() + " 未导入，存档未改变：the save file is truncated"),
+              std::string::npos)
+        << refused.err;
+}
+
+// The store holds every value as text, and SQLite's own checks see no fault in a flipped byte of
+// one: the newest backup that holds a good cash gives it back.
+TEST_F(SaveTransferTest, AFlippedByteInTheStoredCashComesFromTheNewestBackup) {
+    const std::string clock = Play();
+    const Json played = Json::parse(LastLine(Run(dir_, clock, "", STATE).out));
+    const std::string cash = std::to_string(played["gold"].get<int64_t>());
+    {
+        // The player reads Chinese; the notice follows.
+        SqliteStore store;
+        ASSERT_EQ(store.Open(dir_).status, StoreOpenStatus::Ok);
+        const StoreEntry chinese[] = {{"GAME_LANGUAGE", StoreKind::Text, "zh"}};
+        ASSERT_TRUE(store.Commit(chinese));
+    }
+    ASSERT_FALSE(fs::exists(dir_ / (std::string(SqliteStore::FILE_NAME) + "-wal")));
+    std::string bytes = ReadFile(dir_ / SqliteStore::FILE_NAME);
+    const size_t at = bytes.find("Gold" + cash);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(bytes.find("Gold" + cash, at + 1), std::string::npos);
+    bytes[at + 4] = static_cast<char>(bytes[at + 4] ^ 0x40);
+    std::ofstream(dir_ / SqliteStore::FILE_NAME, std::ios::binary | std::ios::trunc) << bytes;
+    const std::string flipped = bytes.substr(at + 4, cash.size());
+
+    const testing::ExpectedErrors damagedCash({"Gold holds \"" + flipped + "\"", flipped + " Error:"});
+    const testing::GameRun restarted = Run(dir_, clock, "", STATE + std::string(NOTICE) + "check\n");
+    ASSERT_EQ(restarted.exitCode, 0) << restarted.err;
+    const testing::ScriptOutput output = testing::ParseScriptOutput(restarted.out);
+    ASSERT_EQ(output.states.size(), 1u);
+    EXPECT_EQ(output.states[0]["gold"], played["gold"]);
+    ASSERT_EQ(output.answers.size(), 2u);
+    EXPECT_TRUE(output.answers[0].starts_with("存档已损坏；已从 2026-01-01 ")) << output.answers[0];
+    EXPECT_EQ(output.answers[1], "ok");
+    EXPECT_NE(restarted.err.find("took \"" + cash + "\" from the backup"), std::string::npos)
+        << restarted.err;
+}
+
+// A value out of its range is put right before the start-up backup is taken, so no backup ever
+// holds it, and `check` finds nothing left.
+TEST_F(SaveTransferTest, AValueOutOfRangeIsCorrectedBeforeTheStartBackup) {
+    Play();
+    {
+        SqliteStore store;
+        ASSERT_EQ(store.Open(dir_).status, StoreOpenStatus::Ok);
+        const StoreEntry bad[] = {{"Gold", StoreKind::Text, "-5"}, {"CEOLv_1", StoreKind::Int, "1000"}};
+        ASSERT_TRUE(store.Commit(bad));
+    }
+    const testing::ExpectedErrors outOfRange({"Gold holds \"-5\" (below 0); it becomes \"0\"",
+                                              "CEOLv_1 holds \"1000\" (above 5); it becomes \"5\""});
+    const testing::GameRun run = Run(dir_, "1767225600", "", STATE + std::string("check\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const testing::ScriptOutput output = testing::ParseScriptOutput(run.out);
+    EXPECT_EQ(output.states.at(0)["gold"], 0.0);
+    EXPECT_EQ(output.answers.back(), "ok");
+    std::string error;
+    const std::optional<std::vector<StoreEntry>> backup =
+        StoreFile::ReadEntries(StoreBackup::List(dir_).front(), error);
+    ASSERT_TRUE(backup) << error;
+    for (const StoreEntry& entry : *backup) {
+        if (entry.key == "Gold") {
+            EXPECT_EQ(entry.value, "0");
+        }
+        if (entry.key == "CEOLv_1") {
+            EXPECT_EQ(entry.value, "5");
+        }
+    }
 }
 
 TEST_F(SaveTransferTest, RestoringABackupBringsItsStateBack) {
