@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -417,6 +419,64 @@ int WorldOfEntries(std::span<const StoreEntry> entries) {
     return SaveKeys::CUR_WORLD_ID_DEFAULT;
 }
 
+// The floor and factory of a key "FLOOR_LEVEL_<floorId>_<factoryId>".
+std::optional<std::pair<int, int>> FloorAndFactory(std::string_view key) {
+    if (!key.starts_with(SaveKeys::FLOOR_LEVEL)) {
+        return std::nullopt;
+    }
+    key.remove_prefix(SaveKeys::FLOOR_LEVEL.size());
+    const std::optional<int> floor = TakeNumbered(key, "_");
+    const std::optional<int> factory = TakeNumbered(key, "_");
+    if (!floor || !factory || !key.empty()) {
+        return std::nullopt;
+    }
+    return std::pair{*floor, *factory};
+}
+
+// Rooms open from the bottom up: a closed floor below an open one of its hotel (a level put
+// back to 0 by its own rule, say) would leave the open ones unreachable, so it opens at level 1.
+void OpenFloorsBelowOpenOnes(std::span<const StoreEntry> entries,
+                             std::vector<SaveValidator::Finding>& findings) {
+    struct Floor {
+        const StoreEntry* entry;
+        int floorId;
+        int level;
+    };
+    std::map<int, std::vector<Floor>> hotels;
+    for (const StoreEntry& entry : entries) {
+        if (const auto place = FloorAndFactory(entry.key)) {
+            const auto corrected =
+                std::find_if(findings.begin(), findings.end(),
+                             [&entry](const auto& finding) { return finding.key == entry.key; });
+            const std::optional<int> level =
+                ParseWhole<int>(corrected != findings.end() ? std::string_view(corrected->becomes)
+                                                            : std::string_view(entry.value));
+            hotels[place->second].push_back({&entry, place->first, level.value_or(0)});
+        }
+    }
+    for (auto& [factory, floors] : hotels) {
+        int highestOpen = 0;
+        for (const Floor& floor : floors) {
+            highestOpen = floor.level >= 1 ? std::max(highestOpen, floor.floorId) : highestOpen;
+        }
+        for (const Floor& floor : floors) {
+            if (floor.level >= 1 || floor.floorId > highestOpen) {
+                continue;
+            }
+            const auto corrected =
+                std::find_if(findings.begin(), findings.end(),
+                             [&floor](const auto& finding) { return finding.key == floor.entry->key; });
+            if (corrected != findings.end()) {
+                corrected->becomes = "1";
+                corrected->reason += ", below an open floor";
+            } else {
+                findings.push_back(
+                    Found(*floor.entry, StoreKind::Int, "1", false, "closed below an open floor"));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::string SaveValidator::Finding::Describe() const {
@@ -433,6 +493,7 @@ std::vector<SaveValidator::Finding> SaveValidator::Check(std::span<const StoreEn
             }
         }
     }
+    OpenFloorsBelowOpenOnes(entries, findings);
     return findings;
 }
 

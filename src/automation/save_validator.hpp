@@ -23,7 +23,8 @@ namespace pawtel {
 //   name   | one of the names of its kind        | always                          | the default
 //
 // Levels are 0..25, prestige 0..the floor's place in its hotel, CEO levels 0..5, research levels
-// 0..the record's maximum, counts 0 or more; the hotel on show lies in the current world. Keys
+// 0..the record's maximum, counts 0 or more; the hotel on show lies in the current world, and a
+// floor below an open floor of its hotel is open (level 1 at least). Keys
 // outside the catalogue are not judged here (the `check` command names them). A value that is
 // not readable is damage, not a choice: the caller may find a good one elsewhere (a backup)
 // before it falls back to what `becomes` says.

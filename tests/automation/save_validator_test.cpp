@@ -152,6 +152,22 @@ TEST_F(SaveValidatorTest, TheHotelOnShowIsJudgedAgainstTheWorld) {
     EXPECT_EQ(unknownWorld[1].value, "1");
 }
 
+// A level put back to 0 below open floors would leave them unreachable: it opens at level 1.
+TEST_F(SaveValidatorTest, AFloorBelowAnOpenFloorIsOpen) {
+    std::vector<StoreEntry> hotel = {{"FLOOR_LEVEL_1_1", StoreKind::Int, "-1"},
+                                     {"FLOOR_LEVEL_2_2", StoreKind::Int, "0"},
+                                     {"FLOOR_LEVEL_2_1", StoreKind::Int, "0"},
+                                     {"FLOOR_LEVEL_3_1", StoreKind::Int, "7"},
+                                     {"FLOOR_LEVEL_4_1", StoreKind::Int, "0"}};
+    const std::vector<SaveValidator::Finding> findings = SaveValidator::Correct(hotel, NOW);
+    EXPECT_EQ(findings.size(), 2u);
+    EXPECT_EQ(hotel[0].value, "1");
+    EXPECT_EQ(hotel[1].value, "0") << "another hotel";
+    EXPECT_EQ(hotel[2].value, "1");
+    EXPECT_EQ(hotel[3].value, "7");
+    EXPECT_EQ(hotel[4].value, "0") << "above the open floors";
+}
+
 TEST_F(SaveValidatorTest, AFindingNamesTheKeyTheValueAndWhatItBecomes) {
     const std::vector<StoreEntry> entries = {{"CEOLv_2", StoreKind::Int, "1000"}};
     EXPECT_EQ(SaveValidator::Check(entries, NOW).at(0).Describe(),
