@@ -16,6 +16,8 @@
 #include "automation/state_dump.hpp"
 #include "automation/ui_commands.hpp"
 #include "core/battle_mgr.hpp"
+#include "core/co_delegator.hpp"
+#include "core/game_state_mgr.hpp"
 #include "core/grade_mgr.hpp"
 #include "core/launch_hooks.hpp"
 #include "core/level_mgr.hpp"
@@ -61,14 +63,12 @@ namespace {
 // Long enough to read a sentence with a date or a file name in it.
 constexpr float SAVE_NOTICE_SECONDS = 8.0f;
 
-// A start that found the save damaged says so once, on screen, in the player's language.
-void ShowSaveNotice() {
-    const std::optional<SaveTransfer::StartNotice> notice = SaveTransfer::TakeStartNotice();
-    if (!notice) {
-        return;
-    }
-    const bool restored = notice->kind == SaveTransfer::StartNotice::Kind::RestoredFromBackup;
-    const std::string detail[] = {notice->detail};
+// A start that found the save damaged says so once, on screen, in the player's language. It waits
+// for play to begin: the switch to the main state closes every window open before it.
+Routine ShowSaveNoticeInPlay(SaveTransfer::StartNotice notice) {
+    co_await WaitUntil{[] { return GameStateMgr::Instance().curState == GameState::Main; }};
+    const bool restored = notice.kind == SaveTransfer::StartNotice::Kind::RestoredFromBackup;
+    const std::string detail[] = {notice.detail};
     MsgTipWindow::ShowTip(Tr(restored ? "save.restored_from_backup" : "save.started_fresh"), detail,
                           SAVE_NOTICE_SECONDS);
 }
@@ -101,7 +101,9 @@ void WireGame() {
     LaunchHooks::SetInit(InitStep::SaveCheck, [] {
         SaveTransfer::CheckStoreAtStart();
         SaveTransfer::Backup();
-        ShowSaveNotice();
+        if (std::optional<SaveTransfer::StartNotice> notice = SaveTransfer::TakeStartNotice()) {
+            CoDelegator::Instance().StartRoutine(ShowSaveNoticeInPlay(std::move(*notice)));
+        }
     });
     LaunchHooks::SetInit(InitStep::SettingsMgr, [] {
         SettingsMgr::Instance().Init();

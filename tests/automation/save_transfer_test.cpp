@@ -183,8 +183,14 @@ TEST_F(SaveTransferTest, ADamagedStoreComesBackFromTheNewestGoodBackup) {
 
     const testing::ExpectedErrors damagedStore({"prefs.sqlite is damaged (file is not a database)"});
     const testing::GameRun restored = Run(dir_, clock, "", STATE + std::string(NOTICE));
-    EXPECT_EQ(restored.out.substr(0, played.size()), played);
-    const std::string notice = testing::ParseScriptOutput(restored.out).answers.at(0);
+    const testing::ScriptOutput output = testing::ParseScriptOutput(restored.out);
+    Json state = output.states.at(0);
+    Json before = Json::parse(LastLine(played));
+    EXPECT_EQ(state["windows"].back(), "MsgTipWindow") << "the notice is on screen";
+    state.erase("windows");
+    before.erase("windows");
+    EXPECT_EQ(state, before);
+    const std::string notice = output.answers.at(0);
     EXPECT_TRUE(notice.starts_with("Your save was damaged; restored from the backup of 2026-01-01 "))
         << notice;
     EXPECT_TRUE(notice.ends_with(" UTC")) << notice;
@@ -233,7 +239,9 @@ TEST_F(SaveTransferTest, ADamagedStoreWithoutABackupStartsAFreshGameAndSaysWhere
     const testing::ExpectedErrors damagedStore({"prefs.sqlite is damaged (file is not a database)"});
     const testing::GameRun fresh = Run(dir_, "1767225600", "", STATE + std::string(NOTICE));
     ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
-    const std::vector<std::string> answers = testing::ParseScriptOutput(fresh.out).answers;
+    const testing::ScriptOutput output = testing::ParseScriptOutput(fresh.out);
+    EXPECT_EQ(output.states.at(0)["windows"].back(), "MsgTipWindow") << "on screen once play begins";
+    const std::vector<std::string>& answers = output.answers;
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0],
               "Your save was damaged; started a new game; the damaged file is kept as "
