@@ -28,9 +28,9 @@ namespace pawtel {
 namespace {
 
 // A haptic pulse moves the drawn camera off its place for a moment; the offset is in reference
-// pixels, and the camera shows twice its orthographic size over the 1920 of the height.
+// pixels, and the camera shows twice its half height over the 1920 of the height.
 void ShakeCamera(OrthoCamera& camera, glm::vec2 offset) {
-    const float unitsPerPixel = 2.0f * camera.orthographicSize / 1920.0f;
+    const float unitsPerPixel = 2.0f * camera.HalfHeight() / 1920.0f;
     camera.position += glm::vec3(offset.x * unitsPerPixel, offset.y * unitsPerPixel, 0.0f);
 }
 

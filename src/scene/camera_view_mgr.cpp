@@ -95,6 +95,11 @@ void CameraViewMgr::GetHighest() {
         perFloorHeight * static_cast<float>(FactoryMgr::Instance().GetUnlcokFloorCount() / 2 + 1) - 5.0f;
 }
 
+float CameraViewMgr::TopLimit() const {
+    const float shortfall = camera_.orthographicSize - camera_.HalfHeight();
+    return defaultPos.y + std::max(highest + shortfall, Z_MIN_LIMIT);
+}
+
 bool CameraViewMgr::CanCtrl() const {
     return CameraEnabled() && SceneWindows::OpenCount() < 3;
 }
@@ -161,9 +166,11 @@ void CameraViewMgr::UpdateCamera() {
         const glm::vec2 screen(camera_.Viewport());
         const glm::vec2 d = input.TouchScreen() - downPos;
         inputPos = downPos + d;
-        // Content follows the finger: dragging down shows the floors above.
-        targetPos.y = std::clamp(lastPos.y + d.y / screen.y * 15.0f, defaultPos.y + Z_MIN_LIMIT,
-                                 defaultPos.y + std::max(highest, Z_MIN_LIMIT));
+        // Content follows the finger: dragging down shows the floors above. A landscape view
+        // shows less height, so the same drag moves it by less.
+        const float shownPart = camera_.HalfHeight() / std::max(camera_.orthographicSize, 1e-3f);
+        targetPos.y = std::clamp(lastPos.y + d.y / screen.y * 15.0f * shownPart, defaultPos.y + Z_MIN_LIMIT,
+                                 TopLimit());
         targetPos.x = std::clamp(lastPos.x - d.x / screen.x * 15.0f, defaultPos.x - X_MAX_LIMIT,
                                  defaultPos.x + X_MAX_LIMIT);
     }
@@ -200,10 +207,9 @@ void CameraViewMgr::RaiseToLockedFloor() {
     if (view == nullptr || view->GetCameraPos() == nullptr) {
         return;
     }
-    const float wanted = view->GetCameraPos()->transform.WorldPosition().y -
-                         LOCKED_FLOOR_FROM_MIDDLE * camera_.orthographicSize;
-    const float top = defaultPos.y + std::max(highest, Z_MIN_LIMIT);
-    targetPos.y = std::max(targetPos.y, std::min(wanted, top));
+    const float wanted =
+        view->GetCameraPos()->transform.WorldPosition().y - LOCKED_FLOOR_FROM_MIDDLE * camera_.HalfHeight();
+    targetPos.y = std::max(targetPos.y, std::min(wanted, TopLimit()));
 }
 
 void CameraViewMgr::OnFactoryChange(const MsgArgs&) {

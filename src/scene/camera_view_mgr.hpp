@@ -79,6 +79,9 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
     float smoothTime = 0.2f;
 
   private:
+    // The highest the rig may go. A view that shows less than the portrait height (landscape)
+    // may rise by the height it lacks, so its top edge reaches as high as the portrait view's.
+    float TopLimit() const;
     void UpdateCamera();
     void UpdateCloset();
     void Smooth();

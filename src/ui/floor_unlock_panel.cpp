@@ -118,12 +118,17 @@ void FloorUnlockPanel::Update() {
     const UiSystem& ui = UiSystem::Instance();
     const glm::vec2 centre = canvas->ScreenToCanvas(ui.WorldToScreen(*middle));
     const glm::vec2 unitUp = canvas->ScreenToCanvas(ui.WorldToScreen(*middle + glm::vec3(0.0f, 1.0f, 0.0f)));
-    const float scale =
-        std::clamp(glm::length(unitUp - centre) / UNITS_PER_PANEL_SCALE, MIN_SCALE, MAX_SCALE);
     const glm::vec2 bottom =
         canvas->ScreenToCanvas(ui.WorldToScreen(*middle - glm::vec3(0.0f, FLOOR_HALF_HEIGHT, 0.0f)));
+    const float bandEdge = canvas->Size().y - TOP_BAND;
+    // A floor that shows only its lower part below the band gets a smaller panel, so that it
+    // stays off the currency bar without reaching down over the open room beneath.
+    const float shownHeight = std::max(bandEdge - bottom.y, 0.0f);
+    const float scale = std::clamp(std::min(glm::length(unitUp - centre) / UNITS_PER_PANEL_SCALE,
+                                            shownHeight / std::max(rect->sizeDelta.y, 1.0f)),
+                                   MIN_SCALE, MAX_SCALE);
     const float halfPanel = 0.5f * rect->sizeDelta.y * scale;
-    const float belowTopBand = canvas->Size().y - TOP_BAND - halfPanel;
+    const float belowTopBand = bandEdge - halfPanel;
     rect->anchoredPosition = {centre.x, std::max(std::min(centre.y, belowTopBand), bottom.y + halfPanel)};
     go->transform.SetLocalScale(glm::vec3(scale, scale, 1.0f));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace pawtel {
 namespace {
 
@@ -34,6 +36,10 @@ TEST(OrthoCamera, WorldToScreenAndBack) {
         {"camera moved", {3, -1, -10}, 0, 5, {1080, 1920}, {3, -1, 0}, {540, 960}},
         {"zoomed in", {0, 0, -10}, 0, 2.5f, {1080, 1920}, {1, 0, 0}, {924, 960}},
         {"half window", {0, 0, -10}, 0, 5, {540, 960}, {-1, -1, 0}, {174, 576}},
+        // A landscape window keeps the portrait scale when it is the portrait one turned: the
+        // building shows as large as upright instead of shrinking to the height.
+        {"landscape", {0, 0, -10}, 0, 5, {1920, 1080}, {1, 2, 0}, {1152, 156}},
+        {"square", {0, 0, -10}, 0, 5, {1000, 1000}, {1, 0, 0}, {500 + 100 / std::sqrt(0.5625f), 500}},
         // Tilted down by 30 degrees, a point on the front plane at the camera's height: the view
         // ray meets z = 0 below the camera, so the point itself shows above the middle.
         {"tilted", {0, 0, -10}, 30, 5, {1080, 1920}, {0, 0, 0}, {540, 960 - 192 * 10 * 0.5f}},

@@ -22,8 +22,14 @@ glm::vec3 OrthoCamera::Forward() const {
     return {0.0f, -std::sin(pitch), std::cos(pitch)};
 }
 
+float OrthoCamera::HalfHeight() const {
+    const float size = std::max(orthographicSize, MIN_ORTHOGRAPHIC_SIZE);
+    const float aspect = static_cast<float>(viewport_.x) / static_cast<float>(viewport_.y);
+    return aspect > PORTRAIT_ASPECT ? size * std::sqrt(PORTRAIT_ASPECT / aspect) : size;
+}
+
 float OrthoCamera::PixelsPerUnit() const {
-    return static_cast<float>(viewport_.y) * 0.5f / std::max(orthographicSize, MIN_ORTHOGRAPHIC_SIZE);
+    return static_cast<float>(viewport_.y) * 0.5f / HalfHeight();
 }
 
 glm::vec2 OrthoCamera::WorldToScreen(const glm::vec3& world) const {

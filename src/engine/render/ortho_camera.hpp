@@ -11,8 +11,10 @@ class OrthoCamera {
   public:
     glm::vec3 position{0.0f, 0.0f, -10.0f};
     float pitchDegrees = 0.0f;
-    // Half the visible height in world units; smaller zooms in.
+    // Half the visible height in world units on a portrait screen; smaller zooms in.
     float orthographicSize = 5.0f;
+    // The widest screen shape (width / height) that shows the whole orthographic size upright.
+    static constexpr float PORTRAIT_ASPECT = 1080.0f / 1920.0f;
 
     void SetViewport(glm::ivec2 pixels) { viewport_ = glm::max(pixels, glm::ivec2(1)); }
     glm::ivec2 Viewport() const { return viewport_; }
@@ -20,6 +22,10 @@ class OrthoCamera {
     glm::vec3 Right() const { return {1.0f, 0.0f, 0.0f}; }
     glm::vec3 Up() const;
     glm::vec3 Forward() const;
+    // Half the height shown in world units. A screen wider than the portrait shape keeps the
+    // geometric mean of the portrait width and height in view, so a landscape window shows the
+    // building larger instead of a thin column in a wide sky, and still more than one floor.
+    float HalfHeight() const;
     // How many screen pixels one world unit covers; a degenerate size counts as the smallest one.
     float PixelsPerUnit() const;
 
