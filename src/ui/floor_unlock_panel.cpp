@@ -121,9 +121,9 @@ void FloorUnlockPanel::Update() {
     const glm::vec2 bottom =
         canvas->ScreenToCanvas(ui.WorldToScreen(*middle - glm::vec3(0.0f, FLOOR_HALF_HEIGHT, 0.0f)));
     const float bandEdge = canvas->Size().y - TOP_BAND;
-    // A floor that shows only its lower part below the band gets a smaller panel, so that it
-    // stays off the currency bar without reaching down over the open room beneath.
-    const float shownHeight = std::max(bandEdge - bottom.y, 0.0f);
+    // A floor that shows only its lower part below the currency bar gets a smaller panel, so
+    // that it stays off the bar without reaching down over the open room beneath.
+    const float shownHeight = std::max(canvas->Size().y - CURRENCY_BAR_BAND - bottom.y, 0.0f);
     const float scale = std::clamp(std::min(glm::length(unitUp - centre) / UNITS_PER_PANEL_SCALE,
                                             shownHeight / std::max(rect->sizeDelta.y, 1.0f)),
                                    MIN_SCALE, MAX_SCALE);

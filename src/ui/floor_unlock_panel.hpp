@@ -36,6 +36,8 @@ class FloorUnlockPanel {
     // its floor shows below the band, the panel stays below it too, on the part of the floor in
     // view.
     static constexpr float TOP_BAND = 265.0f;
+    // The currency bar alone, at the top of that band: the panel never reaches into it.
+    static constexpr float CURRENCY_BAR_BAND = 150.0f;
 
     explicit FloorUnlockPanel(GameObject* panel);
 
