@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/ad_manager.hpp"
 #include "engine/services/ad_service.hpp"
 #include "engine/services/services.hpp"
 #include "ui/window_controls.hpp"
@@ -12,6 +13,7 @@ void AdCardWindow::InitCtrl() {
     GameObject& window = *gameObject();
     txtTitle = FindControl<Text>(window, "Root/card/txtTitle");
     txtReward = FindControl<Text>(window, "Root/card/txtReward");
+    txtPurpose = FindControl<Text>(window, "Root/card/txtPurpose");
     txtCountdown = FindControl<Text>(window, "Root/card/txtCountdown");
     btnClose = FindControl<Button>(window, "Root/card/btnClose");
 }
@@ -23,6 +25,16 @@ void AdCardWindow::InitMsg() {
 void AdCardWindow::ClearMsg() {
     BaseWindow::ClearMsg();
     ClearTap(btnClose);
+}
+
+void AdCardWindow::OnPreOpen() {
+    shownPlacement_.clear();
+    Refresh();
+}
+
+void AdCardWindow::OnLangChange() {
+    shownPlacement_.clear();
+    Refresh();
 }
 
 void AdCardWindow::Update() {
@@ -37,10 +49,21 @@ void AdCardWindow::Refresh() {
     const bool rewarded = card.kind == AdKind::Rewarded;
     SetText(txtTitle, Tr(rewarded ? "ad.rewarded_title" : "ad.title"));
     SetShown(txtReward, rewarded);
+    RefreshPurpose(rewarded);
     const int seconds = static_cast<int>(std::ceil(std::max(0.0f, card.secondsLeft)));
     SetText(txtCountdown, card.closeAvailable ? std::string() : std::to_string(seconds));
     SetShown(txtCountdown, !card.closeAvailable);
     SetShown(btnClose, card.closeAvailable);
+}
+
+void AdCardWindow::RefreshPurpose(bool rewarded) {
+    const std::string& placement = AdManager::Instance().AdName();
+    SetShown(txtPurpose, rewarded && !placement.empty());
+    if (!rewarded || placement.empty() || placement == shownPlacement_) {
+        return;
+    }
+    shownPlacement_ = placement;
+    SetText(txtPurpose, Tr("ad.for_" + placement));
 }
 
 bool AdCardWindow::OnEscape() {

@@ -79,6 +79,13 @@ void CEOUpgradeWindow::Refresh() {
     SetShown(btnUpgrade, canLevel);
 }
 
+void CEOUpgradeWindow::Update() {
+    BaseWindow::Update();
+    if (hasOpen && ceoInfo != nullptr) {
+        SetAffordable(btnUpgrade, ceoInfo->CanUpgrade());
+    }
+}
+
 void CEOUpgradeWindow::OnUpgradeClick() {
     if (ceoInfo != nullptr) {
         LevelUp(*ceoInfo);

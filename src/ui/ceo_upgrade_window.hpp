@@ -29,6 +29,7 @@ class CEOUpgradeWindow : public BaseWindowWrapper<CEOUpgradeWindow> {
     void ClearMsg() override;
 
     void Refresh();
+    void Update() override;
     void OnLangChange() override { Refresh(); }
     void OnUpgradeClick();
 

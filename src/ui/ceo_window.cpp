@@ -45,6 +45,13 @@ void CEOWindow::RefreshList() {
     SetText(txtHireCost, cost < 1.0 ? Tr("floor.free") : ToolMgr::ACNum(cost, false, 3));
 }
 
+void CEOWindow::Update() {
+    BaseWindow::Update();
+    if (hasOpen) {
+        SetAffordable(btnHire, CEOMgr::Instance().CanHire(0));
+    }
+}
+
 void CEOWindow::OnHireClick() {
     CEOMgr& ceos = CEOMgr::Instance();
     if (!ceos.CanHire(0)) {

@@ -26,6 +26,7 @@ class CEOWindow : public BaseWindowWrapper<CEOWindow> {
     void RefreshList();
     void OnLangChange() override { RefreshList(); }
     void OnHireClick();
+    void Update() override;
 
     Button* btnClose = nullptr;
     GameObject* hireArea = nullptr;

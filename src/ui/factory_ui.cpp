@@ -101,6 +101,16 @@ void FactoryUI::RefreshUnlock() {
     SetText(txtSkipCost, ToolMgr::ACNum(SkipCost(total, progress), false, 3));
 }
 
+void FactoryUI::RefreshAffordable() {
+    if (floorInfo == nullptr) {
+        return;
+    }
+    const bool cashPays = floorInfo->CanUnlock();
+    SetAffordable(btnUnlock, cashPays);
+    SetAffordable(btnBuilding, cashPays);
+    SetAffordable(btnSkip, floorInfo->CanSkipUnlockTime());
+}
+
 std::string FactoryUI::TimeLeftText(float seconds) {
     const auto millis = static_cast<int64_t>(std::max(0.0f, seconds) * 1000.0f);
     const int64_t whole = millis / 1000;

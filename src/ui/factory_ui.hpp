@@ -35,6 +35,8 @@ class FactoryUI {
     void SetData(FloorInfo* floor);
     void RefreshUI();
     void RefreshUnlock();
+    // Greys the price buttons the wallet cannot pay now; every frame the panel shows.
+    void RefreshAffordable();
     void OnUnlockClick() { Unlock(); }
     void OnBuildingUnlockClick() { Unlock(); }
     void OnADClick();

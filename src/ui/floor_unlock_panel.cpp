@@ -131,6 +131,7 @@ void FloorUnlockPanel::Update() {
     const float belowTopBand = bandEdge - halfPanel;
     rect->anchoredPosition = {centre.x, std::max(std::min(centre.y, belowTopBand), bottom.y + halfPanel)};
     go->transform.SetLocalScale(glm::vec3(scale, scale, 1.0f));
+    factoryUI->RefreshAffordable();
 }
 
 void FloorUnlockPanel::OnCountdown() {

@@ -10,6 +10,7 @@ namespace pawtel {
 void GoldItemWindow::InitCtrl() {
     GameObject& window = *gameObject();
     btnSell = FindControl<Button>(window, "Root/btnOK");
+    btnClose = FindControl<Button>(window, "Root/BG/btnClose");
     txtTitle = FindControl<Text>(window, "Root/title/txtTitle");
     txtDesc = FindControl<Text>(window, "Root/txtTip");
     txtCount = FindControl<Text>(window, "Root/txtCount");
@@ -18,6 +19,7 @@ void GoldItemWindow::InitCtrl() {
 
 void GoldItemWindow::InitMsg() {
     OnTap(btnSell, [this] { OnSellClick(); });
+    OnTap(btnClose, [this] { OnCloseClick(); });
 }
 
 void GoldItemWindow::ClearMsg() {

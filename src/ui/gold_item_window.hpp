@@ -6,7 +6,8 @@
 
 namespace pawtel {
 
-// The treasure chest: sold for its reward at once, then an interstitial is asked for.
+// The treasure chest: sold for its reward at once, then an interstitial is asked for; its close
+// button, like every tip's, leaves it unsold.
 class GoldItemWindow : public TipInfoWindow<GoldItemWindow, TipWindowKind::GoldItem> {
   public:
     static constexpr std::string_view TYPE_NAME = "GoldItemWindow";

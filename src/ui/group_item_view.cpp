@@ -2,6 +2,7 @@
 
 #include "core/send.hpp"
 #include "engine/services/log.hpp"
+#include "model/currency_mgr.hpp"
 #include "model/factory_mgr.hpp"
 #include "model/tool_mgr.hpp"
 #include "progression/boost_info.hpp"
@@ -27,6 +28,12 @@ GroupItemView::GroupItemView(GameObject* row) : go(row) {
 void GroupItemView::SetData(ShopItemInfo* offer) {
     info = offer;
     go->SetActive(true);
+}
+
+void GroupItemView::RefreshAffordable() {
+    if (info != nullptr) {
+        SetAffordable(button, CurrencyMgr::Instance().Diamond() >= info->refShop().Param);
+    }
 }
 
 void GroupItemView::OnClick() {

@@ -19,6 +19,8 @@ class GroupItemView {
 
     virtual void SetData(ShopItemInfo* offer);
     virtual void OnClick();
+    // Greys the buy button while the diamonds do not pay the offer.
+    void RefreshAffordable();
     void Clear() { go->SetActive(false); }
 
     GameObject* go;

@@ -93,6 +93,13 @@ void OfflineWindow::OnADClick() {
     });
 }
 
+void OfflineWindow::Update() {
+    BaseWindow::Update();
+    if (hasOpen) {
+        SetAffordable(btnDiamond, offer.Paid() || CurrencyMgr::Instance().Diamond() >= diamondCost);
+    }
+}
+
 void OfflineWindow::OnDiamondClick() {
     CurrencyMgr& wallet = CurrencyMgr::Instance();
     if (offer.Paid() || wallet.Diamond() < diamondCost) {

@@ -34,6 +34,7 @@ class OfflineWindow : public BaseWindowWrapper<OfflineWindow> {
     void OpenWindow(int64_t seconds);
     void OnADClick();
     void OnDiamondClick();
+    void Update() override;
     // Pays reward x mul for the offer of that ticket; once per opening.
     bool Collect(uint32_t ticket, int mul);
     void RefreshTexts();

@@ -46,6 +46,12 @@ class ShopGroupView {
         shown_ = shown;
     }
 
+    void RefreshAffordable() {
+        for (size_t i = 0; i < shown_; ++i) {
+            rows[i].RefreshAffordable();
+        }
+    }
+
     // Puts the group at top (units below the top of the scrolled content); returns its height.
     float PlaceAt(float top) {
         const float height = TITLE_HEIGHT + ROW_STEP * static_cast<float>(shown_);

@@ -33,6 +33,14 @@ void ShopWindow::ClearMsg() {
     ClearTap(btnClose);
 }
 
+void ShopWindow::Update() {
+    BaseWindow::Update();
+    if (hasOpen) {
+        timeWarpGroup.RefreshAffordable();
+        boostGroup.RefreshAffordable();
+    }
+}
+
 void ShopWindow::RefreshList() {
     timeWarpGroup.RefreshList();
     boostGroup.RefreshList();

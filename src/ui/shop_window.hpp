@@ -22,6 +22,7 @@ class ShopWindow : public BaseWindowWrapper<ShopWindow> {
     void ClearMsg() override;
 
     void RefreshList();
+    void Update() override;
     void OnLangChange() override { RefreshList(); }
 
     Button* btnClose = nullptr;

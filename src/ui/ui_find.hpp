@@ -68,6 +68,19 @@ inline void SetDisabled(Button* button, GameObject* overlay, bool disabled) {
     }
 }
 
+// A price the wallet cannot pay now: the button turns grey and still takes the tap, whose answer
+// says what is missing. Called every frame by the windows that show prices, so it follows the
+// wallet live; it changes the look only when affordability changes.
+inline void SetAffordable(Button* button, bool affordable) {
+    if (button == nullptr) {
+        return;
+    }
+    if (button->dimmedSprite.empty()) {
+        button->dimmedSprite = "ui/btn_grey";
+    }
+    button->SetDimmed(!affordable);
+}
+
 template <class T>
 bool IsShown(const T* control) {
     return control != nullptr && control->gameObject()->ActiveSelf();

@@ -53,7 +53,7 @@ constexpr std::array<TipVisit, 16> VISITS{{
     {61, 1, "Cash", "TipGiftWindow", "TipGiftWindow/Root/BG/btnAD/txtCount", TEN_REWARDS,
      "tap TipGiftWindow/Root/BG/btnAD\nwait 5.1\ntap AdCardWindow/Root/card/btnClose", BARE, 10},
     {105, 1, "GoldProduct", "GoldItemWindow", "GoldItemWindow/Root/title/txtTitle", "Treasure chest!",
-     "key escape", BARE, 0},
+     "tap GoldItemWindow/Root/BG/btnClose", BARE, 0},
     {0, 2, "Research", "TipGuideWindow", "TipGuideWindow/Root/BG/btnOK/Text", "GO",
      "tap TipGuideWindow/Root/BG/btnOK", "UpgradeWindow", 0},
     {15.5, 1, "News", "TipNewsWindow", "TipNewsWindow/Root/BG/txtDesc",
@@ -110,7 +110,7 @@ class TipsOverTime : public testing::PlayerFixture {};
 // Every tip comes onto the HUD in its time, its button opens its window with its data, and every
 // answer the window offers works: a guide's close, Escape, OK and GO (to the window it points at);
 // a gift's OK (its reward), advertisement (ten times it), close and Escape (nothing); a chest's
-// sale (its reward) and Escape (nothing); a news item's OK, close and Escape. Each answer hands the
+// sale (its reward), close and Escape (nothing); a news item's OK, close and Escape. Each answer hands the
 // tip back, so its button leaves the column.
 TEST_P(TipsOverTime, EachTipOpensItsWindowFromItsButtonAndEveryAnswerWorks) {
     std::string script = testing::OPEN_FIRST_ROOM + "cheat gold 1000000\n";

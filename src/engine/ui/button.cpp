@@ -48,6 +48,13 @@ void Button::SetInteractable(bool interactable) {
     ApplyLook();
 }
 
+void Button::SetDimmed(bool dimmed) {
+    if (dimmed != dimmed_) {
+        dimmed_ = dimmed;
+        ApplyLook();
+    }
+}
+
 bool Button::IsInteractableInHierarchy() const {
     if (!interactable_ || !IsEnabled() || !gameObject()->ActiveInHierarchy()) {
         return false;
@@ -111,7 +118,10 @@ void Button::ApplyLook() {
         image->lookSprite = disabledSprite;
     } else if (pressed_) {
         image->lookTint = pressedColor;
-        image->lookSprite = pressedSprite;
+        image->lookSprite = dimmed_ ? dimmedSprite : pressedSprite;
+    } else if (dimmed_) {
+        image->lookTint = normalColor;
+        image->lookSprite = dimmedSprite;
     } else {
         image->lookTint = normalColor;
         image->lookSprite = normalSprite;

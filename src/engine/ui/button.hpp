@@ -20,6 +20,7 @@ namespace pawtel {
 //   up elsewhere       normal     normal     -
 //   drag of a list     normal     normal     - (the list takes the pointer)
 //   not interactable   disabled   disabled   never (also under a non-interactable group)
+//   dimmed             as above   dimmed     as above: it looks unable and still answers a tap
 //
 // A held button is drawn pressed down, a little smaller, and springs back past its size and
 // settles when let go; it is hit at its full size throughout, so a release near its edge still
@@ -49,6 +50,9 @@ class Button : public Component {
     bool IsPressed() const { return pressed_; }
     // The scale the button is drawn at now: PRESSED_SCALE held, 1 at rest.
     float PressScale() const;
+    // A dimmed button shows dimmedSprite (pressed, with the pressed tint) instead of its own.
+    void SetDimmed(bool dimmed);
+    bool Dimmed() const { return dimmed_; }
 
     // The pointer input calls these.
     void SetPressed(bool pressed);
@@ -64,6 +68,7 @@ class Button : public Component {
     std::string normalSprite;
     std::string pressedSprite;
     std::string disabledSprite;
+    std::string dimmedSprite;
 
   private:
     void ApplyLook();
@@ -74,6 +79,7 @@ class Button : public Component {
     // was drawn at then; no spring runs before the first press.
     double pressChangedAt_ = -1.0;
     float pressChangedFrom_ = 1.0f;
+    bool dimmed_ = false;
     std::vector<std::function<void()>> listeners_;
 
     static inline std::function<void()> clickObserver_;
