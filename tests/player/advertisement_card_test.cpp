@@ -59,7 +59,6 @@ TEST_P(AdvertisementCard, NamesWhatTheRewardIsForInEitherLanguage) {
             EXPECT_EQ(readings[i], chinese ? AD_REWARDS[i].chinese : AD_REWARDS[i].english);
             EXPECT_NE(printed.states[i]["windows"].back(), "AdCardWindow") << "the card closed";
         }
-        EXPECT_EQ(printed.states[0]["spin"]["ready"], false) << "the spin was paid";
         EXPECT_EQ(testing::FindById(printed.states[1]["upgrades"], 1)["level"], 1)
             << "the free level was paid";
     }

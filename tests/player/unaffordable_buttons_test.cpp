@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "player/player_fixture.hpp"
+#include "support/hotel_steps.hpp"
+#include "support/player_session.hpp"
+
+namespace pawtel {
+namespace {
+
+using testing::Front;
+using testing::PlayerSession;
+
+constexpr const char* GREY = "ui/btn_grey shown 1";
+constexpr const char* SHOP_BOOST = "ShopWindow/Root/Scroll/groups/Boost/plane/ShopRow_1/BG/btnBuy";
+constexpr const char* CEO_HIRE = "CEOWindow/Root/BG/hire/btnHire";
+constexpr const char* NO_DIAMONDS = "Not enough diamonds";
+
+using UnaffordableButtons = testing::PlayerPathTest<>;
+
+// A price the wallet cannot pay shows on a grey button, which turns back to its colour the moment
+// the wallet can pay, with nothing reopened; a grey button still answers a tap with what is
+// missing, and one the wallet pays buys.
+TEST_P(UnaffordableButtons, AreGreyUntilTheWalletPaysAndStillSayWhatIsMissing) {
+    PlayerSession player(GetParam(), testing::FreshDirectory("player-unaffordable-buttons"));
+    testing::OpenTheFreeRoom(player);
+    player.Do("wait 1");
+    EXPECT_EQ(player.Do(std::string("image ") + testing::PANEL_UNLOCK), GREY) << "8K with no cash";
+    EXPECT_EQ(player.Do("cheat gold 8000"), "ok");
+    player.Do("frames 2");
+    EXPECT_EQ(player.Do(std::string("image ") + testing::PANEL_UNLOCK), "ui/btn_green shown 1");
+
+    EXPECT_EQ(player.Do("tap MainWindow/Root/Bottom/btnShop"), "ok");
+    player.Do("wait 1");
+    EXPECT_EQ(player.Do(std::string("image ") + SHOP_BOOST), GREY) << "10 diamonds with none";
+    EXPECT_EQ(player.Do(std::string("tap ") + SHOP_BOOST), "ok");
+    player.Do("frames 2");
+    EXPECT_EQ(player.Do("text MsgTipWindow/Root/imgBG/txtTitle"), NO_DIAMONDS);
+    player.Do("wait 2");
+    EXPECT_EQ(player.Do("key escape"), "ok");
+    player.Do("wait 1");
+
+    EXPECT_EQ(player.Do("tap MainWindow/Root/Top/LeftPanel/CEO/btnCEO"), "ok");
+    player.Do("wait 1");
+    EXPECT_EQ(player.Do(std::string("text ") + CEO_HIRE + "/txtCost"), "Free");
+    EXPECT_EQ(player.Do(std::string("image ") + CEO_HIRE), "ui/btn_green shown 1");
+    EXPECT_EQ(player.Do(std::string("tap ") + CEO_HIRE), "ok");
+    player.Do("wait 1");
+    EXPECT_EQ(player.Do(std::string("image ") + CEO_HIRE), GREY) << "the next costs 20 diamonds, with none";
+    EXPECT_EQ(player.Do(std::string("tap ") + CEO_HIRE), "ok");
+    player.Do("frames 2");
+    EXPECT_EQ(player.Do("text MsgTipWindow/Root/imgBG/txtTitle"), NO_DIAMONDS);
+    EXPECT_EQ(player.State()["diamond"], 0);
+    player.FinishCleanly();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fronts, UnaffordableButtons, ::testing::Values(Front::Headless, Front::Window),
+                         testing::FrontTestName);
+
+}  // namespace
+}  // namespace pawtel
