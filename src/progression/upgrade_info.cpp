@@ -51,38 +51,69 @@ bool UpgradeInfo::IsUnLock() const {
 }
 
 bool UpgradeInfo::CanUpgrade() const {
-    if (IsMax()) {
+    return CanUpgrade(1);
+}
+
+double UpgradeInfo::Wallet() const {
+    return refUpgrade_->UpgradeType == UpgradeType::Epic ? CurrencyMgr::Instance().Diamond()
+                                                         : CurrencyMgr::Instance().Gold();
+}
+
+int UpgradeInfo::LevelsLeft() const {
+    return std::max(0, refUpgrade_->Max - lv_);
+}
+
+bool UpgradeInfo::CanUpgrade(int levels) const {
+    // Without its world no price can be formed, and a made-up one must not be paid.
+    if (levels < 1 || levels > LevelsLeft() ||
+        (refUpgrade_->UpgradeType == UpgradeType::Common &&
+         !RefWorld::cacheMap.contains(refUpgrade_->WorldID))) {
         return false;
     }
-    switch (refUpgrade_->UpgradeType) {
-        case UpgradeType::Common:
-            // Without its world no price can be formed, and a made-up one must not be paid.
-            return RefWorld::cacheMap.contains(refUpgrade_->WorldID) &&
-                   GetCost() <= CurrencyMgr::Instance().Gold();
-        case UpgradeType::Epic:
-            return GetCost() <= CurrencyMgr::Instance().Diamond();
-    }
-    return false;
+    return GetCost(levels) <= Wallet();
 }
 
 double UpgradeInfo::GetCost() const {
+    return CostAt(lv_, UpgradeMgr::Instance().ResearchCostFactor());
+}
+
+double UpgradeInfo::GetCost(int levels) const {
+    const bool discounts = refUpgrade_->ProfitType == ProfitType::ResearchCost && IsUnLock();
+    double total = 0.0;
+    for (int i = 0; i < levels; ++i) {
+        const float furtherDiscount = discounts ? refUpgrade_->Profit * static_cast<float>(i) : 0.0f;
+        total += CostAt(lv_ + i, UpgradeMgr::Instance().ResearchCostFactor(furtherDiscount));
+    }
+    return MoneyMath::Finite(total);
+}
+
+int UpgradeInfo::GetAffordableLevels() const {
+    const double wallet = Wallet();
+    int levels = 0;
+    while (levels < LevelsLeft() && GetCost(levels + 1) <= wallet) {
+        ++levels;
+    }
+    return levels;
+}
+
+double UpgradeInfo::CostAt(int level, float costFactor) const {
     double cost = 0.0;
     switch (refUpgrade_->UpgradeType) {
         case UpgradeType::Epic:
             cost = static_cast<double>(static_cast<float>(refUpgrade_->BaseCost) +
-                                       refUpgrade_->GrindRate * static_cast<float>(lv_));
+                                       refUpgrade_->GrindRate * static_cast<float>(level));
             break;
         case UpgradeType::Common: {
             const RefWorld* world = RefWorld::cacheMap.Find(refUpgrade_->WorldID);
             if (world == nullptr) {
                 return std::numeric_limits<double>::max();
             }
-            const float x = (static_cast<float>(lv_ + 1) * 0.43f * refUpgrade_->GrindRate) * 2.0f;
+            const float x = (static_cast<float>(level + 1) * 0.43f * refUpgrade_->GrindRate) * 2.0f;
             const float n = std::trunc(x);
             const float f = std::fmod(x, 1.0f);
             cost = std::pow(10.0, 10.0 * world->StartFactory - 10.0) * refUpgrade_->BaseCost *
                    std::pow(10.0, static_cast<double>(n)) * (1.0 + static_cast<double>(f)) *
-                   static_cast<double>(UpgradeMgr::Instance().ResearchCostFactor());
+                   static_cast<double>(costFactor);
             break;
         }
     }
@@ -122,8 +153,11 @@ std::string UpgradeInfo::GetDesc(std::string_view format) const {
 }
 
 void UpgradeInfo::Upgrade(bool isFree) {
-    if (!isFree) {
-        const double cost = GetCost();
+    Raise(1, isFree ? 0.0 : GetCost());
+}
+
+void UpgradeInfo::Raise(int levels, double cost) {
+    if (cost > 0.0) {
         CurrencyMgr& wallet = CurrencyMgr::Instance();
         if (refUpgrade_->UpgradeType == UpgradeType::Common) {
             // Through the spending operation, so that missions count it as cash spent.
@@ -132,7 +166,7 @@ void UpgradeInfo::Upgrade(bool isFree) {
             wallet.MinusDiamond(cost);
         }
     }
-    SetLv(lv_ + 1);
+    SetLv(lv_ + levels);
     if (refUpgrade_->ProfitType == ProfitType::ResearchCost) {
         UpgradeMgr::Instance().CheckResearchCost();
     }
@@ -148,6 +182,17 @@ bool UpgradeInfo::TryUpgrade() {
         return false;
     }
     Upgrade(false);
+    return true;
+}
+
+bool UpgradeInfo::TryUpgrade(int levels) {
+    if (levels == 1) {
+        return TryUpgrade();
+    }
+    if (!IsUnLock() || !CanUpgrade(levels)) {
+        return false;
+    }
+    Raise(levels, GetCost(levels));
     return true;
 }
 

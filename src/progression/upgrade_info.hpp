@@ -38,6 +38,13 @@ class UpgradeInfo {
     bool IsUnLock() const;
     bool CanUpgrade() const;
     double GetCost() const;
+    // Buying several levels at once: the levels below Max, the total price of the next `levels`
+    // (each at its own level, a research discount counted as its own levels bring it), whether
+    // the wallet pays that total, and how many of the next levels it pays (0 when not one).
+    int LevelsLeft() const;
+    double GetCost(int levels) const;
+    bool CanUpgrade(int levels) const;
+    int GetAffordableLevels() const;
     float GetProfit(int lv) const;
     std::string GetProfitStr(int lv) const;
     // The item's description: Desc, or its translation, with {0} = GetProfitStr(1).
@@ -50,6 +57,9 @@ class UpgradeInfo {
 
     // The upgrade button: buys a level when unlocked, below Max and affordable now.
     bool TryUpgrade();
+    // Buys `levels` levels in one payment of their total, on the same checks; nothing when the
+    // wallet does not pay them all or fewer are left.
+    bool TryUpgrade(int levels);
     // The free button: 0 when no free level is on offer now, else the ticket for it.
     uint32_t OfferFreeUpgrade();
     // The reward of the advertisement: one free level, if the ticket is the one on offer and the
@@ -58,6 +68,11 @@ class UpgradeInfo {
 
   private:
     void SetLv(int level);
+    // The price of the level after `level`, with the research cost factor given.
+    double CostAt(int level, float costFactor) const;
+    double Wallet() const;
+    // Pays the cost in the row's currency (nothing at 0) and raises the level by `levels`.
+    void Raise(int levels, double cost);
 
     const RefUpgrade* refUpgrade_;
     std::string lvKey_;

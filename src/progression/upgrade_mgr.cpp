@@ -97,8 +97,9 @@ UpgradeInfo* UpgradeMgr::GetInfo(int index) const {
     return nullptr;
 }
 
-float UpgradeMgr::ResearchCostFactor() const {
-    return std::max(UpgradeInfo::MIN_COST_FACTOR, 1.0f - GetProfit(ProfitType::ResearchCost));
+float UpgradeMgr::ResearchCostFactor(float furtherDiscount) const {
+    return std::max(UpgradeInfo::MIN_COST_FACTOR,
+                    1.0f - GetProfit(ProfitType::ResearchCost) - furtherDiscount);
 }
 
 void UpgradeMgr::CheckResearchCost() const {

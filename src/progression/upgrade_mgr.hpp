@@ -38,8 +38,9 @@ class UpgradeMgr : public Singleton<UpgradeMgr> {
     // Upgrades of the current world or of world 0 that can be bought now.
     int GetCanUpgradeCount() const;
     UpgradeInfo* GetInfo(int index) const;
-    // 1 - GetProfit(ResearchCost), never below UpgradeInfo::MIN_COST_FACTOR.
-    float ResearchCostFactor() const;
+    // 1 - GetProfit(ResearchCost), never below UpgradeInfo::MIN_COST_FACTOR; with a further
+    // discount, the factor once levels not yet bought would bring it.
+    float ResearchCostFactor(float furtherDiscount = 0.0f) const;
     // Logs once per level change that pushes the research discount past its floor.
     void CheckResearchCost() const;
 

@@ -126,16 +126,7 @@ int RoomUpgradeWindow::LevelsToBuy() const {
     if (floorInfo == nullptr) {
         return 0;
     }
-    const int left = floorInfo->LevelsLeft();
-    switch (buyAmount) {
-        case BuyAmount::Ten:
-            return std::min(10, left);
-        case BuyAmount::Max:
-            return std::min(std::max(1, floorInfo->GetAffordableLevels()), left);
-        case BuyAmount::One:
-            break;
-    }
-    return std::min(1, left);
+    return buyAmount.Levels(floorInfo->LevelsLeft(), floorInfo->GetAffordableLevels());
 }
 
 // The purchase follows the cash: MAX buys more levels as the cash grows, and the cover shows
@@ -156,16 +147,12 @@ void RoomUpgradeWindow::CheckButton() {
     for (Text* text : {txtLabel, txtGrayLabel}) {
         SetText(text, floor.IsMax() ? Tr("room.upgrade") : label);
     }
-    SetText(txtAmount, buyAmount == BuyAmount::Max   ? Tr("room.buy_max")
-                       : buyAmount == BuyAmount::Ten ? std::string("\u00d710")
-                                                     : std::string("\u00d71"));
+    SetText(txtAmount, buyAmount.Label());
     SetShown(btnUpgradeGrayGO, !floor.CanUpgrade(levels));
 }
 
 void RoomUpgradeWindow::OnBtnAmountClick() {
-    buyAmount = buyAmount == BuyAmount::One   ? BuyAmount::Ten
-                : buyAmount == BuyAmount::Ten ? BuyAmount::Max
-                                              : BuyAmount::One;
+    buyAmount.Next();
     CheckButton();
 }
 

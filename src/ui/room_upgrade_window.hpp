@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "ui/base_window.hpp"
+#include "ui/buy_amount.hpp"
 
 namespace pawtel {
 
@@ -35,7 +36,6 @@ class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow> {
     // Opens the window on this room: the scene calls it for a tap on an open room.
     static void OpenFor(FloorInfo& floor);
     void OpenRoomUpgradeWindow(FloorInfo* floor);
-    enum class BuyAmount { One, Ten, Max };
 
     void Refresh();
     void CheckButton();
@@ -73,7 +73,7 @@ class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow> {
     GameObject* btnMaxGO = nullptr;
     GameObject* psCoin = nullptr;
     GameObject* btnUpgradeGrayGO = nullptr;
-    BuyAmount buyAmount = BuyAmount::One;
+    BuyAmount buyAmount;
 
   private:
     void OnCheckButton() { CheckButton(); }

@@ -4,6 +4,7 @@
 #include "model/tool_mgr.hpp"
 #include "progression/upgrade_info.hpp"
 #include "refdata/ref_upgrade.hpp"
+#include "ui/buy_amount.hpp"
 #include "ui/reward_ad_check.hpp"
 #include "ui/table_texts.hpp"
 #include "ui/window_controls.hpp"
@@ -48,13 +49,17 @@ void UpgradeItemView::Refresh() {
     }
     const UpgradeInfo& info = *upgradeInfo;
     const bool isMax = info.GetLvProgress() >= 1.0f;
-    SetText(txtLv, Localization::Instance().Format("room.level", {std::to_string(info.Lv())}));
+    const int levels = LevelsToBuy();
+    const std::string level = std::to_string(info.Lv());
+    SetText(txtLv, levels > 1 ? Localization::Instance().Format("upgrade.level_to",
+                                                                {level, std::to_string(info.Lv() + levels)})
+                              : Localization::Instance().Format("room.level", {level}));
     SetShown(maxed, isMax);
     SetShown(btnUpgrade, !isMax);
     SetFill(imgFill, info.GetLvProgress());
     SetText(txtFill, info.Lv() == 0 ? std::string() : info.GetProfitStr(0));
-    SetText(txtCost, ToolMgr::ACNum(info.GetCost(), false, 3));
-    SetDisabled(btnUpgrade, disabled, !info.CanUpgrade());
+    SetText(txtCost, ToolMgr::ACNum(info.GetCost(std::max(levels, 1)), false, 3));
+    SetDisabled(btnUpgrade, disabled, !info.CanUpgrade(std::max(levels, 1)));
     SetShown(locked, !info.IsUnLock());
     const int freeCount =
         info.refUpgrade().UpgradeType == UpgradeType::Common ? info.CanFreeUpgradeCount() : 0;
@@ -64,9 +69,17 @@ void UpgradeItemView::Refresh() {
     }
 }
 
+int UpgradeItemView::LevelsToBuy() const {
+    if (upgradeInfo == nullptr) {
+        return 0;
+    }
+    return amount != nullptr ? amount->Levels(upgradeInfo->LevelsLeft(), upgradeInfo->GetAffordableLevels())
+                             : std::min(1, upgradeInfo->LevelsLeft());
+}
+
 void UpgradeItemView::OnUpgradeClick() {
     if (upgradeInfo != nullptr) {
-        upgradeInfo->TryUpgrade();
+        upgradeInfo->TryUpgrade(std::max(LevelsToBuy(), 1));
     }
 }
 

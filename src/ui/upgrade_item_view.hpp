@@ -4,6 +4,7 @@
 
 namespace pawtel {
 
+class BuyAmount;
 class Button;
 class Image;
 class Text;
@@ -23,9 +24,13 @@ class UpgradeItemView {
     void Relabel() { shownIndex = -1; }
     void OnUpgradeClick();
     void OnFreeClick();
+    // The levels the buy button takes now: the window's amount within what is left.
+    int LevelsToBuy() const;
 
     GameObject* go;
     UpgradeInfo* upgradeInfo = nullptr;
+    // The window's x1 / x10 / MAX choice; one level without it.
+    const BuyAmount* amount = nullptr;
     // The record shown, so that the fixed texts are written only when the upgrade changes.
     int shownIndex = -1;
     Text* txtName = nullptr;

@@ -12,11 +12,14 @@ void UpgradeWindow::InitCtrl() {
     btnClose = FindControl<Button>(window, "Root/BG/btnClose");
     btnCommon = FindControl<Button>(window, "Root/BG/tabs/btnCommon");
     btnEpic = FindControl<Button>(window, "Root/BG/tabs/btnEpic");
+    btnAmount = FindControl<Button>(window, "Root/BG/tabs/btnAmount");
+    txtAmount = FindControl<Text>(window, "Root/BG/tabs/btnAmount/Text");
     commonScroll = FindControl<ScrollList>(window, "Root/BG/commonList");
     epicScroll = FindControl<ScrollList>(window, "Root/BG/epicList");
     commonList =
         ItemList<UpgradeItemView>(FindObject(window, "Root/BG/commonList/Content"), "UpgradeItem", ROW_STEP);
-    epicList = ItemList<UpgradeItemView>(FindObject(window, "Root/BG/epicList/Content"), "UpgradeItem", ROW_STEP);
+    epicList =
+        ItemList<UpgradeItemView>(FindObject(window, "Root/BG/epicList/Content"), "UpgradeItem", ROW_STEP);
 }
 
 void UpgradeWindow::OnPreOpen() {
@@ -28,6 +31,7 @@ void UpgradeWindow::InitMsg() {
     OnTap(btnClose, [this] { CloseWindow(); });
     OnTap(btnCommon, [this] { ShowTab(UpgradeType::Common); });
     OnTap(btnEpic, [this] { ShowTab(UpgradeType::Epic); });
+    OnTap(btnAmount, [this] { OnAmountClick(); });
     msgScope.Register<&UpgradeWindow::OnGoldChange>(SendType::GoldChange, this);
     msgScope.Register<&UpgradeWindow::OnDiamondChange>(SendType::DiamondChange, this);
     msgScope.Register<&UpgradeWindow::OnResearchRefresh>(SendType::ResearchRefresh, this);
@@ -35,7 +39,7 @@ void UpgradeWindow::InitMsg() {
 
 void UpgradeWindow::ClearMsg() {
     BaseWindow::ClearMsg();
-    for (Button* button : {btnClose, btnCommon, btnEpic}) {
+    for (Button* button : {btnClose, btnCommon, btnEpic, btnAmount}) {
         ClearTap(button);
     }
 }
@@ -50,7 +54,13 @@ void UpgradeWindow::ShowTab(UpgradeType type) {
     scrollToTop_ = true;
 }
 
+void UpgradeWindow::OnAmountClick() {
+    buyAmount_.Next();
+    OnResearchRefresh();
+}
+
 void UpgradeWindow::RefreshList(UpgradeType type) {
+    SetText(txtAmount, buyAmount_.Label());
     ItemList<UpgradeItemView>& list = List(type);
     const std::vector<UpgradeInfo*> infos = UpgradeMgr::Instance().GetTypeList(type);
     size_t shown = 0;
@@ -59,6 +69,7 @@ void UpgradeWindow::RefreshList(UpgradeType type) {
         if (view == nullptr) {
             break;
         }
+        view->amount = &buyAmount_;
         view->SetData(info);
         ++shown;
     }

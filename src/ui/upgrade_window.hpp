@@ -5,6 +5,7 @@
 #include "core/msg_args.hpp"
 #include "refdata/ref_enums.hpp"
 #include "ui/base_window.hpp"
+#include "ui/buy_amount.hpp"
 #include "ui/item_list.hpp"
 #include "ui/upgrade_item_view.hpp"
 
@@ -12,6 +13,7 @@ namespace pawtel {
 
 class Button;
 class ScrollList;
+class Text;
 
 // The research window: a tab per kind of payment (cash for common upgrades, diamonds for epic
 // ones), each a scrolling list of the upgrades GetTypeList gives. The common list follows the
@@ -37,6 +39,8 @@ class UpgradeWindow : public BaseWindowWrapper<UpgradeWindow> {
     Button* btnClose = nullptr;
     Button* btnCommon = nullptr;
     Button* btnEpic = nullptr;
+    Button* btnAmount = nullptr;
+    Text* txtAmount = nullptr;
     ScrollList* commonScroll = nullptr;
     ScrollList* epicScroll = nullptr;
     ItemList<UpgradeItemView> commonList;
@@ -51,7 +55,11 @@ class UpgradeWindow : public BaseWindowWrapper<UpgradeWindow> {
         return type == UpgradeType::Epic ? epicScroll : commonScroll;
     }
 
+    void OnAmountClick();
+
     UpgradeType currentTab_ = UpgradeType::Common;
+    // How many levels each row's button buys, shown on the toggle beside the tabs.
+    BuyAmount buyAmount_;
     // Scroll the shown list to its top on the next frame, once its rows have their size.
     bool scrollToTop_ = false;
 };

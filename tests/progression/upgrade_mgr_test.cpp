@@ -202,5 +202,53 @@ TEST_F(UpgradeMgrTest, TheResearchDiscountNeverMakesPricesFree) {
     EXPECT_GT(Info(1).GetCost(), 0.0);
 }
 
+// Several levels bought at once cost what buying them one by one would, paid in one payment: a
+// research discount counts each level as it comes, and the wallet must pay all of them.
+TEST_F(UpgradeMgrTest, SeveralLevelsAreOnePaymentOfWhatEachLevelCosts) {
+    std::vector<double> spent;
+    struct SpendListener {
+        std::vector<double>* values;
+        void OnValue(MissionType type, double amount, int32_t) {
+            if (type == MissionType::Spend) {
+                values->push_back(amount);
+            }
+        }
+    } listener{&spent};
+    MsgScope scope;
+    scope.Register<&SpendListener::OnValue>(SendType::MissionValueAdd, &listener);
+    MessageLog messages;
+    messages.Listen(SendType::ResearchRefresh);
+
+    const double two = Info(1).GetCost(2);
+    EXPECT_NEAR(two, 186.0 + 1720.0, 1e-3);
+    Wallet().SetGold(std::floor(two) - 1.0);
+    EXPECT_EQ(Info(1).GetAffordableLevels(), 1);
+    EXPECT_FALSE(Info(1).TryUpgrade(2)) << "the wallet pays one of the two";
+    EXPECT_EQ(Info(1).Lv(), 0);
+    EXPECT_EQ(Wallet().Gold(), std::floor(two) - 1.0);
+    Wallet().SetGold(std::ceil(two));
+    EXPECT_EQ(Info(1).GetAffordableLevels(), 2);
+    ASSERT_TRUE(Info(1).TryUpgrade(2));
+    EXPECT_EQ(Info(1).Lv(), 2);
+    EXPECT_NEAR(Wallet().Gold(), 0.0, 1.0);
+    EXPECT_EQ(spent.size(), 1u) << "one payment";
+    EXPECT_EQ(messages.Count(SendType::ResearchRefresh), 1u);
+    EXPECT_FALSE(Info(1).TryUpgrade(Info(1).LevelsLeft() + 1)) << "more levels than are left";
+    EXPECT_FALSE(Info(1).TryUpgrade(0));
+
+    Wallet().SetDiamond(25);
+    EXPECT_EQ(Info(4).GetCost(2), 10.0 + 15.0);
+    ASSERT_TRUE(Info(4).TryUpgrade(2));
+    EXPECT_EQ(Wallet().Diamond(), 0);
+
+    // The discount row lowers the price of its own next level: two at once cost what two in a
+    // row do.
+    Wallet().SetGold(1e12);
+    const double together = Info(3).GetCost(2);
+    ASSERT_TRUE(Info(3).TryUpgrade());
+    ASSERT_TRUE(Info(3).TryUpgrade());
+    EXPECT_NEAR(1e12 - Wallet().Gold(), together, together * 1e-6);
+}
+
 }  // namespace
 }  // namespace pawtel
