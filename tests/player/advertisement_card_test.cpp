@@ -35,7 +35,7 @@ const std::vector<AdReward> AD_REWARDS = {
 const std::string TO_CHINESE =
     "tap MainWindow/Root/btnSetting\nwait 0.5\n"
     "tap SettingWindow/Root/BG/Language/btnToggle\nwait 0.5\n"
-    "tap SettingWindow/Root/BG/btnClose\nwait 0.5\n";
+    "tap SettingWindow/Root/BG/btnClose\nwait 1.5\n";
 
 class AdvertisementCard : public testing::PlayerFixture {};
 
