@@ -250,11 +250,15 @@ class SdlBackendTest : public ::testing::Test {
     std::unique_ptr<SdlBackend> backend;
 };
 
-TEST_F(SdlBackendTest, KeepsTheScreenAwakeWhateverTheEnvironmentAsks) {
-    backend.reset();
+// One window only, asked for with the environment allowing the screen saver: the game still
+// keeps the screen awake.
+TEST(SdlBackendScreen, KeepsTheScreenAwakeWhateverTheEnvironmentAsks) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no DISPLAY; run under xvfb-run";
+    }
     ::setenv("SDL_VIDEO_ALLOW_SCREENSAVER", "1", 1);
     std::string error;
-    backend = SdlBackend::Create(error);
+    const std::unique_ptr<SdlBackend> backend = SdlBackend::Create(error);
     ::unsetenv("SDL_VIDEO_ALLOW_SCREENSAVER");
     ASSERT_NE(backend, nullptr) << error;
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());
