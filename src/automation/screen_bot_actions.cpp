@@ -561,11 +561,13 @@ CommandResult ScreenBotActions::ClaimAchievement(const CommandArgs& args) {
     return Checked(data->State() == AchievementState::Complete, "the claim button claimed nothing");
 }
 
-CommandResult ScreenBotActions::Spin(const CommandArgs&) {
+// `spin` taps the advertisement's button, `spin free` the free one.
+CommandResult ScreenBotActions::Spin(const CommandArgs& args) {
     SpinMgr& spin = SpinMgr::Instance();
     CommandResult step = OpenFromHud(Hud("Top/btnSpin"), "SpinWindow");
     if (step.kind == CommandResult::Kind::Ok) {
-        step = TapWhenShown("SpinWindow/Root/BG/btnHire");
+        step = TapWhenShown(!args.empty() && args[0] == "free" ? "SpinWindow/Root/BG/btnFree"
+                                                               : "SpinWindow/Root/BG/btnHire");
     }
     if (step.kind != CommandResult::Kind::Ok) {
         return step;

@@ -1,8 +1,11 @@
 #include "ui/spin_window.hpp"
 
+#include <cmath>
+
 #include "ads/ad_manager.hpp"
 #include "core/send.hpp"
 #include "engine/anim/tween_mgr.hpp"
+#include "engine/services/services.hpp"
 #include "model/tool_mgr.hpp"
 #include "progression/boost_info.hpp"
 #include "progression/boost_mgr.hpp"
@@ -12,6 +15,7 @@
 #include "refdata/ref_boost.hpp"
 #include "refdata/ref_spin.hpp"
 #include "ui/localization.hpp"
+#include "ui/msg_tip_window.hpp"
 #include "ui/reward_ad_check.hpp"
 #include "ui/stats_window.hpp"
 #include "ui/window_controls.hpp"
@@ -21,6 +25,8 @@ namespace pawtel {
 void SpinWindow::InitCtrl() {
     GameObject& window = *gameObject();
     btnSpin = FindControl<Button>(window, "Root/BG/btnHire");
+    btnFree = FindControl<Button>(window, "Root/BG/btnFree");
+    txtFree = FindControl<Text>(window, "Root/BG/btnFree/Text");
     btnClose = FindControl<Button>(window, "Root/BG/btnClose");
     txtPrize = FindControl<Text>(window, "Root/BG/txtPrize");
     spinParent = FindObject(window, "Root/BG/spinBg");
@@ -35,12 +41,14 @@ void SpinWindow::InitCtrl() {
 void SpinWindow::InitMsg() {
     OnTap(btnClose, [this] { OnCloseClick(); });
     OnTap(btnSpin, [this] { OnSpinClick(); });
+    OnTap(btnFree, [this] { OnFreeClick(); });
 }
 
 void SpinWindow::ClearMsg() {
     BaseWindow::ClearMsg();
     ClearTap(btnClose);
     ClearTap(btnSpin);
+    ClearTap(btnFree);
 }
 
 void SpinWindow::OnPreOpen() {
@@ -138,8 +146,50 @@ void SpinWindow::OnSpinClick() {
 
 // The reward arrives while the advertisement's card is still up (it offers its close only then);
 // the wheel waits for the card to go, however long the player leaves it, and then turns in full.
+namespace {
+
+int64_t NowSeconds() {
+    return static_cast<int64_t>(std::floor(Services::GetClock().NowUtcSeconds()));
+}
+
+}  // namespace
+
+void SpinWindow::OnFreeClick() {
+    SpinMgr& spin = SpinMgr::Instance();
+    if (IsTurning() || spin.IsWaitingAd()) {
+        return;
+    }
+    const int64_t wait = spin.FreeSpinIn(NowSeconds());
+    if (!spin.TakeFreeSpin(NowSeconds())) {
+        // Whole minutes, rounded up, as every wait the player is told.
+        MsgTipWindow::ShowTip(Localization::Instance().Format(
+            "tip.free_spin_wait", {StatsWindow::MinutesText((wait + 59) / 60 * 60)}));
+    }
+}
+
+void SpinWindow::RefreshFree() {
+    if (txtFree == nullptr || btnFree == nullptr) {
+        return;
+    }
+    const int64_t wait = SpinMgr::Instance().FreeSpinIn(NowSeconds());
+    const int64_t minutes = wait > 0 ? (wait + 59) / 60 : -1;
+    if (minutes == freeMinutesShown_) {
+        return;
+    }
+    freeMinutesShown_ = minutes;
+    const bool ready = minutes < 0;
+    SetText(txtFree, ready ? Tr("spin.free")
+                           : Localization::Instance().Format("spin.free_in",
+                                                             {StatsWindow::MinutesText(minutes * 60)}));
+    // Grey while it waits, but still pressed: a tap then says how long.
+    btnFree->normalSprite = ready ? "ui/btn_green" : "ui/btn_grey";
+    btnFree->pressedSprite = ready ? "ui/btn_green_pressed" : "ui/btn_grey_pressed";
+    btnFree->SetInteractable(true);
+}
+
 void SpinWindow::Update() {
     BaseWindow::Update();
+    RefreshFree();
     if (!tweener && TurnOwed() && !AdManager::Instance().IsPlayingAD()) {
         StartSpin();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,8 @@ class Text;
 // the advertisement's card has gone so the player sees it: three full turns and the rest over the
 // turn's full time, so that the drawn segment stops under the fixed pointer, then the reward's
 // icons fly to the currency bar and the window says in words what was won (and, for a boost,
-// where held boosts wait). Close and spin are ignored from the reward until the wheel stops.
+// where held boosts wait). Close and spin are ignored from the reward until the wheel stops. The
+// free button takes the free spin of the last few hours, or says how long until the next.
 class SpinWindow : public BaseWindowWrapper<SpinWindow> {
   public:
     static constexpr std::string_view TYPE_NAME = "SpinWindow";
@@ -32,15 +34,21 @@ class SpinWindow : public BaseWindowWrapper<SpinWindow> {
     void Update() override;
 
     void RefreshList();
-    void OnLangChange() override { RefreshList(); }
+    void OnLangChange() override {
+        RefreshList();
+        freeMinutesShown_ = -2;
+    }
     void OnCloseClick();
     bool OnEscape() override;
     void OnSpinClick();
+    void OnFreeClick();
     bool IsTurning() const;
     float WheelAngle() const { return wheelAngle_; }
 
     std::optional<TweenHandle> tweener;
     Button* btnSpin = nullptr;
+    Button* btnFree = nullptr;
+    Text* txtFree = nullptr;
     Button* btnClose = nullptr;
     Text* txtPrize = nullptr;
     GameObject* spinParent = nullptr;
@@ -54,11 +62,15 @@ class SpinWindow : public BaseWindowWrapper<SpinWindow> {
     void SetWheelAngle(float degrees);
     // The last prize in words once its turn has ended; empty before that.
     void RefreshPrize();
+    // "FREE SPIN", or the minutes until the next one; rewritten only when the minute changes.
+    void RefreshFree();
 
     bool prizeShown_ = false;
     // The paid spins this window has turned, or that were over before it opened.
     uint32_t turnedSpins_ = 0;
     float wheelAngle_ = 0.0f;
+    // The whole minutes the free button last showed; -1 for "FREE SPIN", -2 before the first.
+    int64_t freeMinutesShown_ = -2;
 };
 
 }  // namespace pawtel

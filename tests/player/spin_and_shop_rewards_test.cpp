@@ -196,6 +196,38 @@ TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShop
 INSTANTIATE_TEST_SUITE_P(Fronts, SpinAndShop, ::testing::Values(Front::Headless, Front::Window),
                          testing::FrontTestName);
 
+class FreeSpin : public testing::PlayerFixture {};
+
+// The green free button turns the wheel without an advertisement; then it is grey and says when
+// the next comes, a tap on it says so too, and four hours on it is free again.
+TEST_P(FreeSpin, TheFreeButtonTurnsTheWheelOnceEveryFourHours) {
+    const std::string free = "SpinWindow/Root/BG/btnFree";
+    const std::string script =
+        testing::OPEN_FIRST_ROOM + "tap MainWindow/Root/Top/btnSpin\nwait 0.5\ntext " + free +
+        "/Text\nimage " + free + "\ntap " + free + "\nframes 2\nstate\nwait 3.5\ntext " + free +
+        "/Text\nimage " + free + "\ntap " + free +
+        "\nframes 2\ntext MsgTipWindow/Root/imgBG/txtTitle\nwait 2.5\nclock +14400\nwait 0.5\n"
+        "text " +
+        free + "/Text\n";
+    const testing::ScriptOutput printed = Play("player-free-spin", script, "--seed 1");
+    ASSERT_EQ(printed.states.size(), 1u);
+    const Json& turning = printed.states[0];
+    EXPECT_EQ(turning["windows"].back(), "SpinWindow") << "no advertisement's card";
+    EXPECT_GT(turning["spin"]["secondsLeft"].get<double>(), 2.5) << "the wheel turns at once";
+    EXPECT_EQ(turning["ads"]["rewardCount"], 0);
+    const std::vector<std::string> readings = testing::Readings(printed);
+    ASSERT_EQ(readings.size(), 6u) << ::testing::PrintToString(readings);
+    EXPECT_EQ(readings[0], "FREE SPIN");
+    EXPECT_TRUE(readings[1].starts_with("ui/btn_green ")) << readings[1];
+    EXPECT_EQ(readings[2], "Free in 4 h 00 min");
+    EXPECT_TRUE(readings[3].starts_with("ui/btn_grey ")) << readings[3];
+    EXPECT_EQ(readings[4], "The next free spin comes in 4 h 00 min");
+    EXPECT_EQ(readings[5], "FREE SPIN") << "four hours on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fronts, FreeSpin, ::testing::Values(Front::Headless, Front::Window),
+                         testing::FrontTestName);
+
 class SpinCap : public testing::PlayerFixture {};
 
 // The wheel takes three advertisements an hour: the fourth tap says when the next one comes and
