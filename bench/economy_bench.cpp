@@ -126,6 +126,9 @@ void PlayAnHour(benchmark::State& state, HeadlessGame::Wiring wiring, void (*run
         }
         state.ResumeTiming();
     }
+    // Game seconds played per second of the measured time.
+    state.counters["game_s_per_s"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * FRAMES_PER_HOUR / 60.0, benchmark::Counter::kIsRate);
 }
 
 void RunWholeFrame(HeadlessGame& game) {
@@ -144,6 +147,12 @@ void BM_HourFromMidGameSaveWholeFrame(benchmark::State& state) {
     PlayAnHour(state, HeadlessGame::Wiring::WholeGame, RunWholeFrame);
 }
 BENCHMARK(BM_HourFromMidGameSaveWholeFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same hour through the whole headless frame with no hotel built (--views off).
+void BM_HourFromMidGameSaveWithoutHotels(benchmark::State& state) {
+    PlayAnHour(state, HeadlessGame::Wiring::WithoutHotels, RunWholeFrame);
+}
+BENCHMARK(BM_HourFromMidGameSaveWithoutHotels)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace pawtel

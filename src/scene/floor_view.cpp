@@ -95,6 +95,8 @@ void FloorView::SetData(FloorInfo* info, FactoryView* owner) {
     }
     shownSeconds_ = -1;
     shownStep_ = -1;
+    shownLevelStep_ = -1;
+    levelPulseDue_ = false;
     RefreshUI();
 }
 
@@ -128,6 +130,10 @@ void FloorView::InitArea() {
 void FloorView::Update() {
     if (area) {
         area->m_Update();
+    }
+    if (levelPulseDue_) {
+        levelPulseDue_ = false;
+        PulseLevel();
     }
     earnText_.Update();
     label_.Refresh(floorInfo);
@@ -171,24 +177,51 @@ void FloorView::ShowStepModel(bool needScaleAnim) {
         }
     }
     shownStep_ = step;
-    const bool pulse = needScaleAnim && floorInfo->PreLevelStepLevel != floorInfo->CurLevelStepLevel;
+    // Every floor is refreshed when any floor is upgraded, and a bulk purchase upgrades level by
+    // level: the level's look pulses only when the step on show changes, and once a frame at most,
+    // from the floor's next update, however many steps the purchase crossed.
+    const int levelStep = floorInfo->CurLevelStepLevel;
+    levelPulseDue_ =
+        levelPulseDue_ || (needScaleAnim && shownLevelStep_ >= 0 && shownLevelStep_ != levelStep);
+    shownLevelStep_ = levelStep;
     for (GameObject* slot : stepModelList) {
-        GameObject* model = slot->ChildAt(0);
-        GameObject* levelRoot = model != nullptr ? model->Find("LevelRoot") : nullptr;
-        if (levelRoot == nullptr) {
-            continue;
-        }
-        for (size_t j = 0; j < levelRoot->ChildCount(); ++j) {
-            GameObject* variant = levelRoot->ChildAt(j);
-            variant->SetActive(static_cast<int>(j) + 1 == floorInfo->CurLevelStepLevel);
-            if (pulse) {
-                Tween& sequence = tweens.Sequence();
-                sequence.Append(
-                    tweens.Scale(*variant, glm::vec3(LEVEL_PULSE_SCALE), LEVEL_PULSE_SECONDS).Handle());
-                sequence.Append(tweens.Scale(*variant, glm::vec3(1.0f), LEVEL_PULSE_SECONDS).Handle());
-            }
+        GameObject* levelRoot = LevelRootOf(*slot);
+        for (size_t j = 0; levelRoot != nullptr && j < levelRoot->ChildCount(); ++j) {
+            levelRoot->ChildAt(j)->SetActive(static_cast<int>(j) + 1 == levelStep);
         }
     }
+}
+
+GameObject* FloorView::LevelRootOf(const GameObject& slot) {
+    GameObject* model = slot.ChildAt(0);
+    return model != nullptr ? model->Find("LevelRoot") : nullptr;
+}
+
+void FloorView::PulseLevel() {
+    TweenMgr& tweens = TweenMgr::Instance();
+    // A pulse still running ends at its rest scale, so a look that goes out of sight mid-pulse is
+    // not left enlarged for when it shows again.
+    tweens.Kill(levelPulse_, true);
+    Tween& sequence = tweens.Sequence();
+    for (const float scale : {LEVEL_PULSE_SCALE, 1.0f}) {
+        bool first = true;
+        for (GameObject* slot : stepModelList) {
+            GameObject* levelRoot = LevelRootOf(*slot);
+            GameObject* shown =
+                levelRoot != nullptr ? levelRoot->ChildAt(static_cast<size_t>(shownLevelStep_ - 1)) : nullptr;
+            if (shown == nullptr) {
+                continue;
+            }
+            const TweenHandle part = tweens.Scale(*shown, glm::vec3(scale), LEVEL_PULSE_SECONDS).Handle();
+            if (first) {
+                sequence.Append(part);
+            } else {
+                sequence.Join(part);
+            }
+            first = false;
+        }
+    }
+    levelPulse_ = sequence.Handle();
 }
 
 void FloorView::RefreshUI() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/tween.hpp"
 #include "engine/routines/routine.hpp"
 #include "model/model_enums.hpp"
 #include "refdata/ref_enums.hpp"
@@ -47,6 +48,9 @@ class FloorView {
     void Update();
     virtual void Refresh(bool needScaleAnim);
     void ShowStepModel(bool needScaleAnim);
+    // The looks of the level step on show grow and settle back, all of the floor's at once.
+    void PulseLevel();
+    static GameObject* LevelRootOf(const GameObject& slot);
     void RefreshUI();
     void RefreshUnlock();
     void RefreshProductView();
@@ -97,6 +101,10 @@ class FloorView {
     int64_t shownSeconds_ = -1;
     // The facility step on show; a new one grows in. -1 until the floor is first shown.
     int shownStep_ = -1;
+    // The level step whose look is on show, -1 until the floor is first shown, and its pulse.
+    int shownLevelStep_ = -1;
+    bool levelPulseDue_ = false;
+    TweenHandle levelPulse_;
     FloorState shownState_ = FloorState::Unlock;
 };
 

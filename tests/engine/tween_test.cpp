@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -293,6 +294,38 @@ TEST_F(TweenTest, AHandleOfAFinishedTweenStaysDeadWhenItsSlotIsReused) {
     mgr.Number(0.0f, 10.0f, 1.0f, [](float) {});
     mgr.Update(0.1f, 0.1f);
     EXPECT_NEAR(value, 1.0f, 1e-5f);
+}
+
+// A burst grows the pool; once it is over, the slots above the tweens still running are given
+// back, and a handle of a tween that ran in a given-back slot never matches the tween made in
+// that slot later.
+TEST_F(TweenTest, ABurstIsGivenBackAndItsHandlesStayDead) {
+    const auto ignore = [](float) {};
+    const TweenHandle lasting = mgr.Number(0.0f, 1.0f, 10.0f, ignore).Handle();
+    std::vector<TweenHandle> burst;
+    for (int i = 0; i < 2000; ++i) {
+        burst.push_back(mgr.Number(0.0f, 1.0f, 0.2f, ignore).Handle());
+    }
+    mgr.Update(0.1f, 0.1f);
+    EXPECT_EQ(mgr.SlotCount(), 2001u) << "the burst runs";
+    Run(0.2f);
+    EXPECT_EQ(mgr.SlotCount(), TweenMgr::KEPT_SLOTS) << "given back down to the kept slots";
+    EXPECT_TRUE(mgr.IsActive(lasting));
+
+    const TweenHandle stale = burst[TweenMgr::KEPT_SLOTS + 40];
+    std::vector<TweenHandle> next;
+    for (size_t i = 0; i < TweenMgr::KEPT_SLOTS + 100; ++i) {
+        next.push_back(mgr.Number(0.0f, 1.0f, 0.2f, ignore).Handle());
+    }
+    EXPECT_EQ(next.front().index, lasting.index + 1) << "the lowest free slot comes first";
+    const auto reused =
+        std::find_if(next.begin(), next.end(), [&](TweenHandle h) { return h.index == stale.index; });
+    ASSERT_NE(reused, next.end());
+    EXPECT_TRUE(mgr.IsActive(*reused));
+    EXPECT_FALSE(mgr.IsActive(stale));
+    EXPECT_EQ(mgr.Get(stale), nullptr);
+    mgr.Kill(stale);
+    EXPECT_TRUE(mgr.IsActive(*reused)) << "killing through the old handle leaves the new tween alone";
 }
 
 }  // namespace

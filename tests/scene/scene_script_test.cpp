@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/tween_mgr.hpp"
 #include "support/game_process.hpp"
 #include "support/script_output.hpp"
 
@@ -218,6 +220,40 @@ TEST(SceneScript, APrestigeInAHotelJustLeftReachesItsView) {
     }
     EXPECT_EQ(modelDogs, 1);
     EXPECT_EQ(states[0]["scene"]["dogs"], modelDogs);
+}
+
+// Ten floors bought up 24 levels each in one frame: every floor is refreshed on each level, but
+// the animations of the new levels start once a floor, and when they are over the tween pool gives
+// its slots back.
+TEST(SceneScript, ABulkPurchaseOnEveryFloorAnimatesEachFloorOnceAndTheTweensGiveBackTheirSlots) {
+    std::string script = "wait 2\ncheat gold 1e30\n";
+    for (int floor = 1; floor <= 10; ++floor) {
+        // Floors from the fourth on are built over a minute first.
+        script += fmt::format("unlock {0}\nwait 62\nunlock {0}\n", floor);
+    }
+    for (int floor = 1; floor <= 10; ++floor) {
+        script += fmt::format("upgrade {} 24\n", floor);
+    }
+    script += "frames 1\nmemory\nwait 5\nmemory\nstate\n";
+    const auto run = testing::RunHeadless("--data-dir " + testing::FreshDirectory("scene-bulk"), script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const testing::ScriptOutput output = testing::ParseScriptOutput(run.out);
+    std::vector<nlohmann::json> memory;
+    for (const std::string& answer : output.answers) {
+        if (answer.starts_with("memory ")) {
+            memory.push_back(nlohmann::json::parse(answer.substr(7)));
+        }
+    }
+    ASSERT_EQ(memory.size(), 2u) << run.out;
+    ASSERT_EQ(output.states.size(), 1u) << run.out;
+    for (const auto& floor : output.states.front()["floors"]) {
+        if (floor["id"].get<int>() <= 10) {
+            EXPECT_EQ(floor["level"], 25) << floor;
+        }
+    }
+    // Before, each of the 240 levels bought set every floor's looks pulsing again: 5,239 slots.
+    EXPECT_LE(memory[0]["tweenSlots"].get<int>(), 2 * static_cast<int>(TweenMgr::KEPT_SLOTS));
+    EXPECT_LE(memory[1]["tweenSlots"].get<int>(), static_cast<int>(TweenMgr::KEPT_SLOTS));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/anim/fadeable.hpp"
 #include "engine/anim/tween_target_guard.hpp"
@@ -53,6 +54,7 @@ TweenMgr& TweenMgr::Instance() {
 Tween& TweenMgr::Acquire(Tween::Kind kind, float duration) {
     uint32_t index = 0;
     if (!free_.empty()) {
+        std::pop_heap(free_.begin(), free_.end(), std::greater<>());
         index = free_.back();
         free_.pop_back();
     } else {
@@ -60,6 +62,7 @@ Tween& TweenMgr::Acquire(Tween::Kind kind, float duration) {
         pool_.push_back(std::make_unique<Tween>());
         pool_.back()->index_ = index;
         pool_.back()->mgr_ = this;
+        pool_.back()->generation_ = retiredGeneration_;
         // A slot keeps its vectors when recycled, but the free list hands slots out in any order:
         // room for a short path from the start means a path on any slot allocates nothing.
         pool_.back()->waypoints_.reserve(Tween::RESERVED_PATH_POINTS);
@@ -278,6 +281,21 @@ void TweenMgr::Update(float scaledSeconds, float unscaledSeconds) {
         active_[kept++] = index;
     }
     active_.resize(kept);
+    GiveBackSlots();
+}
+
+void TweenMgr::GiveBackSlots() {
+    if (pool_.size() <= KEPT_SLOTS || pool_.back()->inUse_) {
+        return;
+    }
+    size_t kept = pool_.size();
+    while (kept > KEPT_SLOTS && !pool_[kept - 1]->inUse_) {
+        --kept;
+        retiredGeneration_ = std::max(retiredGeneration_, pool_[kept]->generation_);
+    }
+    pool_.resize(kept);
+    std::erase_if(free_, [kept](uint32_t index) { return index >= kept; });
+    std::make_heap(free_.begin(), free_.end(), std::greater<>());
 }
 
 void TweenMgr::Release(uint32_t index) {
@@ -292,6 +310,7 @@ void TweenMgr::Release(uint32_t index) {
     }
     tween.Reset();
     free_.push_back(index);
+    std::push_heap(free_.begin(), free_.end(), std::greater<>());
 }
 
 size_t TweenMgr::ActiveCount() const {

@@ -16,9 +16,12 @@ namespace pawtel {
 class Fadeable;
 class GameObject;
 
-// Owns and advances every tween. Tweens live in a pool that only grows: once it has held as many
-// tweens as run at the same time, making, running and finishing tweens allocates nothing (a
-// callback that captures more than two pointers is the caller's own allocation).
+// Owns and advances every tween. Tweens live in a pool of slots: once it has held as many tweens
+// as run at the same time, making, running and finishing tweens allocates nothing (a callback
+// that captures more than two pointers is the caller's own allocation). New tweens take the
+// lowest free slot, so the tweens running cluster at the bottom of the pool, and once a burst is
+// over the free slots above them are given back, down to KEPT_SLOTS, more than ordinary play
+// runs at once.
 //
 // A tween on a scene object stops silently, without its callbacks, as soon as the object is
 // destroyed. Durations and delays below zero or not finite count as zero; a tween of zero
@@ -71,7 +74,8 @@ class TweenMgr {
 
     // Tweens made or running, sequence members excluded.
     size_t ActiveCount() const;
-    // Slots ever made: the pool's high-water mark, which steady play must not keep raising.
+    static constexpr size_t KEPT_SLOTS = 256;
+    // Slots the pool holds, in use or free: steady play must not keep raising it.
     size_t SlotCount() const { return pool_.size(); }
     // Called when a watched scene object goes away.
     static void ForgetObject(const GameObject* object);
@@ -87,10 +91,16 @@ class TweenMgr {
                      float duration);
     Tween* At(uint32_t index, uint32_t generation);
     void Release(uint32_t index);
+    // Frees the slots above the highest one in use, keeping at least KEPT_SLOTS.
+    void GiveBackSlots();
     void Forget(const GameObject* object);
 
     std::vector<std::unique_ptr<Tween>> pool_;
+    // A min-heap of free slot indices.
     std::vector<uint32_t> free_;
+    // The highest generation a given-back slot reached: a slot made again at that index starts
+    // there, so no handle to a tween of the old slot can match a tween of the new one.
+    uint32_t retiredGeneration_ = 0;
     // Top-level tweens in the order they were made, which is the order they advance in.
     std::vector<uint32_t> active_;
 
