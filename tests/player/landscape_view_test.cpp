@@ -95,7 +95,14 @@ TEST_P(WindowsFit, EachListStaysInsideItsCardOnTheScreen) {
     ASSERT_EQ(screen.size(), 4u);
     for (const ListWindow& row : LIST_WINDOWS) {
         SCOPED_TRACE(row.open);
-        EXPECT_EQ(player.Do(row.open), "ok");
+        // The flying bonus or a tip can pass over the button for a moment, in the window's real
+        // time; a player then taps again. This case is about where the windows sit.
+        std::string opened = player.Do(row.open);
+        for (int again = 0; opened != "ok" && again < 3; ++again) {
+            player.Do("wait 1");
+            opened = player.Do(row.open);
+        }
+        EXPECT_EQ(opened, "ok");
         player.Do("wait 1");
         const std::vector<float> card = player.Where(row.card);
         const std::vector<float> list = player.Where(row.list);
