@@ -4,7 +4,7 @@
 #include <optional>
 #include <system_error>
 
-#include "automation/game_session.hpp"
+#include "app/game_session.hpp"
 #include "engine/services/clock.hpp"
 #include "platform/resource_root.hpp"
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "automation/game_assembly.hpp"
+#include "app/game_assembly.hpp"
 #include "core/game_loop.hpp"
 #include "core/game_state_mgr.hpp"
 #include "core/local_save.hpp"

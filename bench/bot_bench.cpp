@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include "automation/bot_player.hpp"
+#include "app/game_wiring.hpp"
 #include "automation/command_registry.hpp"
-#include "automation/game_wiring.hpp"
-#include "automation/model_bot_actions.hpp"
 #include "automation/state_dump.hpp"
+#include "bot/bot_player.hpp"
+#include "bot/model_bot_actions.hpp"
 #include "headless_game.hpp"
 
 namespace pawtel {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "automation/game_session.hpp"
+#include "app/game_session.hpp"
 #include "support/game_reset.hpp"
 
 namespace pawtel {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "automation/game_assembly.hpp"
+#include "app/game_assembly.hpp"
 #include "core/launch_hooks.hpp"
 #include "core/local_save.hpp"
 #include "core/save_keys.hpp"

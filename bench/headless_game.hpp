@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "automation/game_assembly.hpp"
+#include "app/game_assembly.hpp"
 #include "core/game_loop.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/store.hpp"

@@ -7,8 +7,8 @@
 #include "core/game_loop.hpp"
 #include "headless_game.hpp"
 #include "model/factory_mgr.hpp"
-#include "ui/main_window.hpp"
-#include "ui/window_mgr.hpp"
+#include "ui/framework/window_mgr.hpp"
+#include "ui/hud/main_window.hpp"
 
 namespace pawtel {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "alloc_counter.hpp"
-#include "automation/game_assembly.hpp"
+#include "app/game_assembly.hpp"
 #include "core/game_loop.hpp"
 #include "core/game_state_mgr.hpp"
 #include "core/launch_hooks.hpp"

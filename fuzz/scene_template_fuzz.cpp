@@ -11,7 +11,7 @@
 #include "engine/scene/scene_template.hpp"
 #include "engine/services/log.hpp"
 #include "engine/ui/ui_components.hpp"
-#include "ui/window_components.hpp"
+#include "ui/framework/window_components.hpp"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/game_assembly.hpp"
+#include "app/game_wiring.hpp"
 #include "automation/command_registry.hpp"
-#include "automation/game_assembly.hpp"
-#include "automation/game_wiring.hpp"
 #include "automation/invariants.hpp"
 #include "automation/script_number.hpp"
 #include "automation/script_runner.hpp"

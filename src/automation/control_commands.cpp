@@ -16,8 +16,8 @@
 #include "engine/ui/scroll_list.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "ui/base_window.hpp"
-#include "ui/window_mgr.hpp"
+#include "ui/framework/base_window.hpp"
+#include "ui/framework/window_mgr.hpp"
 
 namespace pawtel {
 namespace {

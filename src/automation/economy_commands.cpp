@@ -20,7 +20,7 @@
 #include "progression/boost_mgr.hpp"
 #include "progression/boost_timer.hpp"
 #include "refdata/ref_boost.hpp"
-#include "ui/reset_floor_window.hpp"
+#include "ui/rooms/reset_floor_window.hpp"
 
 namespace pawtel {
 namespace {

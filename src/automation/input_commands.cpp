@@ -20,7 +20,7 @@
 #include "scene/factory_view.hpp"
 #include "scene/factory_view_mgr.hpp"
 #include "scene/floor_view.hpp"
-#include "ui/hud_keys.hpp"
+#include "ui/hud/hud_keys.hpp"
 
 namespace pawtel {
 namespace {

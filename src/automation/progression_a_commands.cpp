@@ -18,7 +18,7 @@
 #include "progression/upgrade_info.hpp"
 #include "progression/upgrade_mgr.hpp"
 #include "refdata/ref_upgrade.hpp"
-#include "ui/setting_window.hpp"
+#include "ui/hud/setting_window.hpp"
 
 namespace pawtel {
 namespace {

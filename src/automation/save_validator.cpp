@@ -26,7 +26,7 @@
 #include "refdata/ref_shop.hpp"
 #include "refdata/ref_upgrade.hpp"
 #include "refdata/ref_world.hpp"
-#include "ui/localization.hpp"
+#include "ui/text/localization.hpp"
 
 namespace pawtel {
 namespace {

@@ -8,10 +8,10 @@
 #include "automation/state_dump.hpp"
 #include "model/number_notation.hpp"
 #include "progression/play_stats.hpp"
-#include "ui/setting_window.hpp"
-#include "ui/stats_window.hpp"
-#include "ui/ui_find.hpp"
-#include "ui/window_mgr.hpp"
+#include "ui/framework/ui_find.hpp"
+#include "ui/framework/window_mgr.hpp"
+#include "ui/hud/setting_window.hpp"
+#include "ui/hud/stats_window.hpp"
 
 namespace pawtel {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "ui/ui_root_two_d.hpp"
+#include "ui/framework/ui_root_two_d.hpp"
 
 namespace pawtel {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "engine/services/log.hpp"
 #include "refdata/local_asset_mgr.hpp"
-#include "ui/sound_mgr.hpp"
+#include "ui/framework/sound_mgr.hpp"
 
 namespace pawtel {
 namespace {

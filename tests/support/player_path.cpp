@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "automation/game_session.hpp"
+#include "app/game_session.hpp"
 
 namespace pawtel::testing {
 namespace {

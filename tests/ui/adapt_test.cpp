@@ -1,4 +1,4 @@
-#include "ui/adapt.hpp"
+#include "ui/framework/adapt.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "ui/fit_height.hpp"
+#include "ui/framework/fit_height.hpp"
 
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "ui/ui_root_two_d.hpp"
+#include "ui/framework/ui_root_two_d.hpp"
 #include "ui_test_frames.hpp"
 
 namespace pawtel {

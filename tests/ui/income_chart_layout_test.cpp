@@ -1,4 +1,4 @@
-#include "ui/income_chart_layout.hpp"
+#include "ui/hud/income_chart_layout.hpp"
 
 #include <gtest/gtest.h>
 

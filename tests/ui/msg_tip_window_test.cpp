@@ -1,4 +1,4 @@
-#include "ui/msg_tip_window.hpp"
+#include "ui/notices/msg_tip_window.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/sound_mgr.hpp"
+#include "ui/framework/sound_mgr.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "engine/services/store.hpp"
 #include "engine/ui/button.hpp"
 #include "progression/settings_mgr.hpp"
-#include "ui/setting_window.hpp"
+#include "ui/hud/setting_window.hpp"
 #include "ui_test_frames.hpp"
 
 namespace pawtel {

@@ -4,7 +4,7 @@
 
 #include "core/save_keys.hpp"
 #include "model/economy_fixture.hpp"
-#include "ui/starter_guide.hpp"
+#include "ui/hud/starter_guide.hpp"
 
 namespace pawtel {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/top_data_window.hpp"
+#include "ui/hud/top_data_window.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "model/tool_mgr.hpp"
 #include "refdata/local_asset_mgr.hpp"
 #include "refdata/object_pool.hpp"
-#include "ui/ui_root_two_d.hpp"
+#include "ui/framework/ui_root_two_d.hpp"
 #include "ui_test_frames.hpp"
 
 namespace pawtel {

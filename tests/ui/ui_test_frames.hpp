@@ -8,7 +8,7 @@
 #include "engine/services/services.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "ui/window_components.hpp"
+#include "ui/framework/window_components.hpp"
 
 namespace pawtel {
 

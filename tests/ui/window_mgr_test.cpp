@@ -1,4 +1,4 @@
-#include "ui/window_mgr.hpp"
+#include "ui/framework/window_mgr.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,10 +9,10 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/services/log.hpp"
 #include "refdata/temp_resource_root.hpp"
-#include "ui/base_window.hpp"
-#include "ui/mask_item_view.hpp"
-#include "ui/ui_find.hpp"
-#include "ui/ui_root_two_d.hpp"
+#include "ui/framework/base_window.hpp"
+#include "ui/framework/mask_item_view.hpp"
+#include "ui/framework/ui_find.hpp"
+#include "ui/framework/ui_root_two_d.hpp"
 #include "ui_test_frames.hpp"
 
 namespace pawtel {

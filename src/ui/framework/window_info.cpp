@@ -1,0 +1,46 @@
+#include "ui/framework/window_info.hpp"
+
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/template_fields.hpp"
+
+namespace pawtel {
+
+CanvasLayer LayerOf(WindowType type) {
+    switch (type) {
+        case WindowType::Normal:
+            return CanvasLayer::Normal;
+        case WindowType::Modal:
+            return CanvasLayer::Modal;
+        case WindowType::Tips:
+            return CanvasLayer::Tips;
+        case WindowType::System:
+            return CanvasLayer::System;
+    }
+    return CanvasLayer::Normal;
+}
+
+void WindowInfo::Configure(const nlohmann::json& fields) {
+    const TemplateFields read(fields, TYPE_NAME, gameObject()->Name());
+    read.ReadEnum("windowType", windowType,
+                  {{"Normal", WindowType::Normal},
+                   {"Modal", WindowType::Modal},
+                   {"Tips", WindowType::Tips},
+                   {"System", WindowType::System}});
+    const std::initializer_list<std::pair<std::string_view, OpenAnimType>> anims = {
+        {"None", OpenAnimType::None},
+        {"Position", OpenAnimType::Position},
+        {"Scale", OpenAnimType::Scale},
+        {"Alpha", OpenAnimType::Alpha},
+        {"ScaleAndAlpha", OpenAnimType::ScaleAndAlpha},
+        {"Custom", OpenAnimType::Custom}};
+    read.ReadEnum("openAnimType", openAnimType, anims);
+    read.ReadEnum("closeAnimType", closeAnimType, anims);
+    read.Read("animTime", animTime);
+    read.Read("closeOnEmpty", closeOnEmpty);
+    read.Read("mask", mask);
+    read.Read("defaultPos", defaultPos);
+    read.Read("openPos", openPos);
+    read.Read("group", group);
+}
+
+}  // namespace pawtel

@@ -1,0 +1,188 @@
+#include "ui/hud/setting_window.hpp"
+
+#include <algorithm>
+
+#include "core/local_save.hpp"
+#include "core/send.hpp"
+#include "engine/services/missing_hook.hpp"
+#include "engine/ui/image.hpp"
+#include "model/currency_mgr.hpp"
+#include "model/factory_mgr.hpp"
+#include "model/tool_mgr.hpp"
+#include "progression/settings_mgr.hpp"
+#include "ui/framework/ui_find.hpp"
+#include "ui/framework/window_mgr.hpp"
+#include "ui/text/localization.hpp"
+
+namespace pawtel {
+namespace {
+
+SettingWindow::Toggle FindToggle(GameObject& window, std::string_view row) {
+    const std::string path = "Root/BG/" + std::string(row);
+    SettingWindow::Toggle toggle;
+    toggle.button = FindControl<Button>(window, path + "/btnToggle");
+    toggle.state = FindControl<Text>(window, path + "/btnToggle/Text");
+    toggle.icon = FindControl<Image>(window, path + "/Icon");
+    return toggle;
+}
+
+void ShowSwitch(const SettingWindow::Toggle& toggle, bool on) {
+    SetText(toggle.state, Tr(on ? "setting.on" : "setting.off"));
+    if (toggle.button != nullptr) {
+        toggle.button->normalSprite = on ? "ui/btn_green" : "ui/btn_grey";
+        toggle.button->pressedSprite = on ? "ui/btn_green_pressed" : "ui/btn_grey_pressed";
+        toggle.button->SetInteractable(true);
+    }
+}
+
+}  // namespace
+
+bool SettingWindow::SoundOn() {
+    return LocalSave::GetBool(SOUND_KEY, true);
+}
+
+bool SettingWindow::FullScreenOn() {
+    return LocalSave::GetBool(FULL_SCREEN_KEY, false);
+}
+
+void SettingWindow::InitCtrl() {
+    GameObject& window = *gameObject();
+    btnClose = FindControl<Button>(window, "Root/BG/btnClose");
+    music = FindToggle(window, "Music");
+    sound = FindToggle(window, "Sound");
+    vibrate = FindToggle(window, "Vibrate");
+    language = FindToggle(window, "Language");
+    fullScreen = FindToggle(window, "FullScreen");
+    notation = FindToggle(window, "Notation");
+    notationSample = FindControl<Text>(window, "Root/BG/Notation/Sample");
+    btnExport = FindControl<Button>(window, "Root/BG/Export/btnExport");
+    txtExportResult = FindControl<Text>(window, "Root/BG/txtResult");
+}
+
+void SettingWindow::OnPreOpen() {
+    lastExport_.reset();
+    Refresh();
+}
+
+void SettingWindow::InitMsg() {
+    OnTap(btnClose, [this] { CloseWindow(); });
+    OnTap(music.button, [this] { OnMusicClick(); });
+    OnTap(sound.button, [this] { OnSoundClick(); });
+    OnTap(vibrate.button, [this] { OnVibrateClick(); });
+    OnTap(language.button, [this] { OnLanguageClick(); });
+    OnTap(fullScreen.button, [this] { OnFullScreenClick(); });
+    OnTap(notation.button, [this] { OnNotationClick(); });
+    OnTap(btnExport, [this] { OnExportClick(); });
+}
+
+void SettingWindow::ClearMsg() {
+    BaseWindow::ClearMsg();
+    for (Button* button : {btnClose, music.button, sound.button, vibrate.button, language.button,
+                           fullScreen.button, notation.button, btnExport}) {
+        ClearTap(button);
+    }
+}
+
+void SettingWindow::Refresh() {
+    const SettingsMgr& settings = SettingsMgr::Instance();
+    ShowSwitch(music, settings.OpenMusic());
+    if (music.icon != nullptr) {
+        music.icon->sprite = settings.OpenMusic() ? "ui/speaker_on" : "ui/speaker_off";
+    }
+    ShowSwitch(sound, SoundOn());
+    if (sound.icon != nullptr) {
+        sound.icon->sprite = SoundOn() ? "ui/speaker_on" : "ui/speaker_off";
+    }
+    ShowSwitch(vibrate, settings.OpenVirate());
+    ShowSwitch(fullScreen, FullScreenOn());
+    SetText(language.state, Tr("setting.language_name"));
+    const Notation current = NumberNotation::Instance().Current();
+    SetText(notation.state, Tr("setting.notation_" + std::string(NumberNotation::Name(current))));
+    SetText(notationSample, ToolMgr::ACNum(NOTATION_SAMPLE, false, 3));
+    ShowExportOutcome();
+}
+
+void SettingWindow::ShowExportOutcome() {
+    if (!lastExport_) {
+        SetText(txtExportResult, "");
+        return;
+    }
+    // A failure with no cause given is the run that has no saves.
+    const std::string_view message = lastExport_->ok || !lastExport_->message.empty()
+                                         ? std::string_view(lastExport_->message)
+                                         : std::string_view(Tr("setting.export_unavailable"));
+    SetText(txtExportResult, Localization::Instance().Format(
+                                 lastExport_->ok ? "setting.exported" : "setting.export_failed", {message}));
+}
+
+void SettingWindow::OnMusicClick() {
+    SettingsMgr::Instance().SetOpenMusic(!SettingsMgr::Instance().OpenMusic());
+    Refresh();
+}
+
+void SettingWindow::OnSoundClick() {
+    LocalSave::SetBool(SOUND_KEY, !SoundOn());
+    Refresh();
+}
+
+void SettingWindow::OnVibrateClick() {
+    SettingsMgr& settings = SettingsMgr::Instance();
+    settings.SetOpenVirate(!settings.OpenVirate());
+    // Switched on, it plays one pulse so the player feels what was chosen.
+    settings.PlayVibrate(HapticKind::LightImpact);
+    Refresh();
+}
+
+void SettingWindow::OnLanguageClick() {
+    Localization& strings = Localization::Instance();
+    strings.SetLanguage(strings.Language() == Localization::ENGLISH ? Localization::CHINESE
+                                                                    : Localization::ENGLISH);
+}
+
+void SettingWindow::OnFullScreenClick() {
+    ToggleFullScreen();
+}
+
+bool SettingWindow::ToggleFullScreen() {
+    const bool on = !FullScreenOn();
+    if (!fullScreenHandler_) {
+        ReportMissingHook("SettingWindow: the full screen switch");
+        return false;
+    }
+    if (!fullScreenHandler_(on)) {
+        return false;
+    }
+    LocalSave::SetBool(FULL_SCREEN_KEY, on);
+    // F11 may switch while the settings are on show.
+    if (SettingWindow* shown = Instance(); shown != nullptr && WindowMgr::Instance().IsOpen(TYPE_NAME)) {
+        shown->Refresh();
+    }
+    return true;
+}
+
+void SettingWindow::ApplyNotation(Notation chosen) {
+    NumberNotation::Instance().Set(chosen);
+    // The views that write money rewrite it when it changes; the amounts stay (a change of 0),
+    // only their form is new.
+    Send::SendMsg(SendType::GoldChange, 0.0, CurrencyMgr::Instance().Gold());
+    Send::SendMsg(SendType::DiamondChange);
+    Send::SendMsg(SendType::FactoryCoinChange, FactoryMgr::Instance().CurFactoryID());
+}
+
+void SettingWindow::OnNotationClick() {
+    const auto at =
+        std::find(NOTATION_ORDER.begin(), NOTATION_ORDER.end(), NumberNotation::Instance().Current());
+    const size_t next = at == NOTATION_ORDER.end() ? 0 : static_cast<size_t>(at - NOTATION_ORDER.begin()) + 1;
+    ApplyNotation(NOTATION_ORDER[next % NOTATION_ORDER.size()]);
+    Refresh();
+}
+
+void SettingWindow::OnExportClick() {
+    if (!exportHandler_) {
+        ReportMissingHook("SettingWindow: the save export");
+    }
+    lastExport_ = exportHandler_ ? exportHandler_() : ExportOutcome{};
+    ShowExportOutcome();
+}
+
+}  // namespace pawtel

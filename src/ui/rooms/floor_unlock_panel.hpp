@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "core/msg_scope.hpp"
+#include "ui/rooms/factory_ui.hpp"
+
+namespace pawtel {
+
+class FloorInfo;
+class GameObject;
+class Text;
+
+// The HUD's own floor-unlock panel ("Root/FloorPanel"): the unlock panel of the current
+// factory's next floor to open (the lowest one that can be bought, is under construction or is
+// ready to open), with its floor number. It belongs to that floor: every frame it is placed over
+// the floor where the camera draws it and scaled with the zoom, so it never covers an open room,
+// keeps clear of the currency bar, goes out of view with its floor and is hidden while the world is not drawn
+// (the portal view). It follows the same refreshes the floor views give theirs.
+class FloorUnlockPanel {
+  public:
+    // Where a floor's middle is in the world, or nothing while the world is not on show.
+    using FloorAnchor = std::function<std::optional<glm::vec3>(const FloorInfo&)>;
+    // The panel's size against one world unit of the floor it sits on, and the bounds that keep
+    // its button readable and tappable at every zoom.
+    static constexpr float UNITS_PER_PANEL_SCALE = 250.0f / 2.6f;
+    static constexpr float MIN_SCALE = 0.5f;
+    static constexpr float MAX_SCALE = 1.1f;
+    // Half a floor's height in world units.
+    static constexpr float FLOOR_HALF_HEIGHT = 2.75f;
+    // The band at the top of the screen that the currency bar and the boost button take: while
+    // its floor shows below the band, the panel stays below it too, on the part of the floor in
+    // view.
+    static constexpr float TOP_BAND = 265.0f;
+    // The currency bar alone, at the top of that band: the panel never reaches into it.
+    static constexpr float CURRENCY_BAR_BAND = 150.0f;
+
+    explicit FloorUnlockPanel(GameObject* panel);
+
+    // Installed once at start-up by the game, which knows where the floors are drawn.
+    static void SetFloorAnchor(FloorAnchor anchor);
+    // Where the floor's middle is drawn, or nothing while the world is not on show (and when no
+    // anchor was installed, which is reported).
+    static std::optional<glm::vec3> FloorMiddle(const FloorInfo& floor);
+
+    void OnOpen();
+    void OnClose();
+    // Picks the floor again and refreshes the panel.
+    void Refresh();
+    // Places the panel over its floor as the camera shows it this frame.
+    void Update();
+    // The floor the panel is for: the lowest of the current factory in a panel state, or none.
+    static FloorInfo* NextFloor();
+
+    GameObject* go = nullptr;
+    Text* txtTitle = nullptr;
+    std::unique_ptr<FactoryUI> factoryUI;
+
+  private:
+    void OnCountdown();
+    void OnLangChange() { Refresh(); }
+
+    MsgScope msgScope_;
+    bool hasFloor_ = false;
+};
+
+}  // namespace pawtel

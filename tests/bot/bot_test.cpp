@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bot/balance_report.hpp"
+#include "bot/balance_report_chart.hpp"
+#include "progression/spin_mgr.hpp"
+#include "support/game_process.hpp"
+
+namespace pawtel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+int RunBot(const fs::path& data, const fs::path& report, const std::string& hours,
+           const std::string& views = "off", const std::string& style = "greedy") {
+    const std::string command = std::string(PAWTEL_BINARY) + " --headless --bot " + style + " --hours " +
+                                hours + " --seed 3 --views " + views + " --data-dir " + data.string() +
+                                " --report " + report.string() + " > /dev/null 2>&1";
+    return std::system(command.c_str());
+}
+
+// The game time of a milestone in report.md, or "" when it is not listed.
+std::string MilestoneTime(const std::string& report, const std::string& milestone) {
+    for (const std::string& line : Lines(report)) {
+        const size_t at = line.find("| " + milestone + " |");
+        if (at != std::string::npos && at > 2) {
+            return line.substr(2, at - 3);
+        }
+    }
+    return "";
+}
+
+TEST(GreedyBot, PlaysAnHourWritesItsReportAndContinuesTheSave) {
+    const fs::path root = testing::FreshDirectory("bot-hour");
+    ASSERT_EQ(RunBot(root / "data", root / "first", "1"), 0);
+
+    const std::string report = ReadFile(root / "first" / "report.md");
+    const std::string floor2 = MilestoneTime(report, "floor 2 opens");
+    ASSERT_FALSE(floor2.empty()) << report;
+    EXPECT_LT(floor2, "0:03:00") << "the second floor opens within the first minutes";
+    EXPECT_FALSE(MilestoneTime(report, "hotel 1 complete").empty());
+    EXPECT_NE(report.find("## Advertisements watched"), std::string::npos);
+
+    const std::vector<std::string> rows = Lines(ReadFile(root / "first" / "timeline.csv"));
+    ASSERT_EQ(rows.size(), 62u) << "a header and one row per minute, 0 to 60";
+    EXPECT_EQ(rows.front(), "time,cash,diamonds,income,boost,world,factory,floors_open,away");
+    EXPECT_EQ(rows.back().substr(0, 5), "3600,");
+
+    const std::string svg = ReadFile(root / "first" / "income.svg");
+    EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
+    EXPECT_NE(svg.find("<polyline"), std::string::npos);
+    EXPECT_NE(svg.find("hotel 1 complete"), std::string::npos);
+
+    // A second run on the same save starts where the first stopped.
+    ASSERT_EQ(RunBot(root / "data", root / "second", "0.5"), 0);
+    const std::string again = ReadFile(root / "second" / "report.md");
+    EXPECT_EQ(MilestoneTime(again, "floor 2 opens"), "before the run");
+    EXPECT_EQ(MilestoneTime(again, "hotel 1 complete"), "before the run");
+}
+
+// The number in the "| ACTION | N |" row of report.md's actions, 0 when the action is not listed.
+int ActionCount(const std::string& report, const std::string& action) {
+    for (const std::string& line : Lines(report)) {
+        if (line.starts_with("| " + action + " | ")) {
+            return std::stoi(line.substr(action.size() + 5));
+        }
+    }
+    return 0;
+}
+
+// Each play style plays its own way: the casual player is away all but five minutes of three
+// hours, the one who watches no advertisement asks for none (and so never prestiges), and the
+// active one collects every ten seconds.
+TEST(PlayStyles, EachKindOfPlayerPlaysItsOwnWay) {
+    const fs::path root = testing::FreshDirectory("bot-styles");
+    ASSERT_EQ(RunBot(root / "casual", root / "rcasual", "3.1", "off", "casual"), 0);
+    const std::vector<std::string> rows = Lines(ReadFile(root / "rcasual" / "timeline.csv"));
+    int playing = 0;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        playing += rows[i].ends_with(",0") ? 1 : 0;
+    }
+    EXPECT_LE(playing, 2 * 6) << "two sittings of five minutes (and their first minute rows)";
+    const std::string floor2 = MilestoneTime(ReadFile(root / "rcasual" / "report.md"), "floor 2 opens");
+    ASSERT_FALSE(floor2.empty());
+    EXPECT_LT(floor2, "0:05:00") << "the first sitting opens the second floor";
+
+    ASSERT_EQ(RunBot(root / "noads", root / "rnoads", "0.5", "off", "noads"), 0);
+    const std::string noAds = ReadFile(root / "rnoads" / "report.md");
+    for (const char* action : {"spin", "finish", "prestige"}) {
+        EXPECT_EQ(ActionCount(noAds, action), 0) << action;
+    }
+    EXPECT_EQ(noAds.find("| spin wheel |"), std::string::npos) << noAds;
+
+    ASSERT_EQ(RunBot(root / "active", root / "ractive", "0.1", "off", "active"), 0);
+    EXPECT_GE(ActionCount(ReadFile(root / "ractive" / "report.md"), "collect"), 30);
+}
+
+TEST(GreedyBot, SameSeedSameGame) {
+    const fs::path root = testing::FreshDirectory("bot-twice");
+    // A quarter hour opens several floors with dogs on screen; longer only adds Debug minutes.
+    ASSERT_EQ(RunBot(root / "a", root / "ra", "0.25"), 0);
+    ASSERT_EQ(RunBot(root / "b", root / "rb", "0.25"), 0);
+    EXPECT_EQ(ReadFile(root / "ra" / "timeline.csv"), ReadFile(root / "rb" / "timeline.csv"));
+    EXPECT_EQ(ReadFile(root / "ra" / "report.md"), ReadFile(root / "rb" / "report.md"));
+}
+
+TEST(GreedyBot, HotelsOnShowPlayTheSameGame) {
+    const fs::path root = testing::FreshDirectory("bot-views");
+    // The first spin of the wheel comes before minute 1 and the first floors open with their
+    // falling props: a draw the hotels take from the game's stream would show by minute 2.
+    ASSERT_EQ(RunBot(root / "on", root / "ron", "0.034", "on"), 0);
+    ASSERT_EQ(RunBot(root / "off", root / "roff", "0.034", "off"), 0);
+    EXPECT_EQ(ReadFile(root / "ron" / "timeline.csv"), ReadFile(root / "roff" / "timeline.csv"));
+    EXPECT_EQ(ReadFile(root / "ron" / "report.md"), ReadFile(root / "roff" / "report.md"));
+}
+
+TEST(GreedyBot, RefusesToRunWithoutAReportFolder) {
+    const std::string command =
+        std::string(PAWTEL_BINARY) + " --headless --bot greedy --hours 1 > /dev/null 2>&1";
+    EXPECT_NE(std::system(command.c_str()), 0);
+}
+
+// Seconds of an h:mm:ss milestone time.
+double Seconds(const std::string& clock) {
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    return std::sscanf(clock.c_str(), "%d:%d:%d", &hours, &minutes, &seconds) == 3
+               ? hours * 3600.0 + minutes * 60.0 + seconds
+               : -1.0;
+}
+
+// The same decisions carried out by taps and drags on the hotels and windows on show reach the
+// first floors when the model-level commands do, give or take the time the windows and the view
+// take to move and the wheel's turn, which keeps its window open as it would for a person.
+TEST(GreedyBot, ThroughTheScreenOpensTheFirstFloorsAsThroughTheModels) {
+    const fs::path root = testing::FreshDirectory("bot-screen");
+    const std::string hours = "0.06";
+    ASSERT_EQ(RunBot(root / "models", root / "rmodels", hours + " --through models"), 0);
+    ASSERT_EQ(RunBot(root / "screen", root / "rscreen", hours + " --through screen", "on"), 0);
+    const std::string models = ReadFile(root / "rmodels" / "report.md");
+    const std::string screen = ReadFile(root / "rscreen" / "report.md");
+    EXPECT_NE(screen.find("through the screen"), std::string::npos) << screen;
+    for (const std::string milestone : {"floor 2 opens", "floor 3 opens", "floor 4 opens"}) {
+        const double onModels = Seconds(MilestoneTime(models, milestone));
+        const double onScreen = Seconds(MilestoneTime(screen, milestone));
+        ASSERT_GT(onModels, 0.0) << milestone << "\n" << models;
+        ASSERT_GT(onScreen, 0.0) << milestone << "\n" << screen;
+        EXPECT_NEAR(onScreen, onModels, onModels * 0.1 + SpinMgr::SPIN_TIME) << milestone;
+    }
+    EXPECT_NE(screen.find("| upgrade |"), std::string::npos) << "rooms are levelled in their windows";
+}
+
+TEST(GreedyBot, RefusesAWayOfPlayingItDoesNotKnowAndTheScreenWithoutHotels) {
+    struct Case {
+        std::string arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"--through screens", "--through: screens not in {models,screen}"},
+        {"--through screen --views off", "--through screen taps the hotels on show: it needs --views on"},
+    };
+    const std::string report = testing::FreshDirectory("bot-refused");
+    for (const Case& c : cases) {
+        const testing::GameRun run =
+            testing::RunScript("--headless --bot greedy --hours 0.01 --report " + report + " --data-dir " +
+                                   report + " " + c.arguments,
+                               "");
+        EXPECT_NE(run.exitCode, 0) << c.arguments;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
+    }
+}
+
+TEST(BalanceReport, ClockTextAndTheLongestStretchLeaveTimeAwayOut) {
+    const std::vector<std::pair<double, std::string>> clocks{
+        {0.0, "0:00:00"}, {59.9, "0:00:59"}, {3661.0, "1:01:01"}, {90000.0, "25:00:00"}, {-5.0, "0:00:00"}};
+    for (const auto& [seconds, text] : clocks) {
+        EXPECT_EQ(BalanceReport::Clock(seconds), text) << seconds;
+    }
+
+    BalanceReport report;
+    for (int minute = 0; minute <= 120; ++minute) {
+        BalanceSample sample;
+        sample.seconds = minute * 60.0;
+        sample.away = minute > 40 && minute <= 80;
+        report.AddSample(sample);
+    }
+    report.MarkNews(600.0);
+    report.MarkNews(6000.0);
+    // 600 s to 6000 s holds 40 minutes away: 5400 - 2400 = 3000 s of play without news.
+    const QuietStretch whole = report.LongestStretchWithoutNews(7200.0);
+    EXPECT_DOUBLE_EQ(whole.seconds, 3000.0);
+    EXPECT_DOUBLE_EQ(whole.from, 600.0);
+    const QuietStretch early = report.LongestStretchWithoutNews(3000.0);
+    EXPECT_DOUBLE_EQ(early.seconds, 2400.0 - 600.0);
+    EXPECT_DOUBLE_EQ(early.from, 600.0);
+}
+
+TEST(BalanceReportChart, TimeTicksOfOneAxisReadInOneUnit) {
+    struct Case {
+        double hours;
+        std::vector<std::string> shown;
+        std::vector<std::string> absent;
+    };
+    const std::vector<Case> cases{
+        {168.0, {">0h<", ">12h<", ">1d<", ">1d 12h<", ">7d<"}, {">24h<", ">36h<", ">2d 0h<"}},
+        {24.0, {">0h<", ">2h<", ">24h<"}, {">1d<"}},
+        {1.0, {">0:10<", ">1h<"}, {">60h<"}},
+    };
+    for (const Case& c : cases) {
+        BalanceReport report;
+        for (int minute = 0; minute <= static_cast<int>(c.hours * 60.0); ++minute) {
+            BalanceSample sample;
+            sample.seconds = minute * 60.0;
+            sample.cash = 1.0 + minute;
+            sample.income = 1.0 + minute;
+            report.AddSample(sample);
+        }
+        const std::string svg = BalanceReportChart::Svg(report);
+        for (const std::string& label : c.shown) {
+            EXPECT_NE(svg.find(label), std::string::npos) << c.hours << " h: " << label;
+        }
+        for (const std::string& label : c.absent) {
+            EXPECT_EQ(svg.find(label), std::string::npos) << c.hours << " h: " << label;
+        }
+    }
+}
+
+// The income polyline's points, as "x,y" texts.
+std::vector<std::string> IncomePoints(const std::string& svg) {
+    const size_t line = svg.find("stroke-width=\"2.6\"");
+    const size_t from = svg.find("points=\"", line) + 8;
+    std::istringstream points(svg.substr(from, svg.find('"', from) - from));
+    std::vector<std::string> found;
+    for (std::string point; points >> point;) {
+        found.push_back(point);
+    }
+    return found;
+}
+
+TEST(BalanceReportChart, AMinuteWithoutIncomeAfterTheStartIsLeftOutOfTheIncomeLine) {
+    BalanceReport report;
+    for (const double income : {0.0, 1e6, 1e8, 0.0, 1e9}) {
+        BalanceSample sample;
+        sample.seconds = 60.0 * static_cast<double>(report.Samples().size());
+        sample.income = income;
+        sample.cash = 1e9;
+        report.AddSample(sample);
+    }
+    // The zero before the game earns is drawn; the one between two worlds is not.
+    EXPECT_EQ(IncomePoints(BalanceReportChart::Svg(report)).size(), 4u);
+}
+
+}  // namespace
+}  // namespace pawtel
