@@ -650,6 +650,23 @@ def seller():
     s.save("seller/heap_box")
 
 
+def lobby():
+    """The stone ground-floor front under floor 1: courses of sandstone with staggered joints on a
+    wooden plinth, so the hotel stands on something instead of a strip of sky."""
+    s = Svg(WW, WH)
+    s.rect(1.5, 1.5, WW - 3, WH - 3, fill=s.lin(P["sand"], P["honey_lt"]), stroke=P["honey_dk"], sw=SW)
+    course, brick = 24, 72
+    for row in range(WH // course - 1):
+        y = (row + 1) * course
+        if y < WH - course:
+            s.line(4, y, WW - 4, y, stroke=P["sand_dk"], sw=2, opacity=0.6)
+        first = brick if row % 2 == 0 else brick + brick // 2
+        for x in range(first, WW - 8, brick):
+            s.line(x, y - course + 2, x, y, stroke=P["sand_dk"], sw=2, opacity=0.6)
+    s.rect(0, WH - course, WW, course, fill=P["wood"], stroke=P["wood_dk"], sw=SW)
+    s.save("rooms/lobby")
+
+
 def main():
     for d in ("rooms", "seller"):
         p = os.path.join(ATLAS, d)
@@ -663,6 +680,7 @@ def main():
             facility(kind, lv)
     locked_shell()
     roof()
+    lobby()
     office()
     entrance()
     stairs()
