@@ -26,7 +26,8 @@ namespace pawtel {
 namespace {
 
 constexpr double DEFAULT_DRAG_SECONDS = 0.25;
-constexpr const char* KEY_USAGE = "key escape|space|left|right|up|down|s|f11|plus|minus";
+constexpr const char* KEY_USAGE =
+    "key escape|space|left|right|up|down|tab|shift+tab|enter|c|s|f11|plus|minus";
 
 Input& InputOf(ScriptContext& context) {
     return context.loop.GetBackend().GetInput();
@@ -140,12 +141,16 @@ struct NamedKey {
     int zoom;
 };
 
-constexpr std::array<NamedKey, 10> KEYS{{{"escape", Key::Escape, 0},
+constexpr std::array<NamedKey, 14> KEYS{{{"escape", Key::Escape, 0},
                                          {"space", Key::Space, 0},
                                          {"left", Key::Left, 0},
                                          {"right", Key::Right, 0},
                                          {"up", Key::Up, 0},
                                          {"down", Key::Down, 0},
+                                         {"tab", Key::Tab, 0},
+                                         {"shift+tab", Key::BackTab, 0},
+                                         {"enter", Key::Enter, 0},
+                                         {"c", Key::C, 0},
                                          {"s", Key::S, 0},
                                          {"f11", Key::FullScreen, 0},
                                          {"plus", std::nullopt, 1},

@@ -10,7 +10,8 @@ class CommandRegistry;
 //   press X Y / release X Y    half a click (a long press, or a drag by hand)
 //   drag X1 Y1 X2 Y2 [S]       press, move over S seconds (0.25 by default), release
 //   wheel N [X Y]              N wheel notches (positive zooms in), the pointer first moved to X Y
-//   key NAME                   escape, space, left, right, up, down, s, f11, plus, minus
+//   key NAME                   escape, space, left, right, up, down, tab, shift+tab, enter, c, s,
+//                              f11, plus, minus
 //   tap PATH                   a click at the centre of that control (refused when covered)
 //   tapfloor ID                a click at the middle of that room (refused when covered)
 //   where PATH                 the control's rectangle in window pixels: X Y WIDTH HEIGHT

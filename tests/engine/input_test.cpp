@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace pawtel {
 namespace {
@@ -110,6 +111,50 @@ TEST(Input, QueuedStepsPlayOneAFrameAndKeysLastAFrame) {
     EXPECT_FALSE(input.HasQueued());
     input.BeginFrame();
     EXPECT_FALSE(input.TouchDown() || input.TouchHeld() || input.TouchUp() || input.WasPressed(Key::S));
+}
+
+TEST(Input, KeysAskTheNavigationActionsTheyStandFor) {
+    struct Case {
+        Key key;
+        std::optional<NavAction> action;
+    };
+    const Case cases[] = {
+        {Key::Tab, NavAction::FocusNext},
+        {Key::BackTab, NavAction::FocusPrev},
+        {Key::Left, NavAction::FocusLeft},
+        {Key::Right, NavAction::FocusRight},
+        {Key::Up, NavAction::FocusUp},
+        {Key::Down, NavAction::FocusDown},
+        {Key::Enter, NavAction::Press},
+        {Key::Space, NavAction::Press},
+        {Key::Escape, NavAction::Back},
+        {Key::S, std::nullopt},
+        {Key::C, std::nullopt},
+        {Key::FullScreen, std::nullopt},
+    };
+    for (const Case& row : cases) {
+        Input input;
+        input.Queue({InputStep::Kind::Key, {}, 0, row.key});
+        input.BeginFrame();
+        EXPECT_TRUE(input.WasPressed(row.key));
+        for (size_t i = 0; i < static_cast<size_t>(NavAction::Count); ++i) {
+            const auto action = static_cast<NavAction>(i);
+            EXPECT_EQ(input.WasAsked(action), row.action == action)
+                << static_cast<int>(row.key) << " " << NavActionName(action);
+        }
+        input.BeginFrame();
+        EXPECT_FALSE(row.action && input.WasAsked(*row.action)) << "an action lasts one frame";
+    }
+}
+
+TEST(Input, AControllerAsksActionsWithoutKeys) {
+    Input input;
+    input.Queue({InputStep::Kind::Nav, {}, 0, Key::Escape, NavAction::FocusDown});
+    input.BeginFrame();
+    EXPECT_TRUE(input.WasAsked(NavAction::FocusDown));
+    EXPECT_FALSE(input.WasPressed(Key::Down));
+    EXPECT_EQ(NavActionNamed("down"), NavAction::FocusDown);
+    EXPECT_EQ(NavActionNamed("sideways"), std::nullopt);
 }
 
 }  // namespace

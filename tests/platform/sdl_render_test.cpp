@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/ortho_camera.hpp"
@@ -24,6 +25,7 @@ TEST(SdlInputEvents, MouseWheelAndKeysReachTheFrameInput) {
         bool down, up;
         int zoom;
         int escape, space, left;
+        std::optional<Key> other = std::nullopt;
     };
     auto mouse = [](Uint32 type, Uint8 button, int x, int y) {
         SDL_Event event{};
@@ -33,10 +35,11 @@ TEST(SdlInputEvents, MouseWheelAndKeysReachTheFrameInput) {
         event.button.y = y;
         return event;
     };
-    auto key = [](SDL_Keycode code, Uint8 repeat) {
+    auto key = [](SDL_Keycode code, Uint8 repeat, Uint16 mod = KMOD_NONE) {
         SDL_Event event{};
         event.type = SDL_KEYDOWN;
         event.key.keysym.sym = code;
+        event.key.keysym.mod = mod;
         event.key.repeat = repeat;
         return event;
     };
@@ -60,6 +63,11 @@ TEST(SdlInputEvents, MouseWheelAndKeysReachTheFrameInput) {
         {"held escape repeats nothing", key(SDLK_ESCAPE, 1), false, false, 0, 0, 0, 0},
         {"space", key(SDLK_SPACE, 0), false, false, 0, 0, 1, 0},
         {"arrow", key(SDLK_LEFT, 0), false, false, 0, 0, 0, 1},
+        {"tab", key(SDLK_TAB, 0), false, false, 0, 0, 0, 0, Key::Tab},
+        {"shift+tab", key(SDLK_TAB, 0, KMOD_LSHIFT), false, false, 0, 0, 0, 0, Key::BackTab},
+        {"enter", key(SDLK_RETURN, 0), false, false, 0, 0, 0, 0, Key::Enter},
+        {"keypad enter", key(SDLK_KP_ENTER, 0), false, false, 0, 0, 0, 0, Key::Enter},
+        {"c", key(SDLK_c, 0), false, false, 0, 0, 0, 0, Key::C},
     };
     for (const Case& row : cases) {
         Input input;
@@ -70,6 +78,9 @@ TEST(SdlInputEvents, MouseWheelAndKeysReachTheFrameInput) {
         EXPECT_EQ(input.WasPressed(Key::Escape), row.escape == 1) << row.name;
         EXPECT_EQ(input.WasPressed(Key::Space), row.space == 1) << row.name;
         EXPECT_EQ(input.WasPressed(Key::Left), row.left == 1) << row.name;
+        if (row.other) {
+            EXPECT_TRUE(input.WasPressed(*row.other)) << row.name;
+        }
         if (row.down) {
             // Window points become framebuffer pixels.
             EXPECT_EQ(input.TouchScreen(), glm::vec2(20, 40)) << row.name;

@@ -10,6 +10,7 @@ void Input::BeginFrame() {
     dragDelta_ = glm::vec2(0.0f);
     zoomSteps_ = 0;
     keys_.fill(false);
+    actions_.fill(false);
     if (scripted_.empty()) {
         return;
     }
@@ -34,6 +35,9 @@ void Input::Play(const InputStep& step) {
             break;
         case InputStep::Kind::Key:
             KeyPressed(step.key);
+            break;
+        case InputStep::Kind::Nav:
+            NavPressed(step.action);
             break;
     }
 }
@@ -66,10 +70,45 @@ void Input::PointerReleased(glm::vec2 screen) {
     held_ = false;
 }
 
+std::optional<NavAction> NavActionOfKey(Key key) {
+    switch (key) {
+        case Key::Tab:
+            return NavAction::FocusNext;
+        case Key::BackTab:
+            return NavAction::FocusPrev;
+        case Key::Left:
+            return NavAction::FocusLeft;
+        case Key::Right:
+            return NavAction::FocusRight;
+        case Key::Up:
+            return NavAction::FocusUp;
+        case Key::Down:
+            return NavAction::FocusDown;
+        case Key::Enter:
+        case Key::Space:
+            return NavAction::Press;
+        case Key::Escape:
+            return NavAction::Back;
+        default:
+            return std::nullopt;
+    }
+}
+
 void Input::KeyPressed(Key key) {
     const auto index = static_cast<size_t>(key);
-    if (index < keys_.size()) {
-        keys_[index] = true;
+    if (index >= keys_.size()) {
+        return;
+    }
+    keys_[index] = true;
+    if (const std::optional<NavAction> action = NavActionOfKey(key)) {
+        NavPressed(*action);
+    }
+}
+
+void Input::NavPressed(NavAction action) {
+    const auto index = static_cast<size_t>(action);
+    if (index < actions_.size()) {
+        actions_[index] = true;
     }
 }
 

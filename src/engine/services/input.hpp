@@ -4,19 +4,28 @@
 
 #include <array>
 #include <deque>
+#include <optional>
+
+#include "engine/services/nav_action.hpp"
 
 namespace pawtel {
 
-enum class Key { Escape, Space, Left, Right, Up, Down, S, FullScreen, Count };
+// Shift+Tab arrives as its own key, BackTab. C collects.
+enum class Key { Escape, Space, Left, Right, Up, Down, S, FullScreen, Tab, BackTab, Enter, C, Count };
 
 // What a script queues for the coming frames, exactly as the window would feed it: one step a frame.
 struct InputStep {
-    enum class Kind { Press, Move, Release, Wheel, Key };
+    enum class Kind { Press, Move, Release, Wheel, Key, Nav };
     Kind kind = Kind::Move;
     glm::vec2 screen{0.0f};
     int wheel = 0;
     Key key = Key::Escape;
+    NavAction action = NavAction::Press;
 };
+
+// The navigation action a key stands for: Tab and Shift+Tab step through the order, the arrows
+// step in their direction, Enter and Space press, Escape goes back. Other keys stand for none.
+std::optional<NavAction> NavActionOfKey(Key key);
 
 // What the player did during one frame. The mouse is touch 0: down, held and up as a finger
 // would be, its position in screen pixels and in reference units (the 1080x1920 interface
@@ -45,7 +54,10 @@ class Input {
     void PointerPressed(glm::vec2 screen);
     void PointerReleased(glm::vec2 screen);
     void Zoom(int steps) { zoomSteps_ += steps; }
+    // A key also asks for the navigation action it stands for (see NavActionOfKey).
     void KeyPressed(Key key);
+    // A navigation action from a device that has no keys, such as a game controller.
+    void NavPressed(NavAction action);
     // Played one a frame, in order, from the next BeginFrame on.
     void Queue(const InputStep& step) { scripted_.push_back(step); }
     bool HasQueued() const { return !scripted_.empty(); }
@@ -59,6 +71,7 @@ class Input {
     glm::vec2 DragDelta() const { return dragDelta_; }
     int ZoomSteps() const { return zoomSteps_; }
     bool WasPressed(Key key) const { return keys_[static_cast<size_t>(key)]; }
+    bool WasAsked(NavAction action) const { return actions_[static_cast<size_t>(action)]; }
 
     glm::vec2 ScreenToReference(glm::vec2 screen) const;
     glm::vec2 ReferenceToScreen(glm::vec2 reference) const;
@@ -76,6 +89,7 @@ class Input {
     glm::vec2 dragDelta_{0.0f};
     int zoomSteps_ = 0;
     std::array<bool, static_cast<size_t>(Key::Count)> keys_{};
+    std::array<bool, static_cast<size_t>(NavAction::Count)> actions_{};
     // Scripts queue a handful of steps at a time; growth happens only when they do.
     std::deque<InputStep> scripted_;
 };

@@ -3,8 +3,8 @@
 namespace pawtel {
 namespace {
 
-void ApplyKey(SDL_Keycode key, Input& input) {
-    switch (key) {
+void ApplyKey(const SDL_Keysym& keysym, Input& input) {
+    switch (keysym.sym) {
         case SDLK_ESCAPE:
             input.KeyPressed(Key::Escape);
             break;
@@ -28,6 +28,16 @@ void ApplyKey(SDL_Keycode key, Input& input) {
             break;
         case SDLK_F11:
             input.KeyPressed(Key::FullScreen);
+            break;
+        case SDLK_TAB:
+            input.KeyPressed((keysym.mod & KMOD_SHIFT) != 0 ? Key::BackTab : Key::Tab);
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            input.KeyPressed(Key::Enter);
+            break;
+        case SDLK_c:
+            input.KeyPressed(Key::C);
             break;
         // '+' shares its key with '=' on most layouts, so the unshifted key zooms as well.
         case SDLK_PLUS:
@@ -70,7 +80,7 @@ void ApplyInputEvent(const SDL_Event& event, glm::vec2 pixelsPerPoint, Input& in
         case SDL_KEYDOWN:
             // Held keys repeat; a press counts once.
             if (event.key.repeat == 0) {
-                ApplyKey(event.key.keysym.sym, input);
+                ApplyKey(event.key.keysym, input);
             }
             break;
         default:
