@@ -68,6 +68,10 @@ bool VibrationSwitchOn() {
     return SettingsMgr::Instance().OpenVirate();
 }
 
+bool MotionReduced() {
+    return SettingsMgr::Instance().ReducedMotion();
+}
+
 // Advertising, analytics, haptics and the rating prompt of the desktop. Installed once the store
 // is open (the rating answer and the vibration switch live there); from then on the store's
 // commits also flush the analytics file.
@@ -76,7 +80,7 @@ struct DesktopServices {
         : analytics(dataDir),
           committingStore(savedStore, analytics),
           adService(AdModeFromName(options.ads).value_or(AdMode::Simulated)),
-          haptics(VibrationSwitchOn, !options.headless),
+          haptics(VibrationSwitchOn, MotionReduced, !options.headless),
           ratingPrompt(
               RateAnswerFromName(LocalSave::GetString(RATE_ANSWER_KEY, "None")).value_or(RateAnswer::None),
               [](RateAnswer answer) { LocalSave::SetString(RATE_ANSWER_KEY, RateAnswerName(answer)); }),

@@ -49,6 +49,7 @@
 #include "ui/framework/service_window_ctrl.hpp"
 #include "ui/framework/window_components.hpp"
 #include "ui/framework/window_mgr.hpp"
+#include "ui/hud/setting_window.hpp"
 #include "ui/hud/top_panel_proxy.hpp"
 #include "ui/notices/msg_tip_window.hpp"
 #include "ui/progression/progression_windows.hpp"
@@ -126,7 +127,10 @@ void WireGame() {
     LaunchHooks::SetInit(InitStep::BoostMgr, [] { BoostMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::ShopMgr, [] { ShopMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::SpinMgr, [] { SpinMgr::Instance().Init(); });
-    LaunchHooks::SetInit(InitStep::SettingsMgrAgain, [] { SettingsMgr::Instance().Init(); });
+    LaunchHooks::SetInit(InitStep::SettingsMgrAgain, [] {
+        SettingsMgr::Instance().Init();
+        SettingWindow::ApplyTextSize();
+    });
     LaunchHooks::SetInit(InitStep::OfflineMgr, [] { OfflineMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::FactoryMgr, [] { FactoryMgr::Instance().Init(); });
     LaunchHooks::SetInit(InitStep::RateMgr, [] {

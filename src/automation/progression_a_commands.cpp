@@ -9,6 +9,7 @@
 #include "automation/state_dump.hpp"
 #include "core/send.hpp"
 #include "engine/services/services.hpp"
+#include "engine/ui/text.hpp"
 #include "progression/achievement_data.hpp"
 #include "progression/achievement_mgr.hpp"
 #include "progression/ceo_info.hpp"
@@ -233,7 +234,10 @@ void RegisterProgressionAStateFields(StateDump& state) {
         return Json{{"music", settings.OpenMusic()},
                     {"vibration", settings.OpenVirate()},
                     {"sound", SettingWindow::SoundOn()},
-                    {"fullScreen", SettingWindow::FullScreenOn()}};
+                    {"fullScreen", SettingWindow::FullScreenOn()},
+                    {"reducedMotion", settings.ReducedMotion()},
+                    {"textSize", SettingsMgr::TextSizeName(settings.SecondaryTextSize())},
+                    {"secondaryTextScale", Text::SecondaryScale()}};
     });
     // What the player hears: the sound and music switches as the audio obeys them, and its track.
     state.Add("audio", [](GameLoop&) {

@@ -20,6 +20,7 @@
 #include "model/number_notation.hpp"
 #include "progression/ceo_info.hpp"
 #include "progression/play_stats.hpp"
+#include "progression/settings_mgr.hpp"
 #include "refdata/enum_traits.hpp"
 #include "refdata/ref_enums.hpp"
 #include "refdata/ref_mission.hpp"
@@ -238,7 +239,7 @@ std::optional<Rule> StatsRule(std::string_view key) {
 std::optional<Rule> SideRule(std::string_view key) {
     if (key == SaveKeys::OPEN_MUSIC || key == SaveKeys::OPEN_VIRATE || key == SaveKeys::OPEN_SOUND ||
         key == SaveKeys::FULL_SCREEN || key == SaveKeys::POINTER_COLLECT_DONE ||
-        key == SaveKeys::POINTER_ROOM_DONE) {
+        key == SaveKeys::POINTER_ROOM_DONE || key == SaveKeys::REDUCED_MOTION) {
         return FormRule(Form::Bool);
     }
     if (key == SaveKeys::REWARD_AD_COUNT || key == SaveKeys::INTERSTITIAL_AD_COUNT ||
@@ -261,6 +262,10 @@ std::optional<Rule> SideRule(std::string_view key) {
     if (key == SaveKeys::NUMBER_NOTATION) {
         return NameRule([](std::string_view name) { return NumberNotation::FromName(name).has_value(); },
                         NumberNotation::Name(Notation::Abbreviated));
+    }
+    if (key == SaveKeys::SECONDARY_TEXT_SIZE) {
+        return NameRule([](std::string_view name) { return SettingsMgr::TextSizeFromName(name).has_value(); },
+                        SettingsMgr::TextSizeName(TextSize::Normal));
     }
     if (key == SaveKeys::GAME_LANGUAGE) {
         return NameRule(IsLanguage, Localization::ENGLISH);

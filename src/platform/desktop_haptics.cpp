@@ -22,6 +22,9 @@ void DesktopHaptics::Play(HapticKind) {
         Log::Info("Haptics: light pulse");
         return;
     }
+    if (motionReduced_ && motionReduced_()) {
+        return;
+    }
     shakeEnd_ = Services::GetClock().NowUtcSeconds() + SHAKE_SECONDS;
 }
 

@@ -14,6 +14,7 @@
 #include "model/factory_info.hpp"
 #include "model/factory_mgr.hpp"
 #include "model/floor_info.hpp"
+#include "progression/settings_mgr.hpp"
 #include "scene/factory_view_mgr.hpp"
 #include "scene/floor_view.hpp"
 #include "scene/scene_windows.hpp"
@@ -116,16 +117,25 @@ void CameraViewMgr::ChangeOrthSize(bool add) {
     if (m_camera == nullptr) {
         return;
     }
-    TweenMgr& tweens = TweenMgr::Instance();
     // Steps taken while a zoom still runs go on from where it is heading, not from where it is,
     // so every notch of a fast burst counts.
-    const float from = tweens.IsActive(sizeTween_) ? sizeTarget_ : camera_.orthographicSize;
-    sizeTarget_ = std::clamp(add ? from * CAMERA_ORTHSIZE_STEP : from / CAMERA_ORTHSIZE_STEP,
-                             CAMERA_MIN_ORTHSIZE, CAMERA_MAX_ORTHSIZE);
+    const float from = TweenMgr::Instance().IsActive(sizeTween_) ? sizeTarget_ : camera_.orthographicSize;
+    ZoomTo(std::clamp(add ? from * CAMERA_ORTHSIZE_STEP : from / CAMERA_ORTHSIZE_STEP, CAMERA_MIN_ORTHSIZE,
+                      CAMERA_MAX_ORTHSIZE),
+           CAMERA_CHANGE_TIME);
+}
+
+void CameraViewMgr::ZoomTo(float size, float seconds) {
+    TweenMgr& tweens = TweenMgr::Instance();
     tweens.Kill(sizeTween_);
+    sizeTarget_ = size;
+    if (SettingsMgr::Instance().ReducedMotion()) {
+        camera_.orthographicSize = size;
+        return;
+    }
     sizeTween_ = tweens
-                     .OrthoSize(camera_.orthographicSize, sizeTarget_, CAMERA_CHANGE_TIME,
-                                [this](float size) { camera_.orthographicSize = size; })
+                     .OrthoSize(camera_.orthographicSize, size, seconds,
+                                [this](float shown) { camera_.orthographicSize = shown; })
                      .Handle();
 }
 
@@ -136,6 +146,11 @@ const OrthoCamera& CameraViewMgr::DrawCamera() {
 
 void CameraViewMgr::Smooth() {
     if (cameraGO == nullptr) {
+        return;
+    }
+    if (SettingsMgr::Instance().ReducedMotion()) {
+        velocity = glm::vec3(0.0f);
+        cameraGO->transform.SetLocalPosition(targetPos);
         return;
     }
     cameraGO->transform.SetLocalPosition(
@@ -236,12 +251,7 @@ void CameraViewMgr::OnCameraToAreaPos(const MsgArgs& args) {
     targetPos = {room.x, room.y, defaultPos.z};
     focusObject = *target;
     isInUpgradeWindow = true;
-    TweenMgr::Instance().Kill(sizeTween_);
-    sizeTarget_ = FOCUS_ORTHSIZE;
-    sizeTween_ = TweenMgr::Instance()
-                     .OrthoSize(camera_.orthographicSize, FOCUS_ORTHSIZE, 0.2f,
-                                [this](float size) { camera_.orthographicSize = size; })
-                     .Handle();
+    ZoomTo(FOCUS_ORTHSIZE, FOCUS_ZOOM_SECONDS);
 }
 
 void CameraViewMgr::OnReturnCameraPos(const MsgArgs&) {

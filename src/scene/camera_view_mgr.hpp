@@ -19,7 +19,8 @@ class MsgArgs;
 // The building is seen straight from the front, so a drag moves the rig along x and y as the
 // finger goes (no 45-degree turn of the drag), and the band is upright: depth in the design's
 // terms is height here, from 5 below the default height up to `highest`, and x stays within
-// X_MAX_LIMIT of the default.
+// X_MAX_LIMIT of the default. While the player asks for less motion, the rig and the zoom jump
+// to where they are heading instead of easing there.
 class CameraViewMgr : public Singleton<CameraViewMgr> {
   public:
     static constexpr float Z_MIN_LIMIT = -5.0f;
@@ -36,6 +37,7 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
     static constexpr float CAMERA_ORTHSIZE_STEP = 1.15f;
     static constexpr float CAMERA_CHANGE_TIME = 0.25f;
     static constexpr float FOCUS_ORTHSIZE = 10.0f;
+    static constexpr float FOCUS_ZOOM_SECONDS = 0.2f;
     static constexpr float DEFAULT_ORTHSIZE = 11.0f;
     // Where the portal display is looked at while the main camera is off.
     static constexpr glm::vec3 PORTAL_VIEW{200.0f, 9.0f, -40.0f};
@@ -85,6 +87,8 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
     void UpdateCamera();
     void UpdateCloset();
     void Smooth();
+    // Eases the zoom to `size` over `seconds`, or sets it at once under reduced motion.
+    void ZoomTo(float size, float seconds);
     void SyncCamera();
     void OnFloorUnlock(const MsgArgs& args);
     // Raises the view, within the band, until the next room to open shows with its panel.

@@ -117,6 +117,10 @@ TEST_F(SaveValidatorTest, EachKindOfValueInRangeBelowAboveAndUnreadable) {
         {"GAME_LANGUAGE", "zh", ""},
         {"GAME_LANGUAGE", "fr", "en", true},
         {"NumberNotation", "Roman", "abbreviated", true},
+        {"SecondaryTextSize", "large", ""},
+        {"SecondaryTextSize", "huge", "normal", true},
+        {"ReducedMotion", "1", ""},
+        {"ReducedMotion", "maybe", "0", true},
         // keys outside the catalogue are not judged here
         {"SomethingElse", "-1", ""},
     };

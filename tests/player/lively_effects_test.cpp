@@ -130,6 +130,58 @@ TEST_P(LivelyEffects, TheNewFloorSignFlickersAndTheWheelsRaysTurn) {
     player.FinishCleanly();
 }
 
+// With "less motion" chosen in the settings, the "NEW!" sign stays lit, the wheel's rays stand
+// still, a zoom step and the flight to a tapped room land at once, and the choice is there again
+// after a restart.
+TEST_P(LivelyEffects, LessMotionKeepsTheSignLitTheRaysStillAndTheCameraJumping) {
+    const std::string dir = SixRoomsOpen("player-less-motion");
+    {
+        PlayerSession player(GetParam(), dir, "--ads instant");
+        player.Do("wait 1");
+        EXPECT_EQ(player.Do("tap MainWindow/Root/btnSetting"), "ok");
+        player.Do("wait 0.5");
+        EXPECT_EQ(player.Do("tap SettingWindow/Root/BG/Motion/btnToggle"), "ok");
+        player.Do("frames 2");
+        EXPECT_EQ(player.Do("text SettingWindow/Root/BG/Motion/btnToggle/Text"), "On");
+        EXPECT_EQ(player.Do("key escape"), "ok");
+        player.Do("wait 0.5");
+        ASSERT_EQ(player.State()["settings"]["reducedMotion"], true);
+
+        const float before = player.State()["camera"]["size"];
+        EXPECT_EQ(player.Do("wheel -1 270 500"), "ok");
+        player.Do("frames 2");
+        EXPECT_NEAR(player.State()["camera"]["size"].get<float>(), before * 1.15f, 0.01f) << "no easing";
+        EXPECT_EQ(player.Do("tapfloor 1"), "ok");
+        player.Do("frames 2");
+        const nlohmann::json focused = player.State();
+        EXPECT_EQ(focused["focus"], 1);
+        EXPECT_FLOAT_EQ(focused["camera"]["size"].get<float>(), 10.0f) << "the room's zoom at once";
+        player.Do("frames 3");
+        EXPECT_EQ(player.State()["camera"], focused["camera"]) << "the rig is already there";
+        EXPECT_EQ(player.Do("key escape"), "ok");
+        player.Do("wait 1");
+        player.FinishCleanly();
+    }
+    PlayerSession player(GetParam(), dir, "--ads instant");
+    player.Do("wait 1");
+    EXPECT_EQ(player.State()["settings"]["reducedMotion"], true) << "kept in the save";
+    for (int drag = 0; drag < 2; ++drag) {
+        EXPECT_EQ(player.Do("drag 270 800 270 200"), "ok");
+        player.Do("wait 1");
+    }
+    const std::string sign = std::string(NEW_FLOOR) + "/sign";
+    ASSERT_TRUE(player.Shown(NEW_FLOOR));
+    EXPECT_EQ(DrawnOf(player, sign).opacity, 1.0f);
+    player.Do("wait 0.4");
+    EXPECT_EQ(DrawnOf(player, sign).opacity, 1.0f);
+    EXPECT_EQ(player.Do("tap MainWindow/Root/Top/btnSpin"), "ok");
+    player.Do("wait 0.5");
+    const float turned = DrawnOf(player, RAYS).turn;
+    player.Do("wait 0.5");
+    EXPECT_EQ(DrawnOf(player, RAYS).turn, turned);
+    player.FinishCleanly();
+}
+
 INSTANTIATE_TEST_SUITE_P(Fronts, LivelyEffects, ::testing::Values(Front::Headless, Front::Window),
                          [](const auto& info) { return testing::FrontName(info.param); });
 

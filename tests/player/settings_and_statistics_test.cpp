@@ -19,13 +19,15 @@ struct Switch {
     const char* row;    // the settings row
     const char* field;  // its value in the state's settings
     const char* heard;  // what the audio obeys it as, or nullptr
+    bool startsOn;
 };
 
-constexpr std::array<Switch, 4> SWITCHES{{
-    {"Music", "music", "music"},
-    {"Sound", "sound", "sound"},
-    {"Vibrate", "vibration", nullptr},
-    {"FullScreen", "fullScreen", nullptr},
+constexpr std::array<Switch, 5> SWITCHES{{
+    {"Music", "music", "music", true},
+    {"Sound", "sound", "sound", true},
+    {"Vibrate", "vibration", nullptr, true},
+    {"Motion", "reducedMotion", nullptr, false},
+    {"FullScreen", "fullScreen", nullptr, false},
 }};
 
 struct NotationStep {
@@ -82,15 +84,16 @@ TEST_P(SettingsAndStatistics, EverySettingsSwitchTurnsItsSettingAndSaysSo) {
 
     for (size_t i = 0; i < SWITCHES.size(); ++i) {
         SCOPED_TRACE(SWITCHES[i].row);
-        EXPECT_EQ(printed.states[0]["settings"][SWITCHES[i].field], i != 3) << "full screen starts off";
-        EXPECT_EQ(printed.states[1]["settings"][SWITCHES[i].field], i == 3) << "one tap turns it";
-        EXPECT_EQ(printed.states[2]["settings"][SWITCHES[i].field], i != 3) << "a second turns it back";
+        const bool on = SWITCHES[i].startsOn;
+        EXPECT_EQ(printed.states[0]["settings"][SWITCHES[i].field], on);
+        EXPECT_EQ(printed.states[1]["settings"][SWITCHES[i].field], !on) << "one tap turns it";
+        EXPECT_EQ(printed.states[2]["settings"][SWITCHES[i].field], on) << "a second turns it back";
         if (SWITCHES[i].heard != nullptr) {
             EXPECT_EQ(printed.states[1]["audio"][SWITCHES[i].heard], false) << "the game goes quiet";
             EXPECT_EQ(printed.states[2]["audio"][SWITCHES[i].heard], true) << "and is heard again";
         }
-        EXPECT_EQ(readings[i], i == 3 ? "On" : "Off");
-        EXPECT_EQ(readings[SWITCHES.size() + i], i == 3 ? "Off" : "On");
+        EXPECT_EQ(readings[i], on ? "Off" : "On");
+        EXPECT_EQ(readings[SWITCHES.size() + i], on ? "On" : "Off");
     }
     size_t next = 2 * SWITCHES.size();
     for (size_t i = 0; i < NOTATIONS.size(); ++i, next += 3) {
@@ -112,6 +115,30 @@ TEST_P(SettingsAndStatistics, EverySettingsSwitchTurnsItsSettingAndSaysSo) {
     EXPECT_EQ(readings[next + 6], "Shop");
     EXPECT_TRUE(readings[next + 7].starts_with("Saved to ")) << readings[next + 7];
     EXPECT_NE(readings[next + 7].find("/exports/pawtel-save-"), std::string::npos);
+}
+
+// The small-text switch draws the secondary lines larger and is there again after a restart.
+TEST_P(SettingsAndStatistics, TheSmallTextSwitchEnlargesSecondaryLinesAndIsKept) {
+    const std::string dir = testing::FreshDirectory("player-text-size");
+    const testing::GameRun chosen = testing::RunAsPlayer(
+        GetParam(), dir,
+        "wait 2\ntap MainWindow/Root/btnSetting\nwait 0.5\nstate\n" + TapSwitch("TextSize") + "state\n");
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.err;
+    const testing::ScriptOutput printed = testing::ParseScriptOutput(chosen.out);
+    ASSERT_EQ(printed.states.size(), 2u);
+    EXPECT_EQ(printed.states[0]["settings"]["textSize"], "normal");
+    EXPECT_EQ(printed.states[0]["settings"]["secondaryTextScale"], 1.0);
+    EXPECT_EQ(testing::Readings(printed), std::vector<std::string>{"Large"});
+    EXPECT_EQ(printed.states[1]["settings"]["textSize"], "large");
+    EXPECT_GT(printed.states[1]["settings"]["secondaryTextScale"].get<double>(), 1.0);
+
+    const testing::GameRun again = testing::RunAsPlayer(GetParam(), dir, "wait 2\nstate\n");
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    const testing::ScriptOutput restarted = testing::ParseScriptOutput(again.out);
+    ASSERT_EQ(restarted.states.size(), 1u);
+    EXPECT_EQ(restarted.states[0]["settings"]["textSize"], "large");
+    EXPECT_EQ(restarted.states[0]["settings"]["secondaryTextScale"],
+              printed.states[1]["settings"]["secondaryTextScale"]);
 }
 
 // Rows built in one language are written again in the other: the research and achievement rows,

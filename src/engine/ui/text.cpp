@@ -5,6 +5,7 @@
 
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/template_fields.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace pawtel {
@@ -71,13 +72,23 @@ void Text::Draw(Renderer& renderer, const UiDrawState& state) const {
     draw.color = tint;
     draw.outlineColor = outlineColor * glm::vec4(1.0f, 1.0f, 1.0f, state.alpha);
     draw.outlineWidth = outlineWidth * pixelScale;
-    draw.pixelSize =
-        fit ? fitted_.For(renderer, text, fontSize * pixelScale, draw.size.x - 2.0f * draw.outlineWidth)
-            : fontSize * pixelScale;
+    draw.pixelSize = PixelSize(renderer, pixelScale, {draw.size.x - 2.0f * draw.outlineWidth, draw.size.y});
     draw.align = align;
     draw.vAlign = vAlign;
     draw.wrap = wrap;
     renderer.DrawText(draw, DrawSpace::Screen);
+}
+
+float Text::PixelSize(Renderer& renderer, float pixelScale, glm::vec2 box) const {
+    float pixels = fontSize * pixelScale;
+    // A line counts as secondary by the size it shows at on this window, against the height of
+    // the reference layout, so that a text in a shrunk panel counts as well.
+    const float windowHeight = static_cast<float>(std::max(renderer.ViewportPixels().y, 1));
+    const float shownReference = pixels * Canvas::REFERENCE_RESOLUTION.y / windowHeight;
+    if (shownReference < SECONDARY_BELOW && secondaryScale_ > 1.0f) {
+        pixels = enlarged_.For(renderer, text, pixels, pixels * secondaryScale_, box, wrap);
+    }
+    return fit ? fitted_.For(renderer, text, pixels, box.x) : pixels;
 }
 
 glm::vec2 Text::PreferredSize(float wrapWidth) const {

@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/services/services.hpp"
 #include "engine/ui/ui_graphic.hpp"
+#include "progression/settings_mgr.hpp"
 #include "scene/scene_components.hpp"
 
 namespace pawtel {
@@ -16,7 +17,8 @@ void FlickerProxy::Start() {
 
 void FlickerProxy::Update() {
     timer_ += Time::DeltaTime() * SHAKE_RATE;
-    const float alpha = std::fabs(std::sin(timer_));
+    // Under reduced motion the sign stays lit: flashing is what the player asked to be spared.
+    const float alpha = SettingsMgr::Instance().ReducedMotion() ? 1.0f : std::fabs(std::sin(timer_));
     if (txt_ != nullptr) {
         txt_->color.a = alpha;
     } else if (graphic_ != nullptr) {

@@ -8,7 +8,8 @@ class UiGraphic;
 class WorldText;
 
 // Pulses the alpha of the world text, or else the interface picture or text, on its object as
-// |sin(t × SHAKE_RATE)|, from transparent at each activation.
+// |sin(t × SHAKE_RATE)|, from transparent at each activation; fully shown, without a pulse, while
+// the player asks for less motion.
 class FlickerProxy : public Component {
   public:
     static constexpr const char* TYPE_NAME = "FlickerProxy";

@@ -4,6 +4,7 @@
 
 #include "engine/scene/game_object.hpp"
 #include "engine/services/services.hpp"
+#include "progression/settings_mgr.hpp"
 
 namespace pawtel {
 
@@ -21,6 +22,9 @@ void RotateProxy::Update() {
     if (!started_) {
         euler_ = transform.LocalEulerDegrees();
         started_ = true;
+    }
+    if (SettingsMgr::Instance().ReducedMotion()) {
+        return;
     }
     euler_ += speed * Time::DeltaTime();
     transform.SetLocalEulerDegrees(euler_);

@@ -6,7 +6,8 @@
 
 namespace pawtel {
 
-// Spins its object: the local Euler angles grow by speed (degrees per second) every frame.
+// Spins its object: the local Euler angles grow by speed (degrees per second) every frame. It
+// stands still while the player asks for less motion.
 class RotateProxy : public Component {
   public:
     static constexpr const char* TYPE_NAME = "RotateProxy";

@@ -6,6 +6,7 @@
 #include "core/send.hpp"
 #include "engine/services/missing_hook.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "model/currency_mgr.hpp"
 #include "model/factory_mgr.hpp"
 #include "model/tool_mgr.hpp"
@@ -51,6 +52,8 @@ void SettingWindow::InitCtrl() {
     music = FindToggle(window, "Music");
     sound = FindToggle(window, "Sound");
     vibrate = FindToggle(window, "Vibrate");
+    motion = FindToggle(window, "Motion");
+    textSize = FindToggle(window, "TextSize");
     language = FindToggle(window, "Language");
     fullScreen = FindToggle(window, "FullScreen");
     notation = FindToggle(window, "Notation");
@@ -69,6 +72,8 @@ void SettingWindow::InitMsg() {
     OnTap(music.button, [this] { OnMusicClick(); });
     OnTap(sound.button, [this] { OnSoundClick(); });
     OnTap(vibrate.button, [this] { OnVibrateClick(); });
+    OnTap(motion.button, [this] { OnMotionClick(); });
+    OnTap(textSize.button, [this] { OnTextSizeClick(); });
     OnTap(language.button, [this] { OnLanguageClick(); });
     OnTap(fullScreen.button, [this] { OnFullScreenClick(); });
     OnTap(notation.button, [this] { OnNotationClick(); });
@@ -77,8 +82,8 @@ void SettingWindow::InitMsg() {
 
 void SettingWindow::ClearMsg() {
     BaseWindow::ClearMsg();
-    for (Button* button : {btnClose, music.button, sound.button, vibrate.button, language.button,
-                           fullScreen.button, notation.button, btnExport}) {
+    for (Button* button : {btnClose, music.button, sound.button, vibrate.button, motion.button,
+                           textSize.button, language.button, fullScreen.button, notation.button, btnExport}) {
         ClearTap(button);
     }
 }
@@ -94,7 +99,10 @@ void SettingWindow::Refresh() {
         sound.icon->sprite = SoundOn() ? "ui/speaker_on" : "ui/speaker_off";
     }
     ShowSwitch(vibrate, settings.OpenVirate());
+    ShowSwitch(motion, settings.ReducedMotion());
     ShowSwitch(fullScreen, FullScreenOn());
+    SetText(textSize.state,
+            Tr("setting.text_size_" + std::string(SettingsMgr::TextSizeName(settings.SecondaryTextSize()))));
     SetText(language.state, Tr("setting.language_name"));
     const Notation current = NumberNotation::Instance().Current();
     SetText(notation.state, Tr("setting.notation_" + std::string(NumberNotation::Name(current))));
@@ -131,6 +139,25 @@ void SettingWindow::OnVibrateClick() {
     // Switched on, it plays one pulse so the player feels what was chosen.
     settings.PlayVibrate(HapticKind::LightImpact);
     Refresh();
+}
+
+void SettingWindow::OnMotionClick() {
+    SettingsMgr& settings = SettingsMgr::Instance();
+    settings.SetReducedMotion(!settings.ReducedMotion());
+    Refresh();
+}
+
+void SettingWindow::OnTextSizeClick() {
+    SettingsMgr& settings = SettingsMgr::Instance();
+    settings.SetSecondaryTextSize(settings.SecondaryTextSize() == TextSize::Large ? TextSize::Normal
+                                                                                  : TextSize::Large);
+    ApplyTextSize();
+    Refresh();
+}
+
+void SettingWindow::ApplyTextSize() {
+    Text::SetSecondaryScale(
+        SettingsMgr::Instance().SecondaryTextSize() == TextSize::Large ? Text::LARGE_SECONDARY_SCALE : 1.0f);
 }
 
 void SettingWindow::OnLanguageClick() {

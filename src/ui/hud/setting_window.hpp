@@ -16,8 +16,9 @@ class Button;
 class Image;
 class Text;
 
-// The player's switches: music, sounds, vibration (a short screen shake on the desktop), the
-// language of every text, full screen and how money is written. Each switch is stored at once.
+// The player's switches: music, sounds, vibration (a short screen shake on the desktop), less
+// motion, the language of every text, full screen, the size of the small lines and how money is
+// written. Each switch is stored at once.
 // "Export save" writes the whole save to a file and shows where it went, or why it did not.
 class SettingWindow : public BaseWindowWrapper<SettingWindow> {
   public:
@@ -47,6 +48,8 @@ class SettingWindow : public BaseWindowWrapper<SettingWindow> {
     void OnMusicClick();
     void OnSoundClick();
     void OnVibrateClick();
+    void OnMotionClick();
+    void OnTextSizeClick();
     void OnLanguageClick();
     void OnFullScreenClick();
     // The next notation of NOTATION_ORDER.
@@ -69,6 +72,8 @@ class SettingWindow : public BaseWindowWrapper<SettingWindow> {
     }
     // Stores the notation and has every money text on show rewritten in it.
     static void ApplyNotation(Notation notation);
+    // Draws the small lines at the stored size; start-up runs it once the settings are read.
+    static void ApplyTextSize();
 
     static constexpr std::array<Notation, 4> NOTATION_ORDER = {Notation::Abbreviated, Notation::Scientific,
                                                                Notation::Engineering, Notation::Long};
@@ -79,6 +84,8 @@ class SettingWindow : public BaseWindowWrapper<SettingWindow> {
     Toggle music;
     Toggle sound;
     Toggle vibrate;
+    Toggle motion;
+    Toggle textSize;
     Toggle language;
     Toggle fullScreen;
     Toggle notation;

@@ -1,5 +1,7 @@
 #include "ui/hud/top_data_window.hpp"
 
+#include <algorithm>
+
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -10,6 +12,7 @@
 #include "model/factory_mgr.hpp"
 #include "model/tool_mgr.hpp"
 #include "progression/boost_mgr.hpp"
+#include "progression/settings_mgr.hpp"
 #include "refdata/object_pool.hpp"
 #include "ui/framework/ui_root_two_d.hpp"
 #include "ui/framework/window_mgr.hpp"
@@ -130,7 +133,8 @@ void TopDataWindow::ShowFlyCoin(int currency, glm::vec3 start, int count) {
     }
     const glm::vec2 from = canvas->ScreenToCanvas(UiSystem::Instance().WorldToScreen(start));
     const glm::vec2 to = canvas->ScreenToCanvas(*targetPixels);
-    for (int i = 0; i < count; ++i) {
+    const int shown = SettingsMgr::Instance().ReducedMotion() ? std::min(count, REDUCED_MOTION_COINS) : count;
+    for (int i = 0; i < shown; ++i) {
         GameObject* coin = ObjectPool::Instance().Get("Particle", "FxFly", layer, true);
         if (coin == nullptr) {
             return;

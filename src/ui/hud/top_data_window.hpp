@@ -26,6 +26,9 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
     static constexpr std::string_view DIAMOND_WINDOW = "MissionWindow";
     static constexpr float FLY_RADIUS = 0.75f;
     static constexpr float FLY_SIZE = 1.0f;
+    // Coins a reward sends flying while the player asks for less motion: enough to show where
+    // the money went.
+    static constexpr int REDUCED_MOTION_COINS = 2;
 
     void InitCtrl() override;
     void OnPreOpen() override;
