@@ -90,8 +90,13 @@ TEST(ProgressionAScript, HireLevelBuyClaimAndFindItAllAfterARestart) {
     EXPECT_EQ(FindById(after["achievements"], 1)["state"], "Complete");
     // The first facility shown when floor 1 opens counts one step, the cheat ten more.
     EXPECT_EQ(FindById(after["achievements"], 2)["progress"], 11);
-    EXPECT_EQ(after["settings"],
-              (Json{{"music", false}, {"vibration", true}, {"sound", true}, {"fullScreen", false}}));
+    EXPECT_EQ(after["settings"], (Json{{"music", false},
+                                       {"vibration", true},
+                                       {"sound", true},
+                                       {"fullScreen", false},
+                                       {"reducedMotion", false},
+                                       {"textSize", "normal"},
+                                       {"secondaryTextScale", 1.0}}));
 
     const testing::GameRun second = testing::RunHeadless("--data-dir " + dataDir, "wait 1\nstate\n");
     ASSERT_EQ(second.exitCode, 0) << second.err;
