@@ -23,6 +23,8 @@
 #include "refdata/ref_tip_gift.hpp"
 #include "refdata/ref_tip_guide.hpp"
 #include "refdata/ref_tip_news.hpp"
+#include "ui/offline_window.hpp"
+#include "ui/window_mgr.hpp"
 
 namespace pawtel {
 namespace {
@@ -280,6 +282,31 @@ Json OpenTipJson() {
     return json;
 }
 
+// What the welcome-back window's buttons do: `offline ad` watches an advertisement for twice the
+// bonus, `offline diamond` pays diamonds for three times it. Only while the window is open.
+CommandResult Offline(ScriptContext&, const CommandArgs& args) {
+    if (args.size() != 1 || (args[0] != "ad" && args[0] != "diamond")) {
+        return CommandResult::Error("usage: offline ad|diamond");
+    }
+    OfflineWindow* window =
+        WindowMgr::Instance().IsOpen(OfflineWindow::TYPE_NAME) ? OfflineWindow::Instance() : nullptr;
+    if (window == nullptr || window->offer.Paid()) {
+        return CommandResult::Refused("no welcome-back offer is open");
+    }
+    if (args[0] == "diamond") {
+        window->OnDiamondClick();
+        return window->offer.Paid() ? CommandResult::Ok() : CommandResult::Refused("Not much diamonds");
+    }
+    if (const std::optional<CommandResult> refusal = RewardAdRefusal(OfflineWindow::AD_PLACEMENT)) {
+        return *refusal;
+    }
+    const int shown = AdManager::Instance().RewardAdCount();
+    window->OnADClick();
+    return AdManager::Instance().IsPlayingAD() || AdManager::Instance().RewardAdCount() > shown
+               ? CommandResult::Ok()
+               : CommandResult::Refused("the advertisement did not start");
+}
+
 Json ShownTipsJson() {
     Json shown = Json::array();
     for (const TipInfo* tip : TipMgr::Instance().ShownTips()) {
@@ -294,6 +321,7 @@ void RegisterProgressionBCommands(CommandRegistry& commands, StateDump& state) {
     commands.Add("claim-mission", "claim-mission SLOT", ClaimMission);
     commands.Add("shop", "shop ITEM_ID", Shop);
     commands.Add("spin", "spin [free]", Spin);
+    commands.Add("offline", "offline ad|diamond", Offline);
     commands.Add("tip", "tip [ok|ad|close] | tip open gift|chest|guide|news", Tip);
     state.Add("missions", [](GameLoop&) { return MissionsJson(); });
     state.Add("shop", [](GameLoop&) { return ShopJson(); });

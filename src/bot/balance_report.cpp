@@ -115,7 +115,12 @@ std::string BalanceReport::Markdown() const {
         text += fmt::format("| {} | {} |\n", purpose, count);
         watched += count;
     }
-    text += fmt::format("| **total** | **{}** |\n\n## Actions\n\n| action | times |\n|---|---|\n", watched);
+    text +=
+        fmt::format("| **total** | **{}** |\n\n## Offers taken\n\n| offer | times |\n|---|---|\n", watched);
+    for (const auto& [offer, count] : offers_) {
+        text += fmt::format("| {} | {} |\n", offer, count);
+    }
+    text += "\n## Actions\n\n| action | times |\n|---|---|\n";
     for (const auto& [action, count] : actions_) {
         text += fmt::format("| {} | {} |\n", action, count);
     }

@@ -49,6 +49,8 @@ class BalanceReport {
     void AddDiamonds(const std::string& source, double amount);
     void CountAdvertisement(const std::string& purpose) { ++advertisements_[purpose]; }
     void CountAction(const std::string& action) { ++actions_[action]; }
+    // An offer taken: the free spin, an advertisement's reward, a diamond purchase.
+    void CountOffer(const std::string& offer) { ++offers_[offer]; }
 
     const std::vector<BalanceSample>& Samples() const { return samples_; }
     const std::vector<BalanceMilestone>& Milestones() const { return milestones_; }
@@ -78,6 +80,7 @@ class BalanceReport {
     std::map<std::string, double> diamondsSpent_;
     std::map<std::string, int> advertisements_;
     std::map<std::string, int> actions_;
+    std::map<std::string, int> offers_;
 };
 
 }  // namespace pawtel

@@ -35,6 +35,13 @@
 #include "refdata/ref_shop.hpp"
 #include "refdata/ref_upgrade.hpp"
 #include "refdata/ref_world.hpp"
+#include "ui/factory_ui.hpp"
+#include "ui/offline_window.hpp"
+#include "ui/reset_floor_window.hpp"
+#include "ui/spin_window.hpp"
+#include "ui/tip_gift_window.hpp"
+#include "ui/upgrade_item_view.hpp"
+#include "ui/window_mgr.hpp"
 
 namespace pawtel {
 namespace {
@@ -45,6 +52,40 @@ constexpr int TOP_LEVEL = FactoryInfo::MAX_FLOOR_LEVEL;
 constexpr int MOST_PURCHASES_PER_STEP = 64;
 // Diamonds kept back from countdowns and the shop while a CEO can still be hired.
 constexpr double SHOP_SURPLUS = 50.0;
+// The longest an advertisement is watched, in quarter seconds, before the bot looks again.
+constexpr int MOST_AD_QUARTERS = 120;
+// The rewarded placements the bot asks for, as the windows name them.
+constexpr std::string_view FINISH_PLACEMENT = FactoryUI::AD_PLACEMENT;
+constexpr std::string_view GIFT_PLACEMENT = TipGiftWindow::AD_PLACEMENT;
+constexpr std::string_view SPIN_PLACEMENT = SpinWindow::AD_PLACEMENT;
+constexpr std::string_view PRESTIGE_PLACEMENT = ResetFloorWindow::AD_PLACEMENT;
+constexpr std::string_view FREE_RESEARCH_PLACEMENT = UpgradeItemView::FREE_UPGRADE_PLACEMENT;
+
+int64_t NowSeconds() {
+    return static_cast<int64_t>(std::floor(Services::GetClock().NowUtcSeconds()));
+}
+
+// Seconds of the current income a shop offer gives: a time warp its own seconds, a boost what it
+// adds over its time while none of its kind runs or waits in the backpack; 0 for anything else.
+double ShopSecondsOfIncome(const ShopItemInfo& item) {
+    const RefShop& record = item.refShop();
+    if (record.UnLockType != UnLockType::Diamond) {
+        return 0.0;
+    }
+    if (record.ItemType == ItemType::TimeWarp) {
+        return record.Value;
+    }
+    BoostMgr& boosts = BoostMgr::Instance();
+    const BoostInfo* boost = record.ItemType == ItemType::Boost ? boosts.GetInfo(record.Value) : nullptr;
+    if (boost == nullptr || boost->BoostBackpack() > 0) {
+        return 0.0;
+    }
+    const BoostTimer* timer = boosts.GetTimer(boost->Record().BoostType);
+    if (timer != nullptr && timer->InUse()) {
+        return 0.0;
+    }
+    return (boost->Record().Multiple - 1.0) * boost->Record().Time;
+}
 
 // Money one level of a floor earns per second, relative to a unit: 10 + 7 (L - 1) per cycle
 // times the level's Speed (the floor's total rate).
@@ -160,11 +201,28 @@ CommandResult BotPlayer::Act(const std::string& line, std::string_view purpose) 
     }
     if (result.kind == CommandResult::Kind::Ok) {
         report_.CountAction(std::string(words.front()));
-        if (ads.RewardAdCount() == rewarded && (words.front() == "spin" || words.back() == "ad")) {
+        const bool asksForAd = words.back() == "ad" || (words.front() == "spin" && words.size() == 1);
+        if (ads.RewardAdCount() == rewarded && asksForAd) {
             pendingAd_ = purpose;
         }
     }
     return result;
+}
+
+bool BotPlayer::TakeOffer(const std::string& line, std::string_view offer) {
+    if (Act(line, offer).kind != CommandResult::Kind::Ok) {
+        return false;
+    }
+    report_.CountOffer(std::string(offer));
+    // A player watching an advertisement does nothing else until it closes.
+    for (int quarter = 0; quarter < MOST_AD_QUARTERS && AdManager::Instance().IsPlayingAD(); ++quarter) {
+        RunSeconds(0.25);
+    }
+    return true;
+}
+
+bool BotPlayer::AdAllowed(std::string_view placement) const {
+    return style_.watchesAds && AdManager::Instance().IsRewardADReady(placement);
 }
 
 void BotPlayer::RunSeconds(double seconds) {
@@ -217,6 +275,7 @@ void BotPlayer::Decide() {
     FinishCountdowns();
     UseBoosts();
     SpinAndGifts();
+    SpendDiamonds();
     Prestige();
     const Purchase best = BestPurchase();
     if (ShouldCollect(best)) {
@@ -279,13 +338,12 @@ void BotPlayer::FinishCountdowns() {
                 static_cast<double>(floor->GetUnlockSecondsLeft()) < FINISH_WHEN_LEFT) {
                 continue;
             }
-            if (style_.watchesAds &&
-                Act(fmt::format("finish {} ad", floor->FloorID()), "finishing a countdown").kind ==
-                    CommandResult::Kind::Ok) {
+            if (AdAllowed(FINISH_PLACEMENT) &&
+                TakeOffer(fmt::format("finish {} ad", floor->FloorID()), "finishing a countdown")) {
                 continue;
             }
             if (CurrencyMgr::Instance().Diamond() >= floor->GetSkipUnlockTimeCost() + reserve) {
-                Act(fmt::format("finish {} diamond", floor->FloorID()), "finishing countdowns");
+                TakeOffer(fmt::format("finish {} diamond", floor->FloorID()), "finishing countdowns");
             }
         }
     }
@@ -311,41 +369,66 @@ void BotPlayer::SpinAndGifts() {
         Act("tip", "tips");
     }
     if (const auto window = tips.TopWindow()) {
-        const bool adGift = style_.watchesAds && *window == TipWindowKind::TipGift &&
+        const bool adGift = AdAllowed(GIFT_PLACEMENT) && *window == TipWindowKind::TipGift &&
                             Elapsed() - lastSpin_ >= style_.spinEvery / 2.0;
-        if (!adGift || Act("tip ad", "gift").kind != CommandResult::Kind::Ok) {
+        if (!adGift || !TakeOffer("tip ad", "gift")) {
             Act("tip ok", "tips");
         }
         if (tips.TopWindow()) {
             Act("tip close", "tips");
         }
     }
-    if (style_.watchesAds && Elapsed() - lastSpin_ >= style_.spinEvery && SpinMgr::Instance().CanSpin() &&
-        Act("spin", "spin wheel").kind == CommandResult::Kind::Ok) {
+    SpinMgr& wheel = SpinMgr::Instance();
+    if (wheel.CanSpin() && wheel.FreeSpinIn(NowSeconds()) == 0) {
+        TakeOffer("spin free", "free spin");
+    }
+    if (AdAllowed(SPIN_PLACEMENT) && Elapsed() - lastSpin_ >= style_.spinEvery && wheel.CanSpin() &&
+        TakeOffer("spin", "spin wheel")) {
         lastSpin_ = Elapsed();
     }
+}
+
+void BotPlayer::SpendDiamonds() {
+    // Diamonds are kept for the CEOs while one can still be hired.
     if (Has("hire") && CEOMgr::Instance().HasCEOLock()) {
         return;
     }
-    // Diamonds beyond the CEOs' needs buy the longest time warp they can.
-    const ShopItemInfo* warp = nullptr;
+    // Permanent research comes first: the cheapest epic level the diamonds pay for.
+    const UpgradeInfo* epic = nullptr;
+    for (const UpgradeInfo* research : UpgradeMgr::Instance().GetTypeList(UpgradeType::Epic)) {
+        if (research->IsUnLock() && !research->IsMax() &&
+            research->GetCost() + SHOP_SURPLUS <= CurrencyMgr::Instance().Diamond() &&
+            (epic == nullptr || research->GetCost() < epic->GetCost())) {
+            epic = research;
+        }
+    }
+    if (epic != nullptr) {
+        TakeOffer(fmt::format("buy-upgrade {}", epic->Index()), "epic research");
+        return;
+    }
+    // Then the shop offer giving the most seconds of income for a diamond: a time warp its seconds,
+    // a boost its extra income over its time, while none of its kind runs or waits in the backpack.
+    const ShopItemInfo* pick = nullptr;
+    double bestPerDiamond = 0.0;
     for (const auto& [type, list] : ShopMgr::Instance().itemInfoDic()) {
         for (const auto& item : list) {
-            const RefShop& record = item->refShop();
-            if (record.ItemType == ItemType::TimeWarp && record.UnLockType == UnLockType::Diamond &&
-                item->Price() + SHOP_SURPLUS <= CurrencyMgr::Instance().Diamond() &&
-                (warp == nullptr || item->Price() > warp->Price())) {
-                warp = item.get();
+            const double seconds = ShopSecondsOfIncome(*item);
+            const double price = item->Price();
+            if (seconds > 0.0 && price > 0.0 && price + SHOP_SURPLUS <= CurrencyMgr::Instance().Diamond() &&
+                seconds / price > bestPerDiamond) {
+                bestPerDiamond = seconds / price;
+                pick = item.get();
             }
         }
     }
-    if (warp != nullptr) {
-        Act(fmt::format("shop {}", warp->refShop().ItemId), "time warps");
+    if (pick != nullptr) {
+        TakeOffer(fmt::format("shop {}", pick->refShop().ItemId),
+                  pick->refShop().ItemType == ItemType::TimeWarp ? "time warps" : "shop boosts");
     }
 }
 
 void BotPlayer::Prestige() {
-    if (!style_.watchesAds) {
+    if (!AdAllowed(PRESTIGE_PLACEMENT)) {
         return;
     }
     const double income = WorldIncome();
@@ -367,8 +450,7 @@ void BotPlayer::Prestige() {
             const bool negligible = floor->GetPerSecondIncome() < income * 0.001;
             const bool affordable = nothingElse && cash >= 24.0 * floor->GetUpgradeCost();
             if ((negligible || affordable) && GoToFactory(id) &&
-                Act(fmt::format("prestige {} ad", floor->FloorID()), "prestige").kind ==
-                    CommandResult::Kind::Ok) {
+                TakeOffer(fmt::format("prestige {} ad", floor->FloorID()), "prestige")) {
                 report_.MarkNews(Elapsed());
                 if (affordable) {
                     return;
@@ -495,10 +577,28 @@ void BotPlayer::BuyBest() {
         if (best.factory != 0 && !GoToFactory(best.factory)) {
             break;
         }
-        if (Act(best.command, "buying").kind != CommandResult::Kind::Ok) {
+        // A research level the advertisement gives for nothing is taken that way while it may.
+        const bool free = best.command.starts_with("buy-upgrade") && AdAllowed(FREE_RESEARCH_PLACEMENT) &&
+                          TakeOffer(best.command + " ad", "free research level");
+        if (!free && Act(best.command, "buying").kind != CommandResult::Kind::Ok) {
             break;
         }
         report_.MarkNews(Elapsed());
+    }
+}
+
+void BotPlayer::TakeOfflineBonus() {
+    if (!WindowMgr::Instance().IsOpen(OfflineWindow::TYPE_NAME)) {
+        return;
+    }
+    if (AdAllowed(OfflineWindow::AD_PLACEMENT) && TakeOffer("offline ad", "offline bonus x2")) {
+        return;
+    }
+    const OfflineWindow* window = OfflineWindow::Instance();
+    const bool spare = !(Has("hire") && CEOMgr::Instance().HasCEOLock()) && window != nullptr &&
+                       CurrencyMgr::Instance().Diamond() >= window->diamondCost + SHOP_SURPLUS;
+    if (spare) {
+        TakeOffer("offline diamond", "offline bonus x3");
     }
 }
 
@@ -545,6 +645,7 @@ void BotPlayer::TripAway(double seconds) {
     }
     Act("focus in", "away");
     RunSeconds(1.0);
+    TakeOfflineBonus();
     CollectAll();
 }
 

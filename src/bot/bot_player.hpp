@@ -41,6 +41,10 @@ class BotPlayer {
     struct Purchase;
 
     CommandResult Act(const std::string& line, std::string_view purpose);
+    // Acts on an offer and, when it was taken, counts it in the report under its name.
+    bool TakeOffer(const std::string& line, std::string_view offer);
+    // The style watches advertisements and the placement's caps allow one now.
+    bool AdAllowed(std::string_view placement) const;
     bool Has(std::string_view verb) const { return actions_.Has(verb); }
     double Elapsed() const;
     void RunSeconds(double seconds);
@@ -51,6 +55,8 @@ class BotPlayer {
     void FinishCountdowns();
     void UseBoosts();
     void SpinAndGifts();
+    void SpendDiamonds();
+    void TakeOfflineBonus();
     void Prestige();
     void BuyBest();
     Purchase BestPurchase() const;

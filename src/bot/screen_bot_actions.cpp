@@ -28,6 +28,7 @@
 #include "progression/tip_mgr.hpp"
 #include "progression/upgrade_info.hpp"
 #include "progression/upgrade_mgr.hpp"
+#include "refdata/ref_upgrade.hpp"
 #include "scene/camera_view_mgr.hpp"
 #include "scene/factory_view_mgr.hpp"
 #include "scene/floor_view.hpp"
@@ -37,6 +38,7 @@
 #include "ui/hud/hud_keys.hpp"
 #include "ui/hud/main_window.hpp"
 #include "ui/hud/top_panel_proxy.hpp"
+#include "ui/notices/offline_window.hpp"
 #include "ui/notices/tip_gift_window.hpp"
 #include "ui/progression/achievement_window.hpp"
 #include "ui/progression/ceo_window.hpp"
@@ -142,13 +144,20 @@ std::optional<glm::vec2> RoomPoint(int floorId) {
     return CameraViewMgr::Instance().MainCamera().WorldToScreen(middle);
 }
 
+// Where a control is drawn while it is on show.
+std::optional<glm::vec2> ControlPoint(const std::string& path) {
+    const GameObject* control = FindUiObject(path);
+    return control != nullptr && control->ActiveInHierarchy() ? UiSystem::ScreenCenterOf(*control)
+                                                              : std::nullopt;
+}
+
 }  // namespace
 
 ScreenBotActions::ScreenBotActions(GameLoop& loop, const CommandRegistry& commands)
     : commands_(commands), context_{loop, silent_} {}
 
 const ScreenBotActions::Verb* ScreenBotActions::Find(std::string_view verb) {
-    static constexpr std::array<Verb, 16> VERBS{{
+    static constexpr std::array<Verb, 17> VERBS{{
         {"collect", &ScreenBotActions::Collect},
         {"factory", &ScreenBotActions::SwitchFactory},
         {"unlock", &ScreenBotActions::Unlock},
@@ -163,6 +172,7 @@ const ScreenBotActions::Verb* ScreenBotActions::Find(std::string_view verb) {
         {"claim-achievement", &ScreenBotActions::ClaimAchievement},
         {"spin", &ScreenBotActions::Spin},
         {"tip", &ScreenBotActions::Tip},
+        {"offline", &ScreenBotActions::Offline},
         {"boost", &ScreenBotActions::UseBoost},
         {"shop", &ScreenBotActions::Shop},
     }};
@@ -258,16 +268,18 @@ CommandResult ScreenBotActions::OpenFromHud(const std::string& button, std::stri
                    fmt::format("{} did not open {}", button, window));
 }
 
-std::optional<std::string> ScreenBotActions::ShowFloor(int floorId) {
-    const auto inBand = [floorId] {
-        const std::optional<glm::vec2> point = RoomPoint(floorId);
+std::optional<std::string> ScreenBotActions::DragIntoBand(
+    const std::function<std::optional<glm::vec2>()>& where, const std::string& what) {
+    const auto inBand = [&where] {
+        const std::optional<glm::vec2> point = where();
         return point && point->y >= ROOM_BAND_TOP && point->y <= ROOM_BAND_BOTTOM;
     };
     for (int stroke = 0; stroke < MOST_DRAGS; ++stroke) {
-        const std::optional<glm::vec2> point = RoomPoint(floorId);
+        const std::optional<glm::vec2> point = where();
         if (!point) {
-            return fmt::format("no room {} on screen", floorId);
+            return fmt::format("no {} on screen", what);
         }
+        fprintf(stderr, "  %s at %.0f\n", what.c_str(), point->y);
         if (inBand()) {
             return std::nullopt;
         }
@@ -280,7 +292,7 @@ std::optional<std::string> ScreenBotActions::ShowFloor(int floorId) {
         // The view glides after the finger; a room that reaches the band can be tapped on the way.
         RunUntil(inBand, SETTLE_SECONDS / 2.0);
     }
-    return fmt::format("room {} stays out of reach", floorId);
+    return fmt::format("{} stays out of reach", what);
 }
 
 CommandResult ScreenBotActions::OpenRoom(const FloorInfo& floor) {
@@ -294,7 +306,8 @@ CommandResult ScreenBotActions::OpenRoom(const FloorInfo& floor) {
         return there;
     }
     CloseWindows();
-    if (const std::optional<std::string> unreachable = ShowFloor(floorId)) {
+    if (const std::optional<std::string> unreachable =
+            DragIntoBand([floorId] { return RoomPoint(floorId); }, fmt::format("room {}", floorId))) {
         return CommandResult::Refused(*unreachable);
     }
     CommandResult tapped = Input(fmt::format("tapfloor {}", floorId));
@@ -364,7 +377,15 @@ CommandResult ScreenBotActions::TapFloorPanel(const FloorInfo& floor, std::strin
     if (FloorUnlockPanel::NextFloor() != &floor) {
         return CommandResult::Refused(fmt::format("the floor panel is not for floor {}", floor.FloorID()));
     }
-    return TapWhenShown(std::string(FLOOR_PANEL) + std::string(button));
+    // The panel rides on its floor, and the top floor of a tall hotel is drawn above the view: the
+    // view is dragged to it, and the tap still says why when the view cannot go far enough.
+    const std::string path = std::string(FLOOR_PANEL) + std::string(button);
+    const std::optional<glm::vec2> at = ControlPoint(path);
+    if (at && (at->y < 0.0f || at->y > WINDOW_BOTTOM)) {
+        DragIntoBand([&path] { return ControlPoint(path); },
+                     fmt::format("floor {}'s panel", floor.FloorID()));
+    }
+    return TapWhenShown(path);
 }
 
 CommandResult ScreenBotActions::Collect(const CommandArgs&) {
@@ -473,25 +494,32 @@ CommandResult ScreenBotActions::EnterWorld(const CommandArgs&) {
                    "the portal's enter button led nowhere");
 }
 
+// `buy-upgrade ID` taps the row's buy button on the tab of its kind, `buy-upgrade ID ad` its free
+// level for an advertisement.
 CommandResult ScreenBotActions::BuyResearch(const CommandArgs& args) {
     UpgradeInfo* research = IdIn(args) ? UpgradeMgr::Instance().GetInfo(*IdIn(args)) : nullptr;
     if (research == nullptr) {
         return CommandResult::Refused("no such upgrade");
     }
+    const bool withAd = args.size() == 2 && args[1] == "ad";
     const int before = research->Lv();
+    const UpgradeType kind = research->refUpgrade().UpgradeType;
     CommandResult opened = OpenFromHud(Hud("Bottom/btnUpgrade"), UpgradeWindow::TYPE_NAME);
     if (opened.kind == CommandResult::Kind::Ok) {
-        opened = TapWhenShown("UpgradeWindow/Root/BG/tabs/btnCommon");
+        opened = TapWhenShown(kind == UpgradeType::Epic ? "UpgradeWindow/Root/BG/tabs/btnEpic"
+                                                        : "UpgradeWindow/Root/BG/tabs/btnCommon");
     }
     UpgradeWindow* window = UpgradeWindow::Instance();
     const GameObject* row =
-        RowWhere(window != nullptr ? &window->List(UpgradeType::Common) : nullptr,
+        RowWhere(window != nullptr ? &window->List(kind) : nullptr,
                  [research](const UpgradeItemView& view) { return view.upgradeInfo == research; });
-    const CommandResult tapped = TapRow(opened, row, "BG/btnUpgrade");
+    const CommandResult tapped = TapRow(opened, row, withAd ? "BG/btnFree" : "BG/btnUpgrade");
     if (tapped.kind != CommandResult::Kind::Ok) {
         return tapped;
     }
-    return Checked(research->Lv() > before, "the row's buy button bought nothing");
+    // The free level comes with the advertisement's reward, a few frames on.
+    return Checked(RunUntil([&] { return research->Lv() > before; }, withAd ? SETTLE_SECONDS : 0.0),
+                   "the row's buy button bought nothing");
 }
 
 CommandResult ScreenBotActions::Hire(const CommandArgs&) {
@@ -564,6 +592,7 @@ CommandResult ScreenBotActions::ClaimAchievement(const CommandArgs& args) {
 // `spin` taps the advertisement's button, `spin free` the free one.
 CommandResult ScreenBotActions::Spin(const CommandArgs& args) {
     SpinMgr& spin = SpinMgr::Instance();
+    const uint32_t paid = spin.PaidSpins();
     CommandResult step = OpenFromHud(Hud("Top/btnSpin"), "SpinWindow");
     if (step.kind == CommandResult::Kind::Ok) {
         step = TapWhenShown(!args.empty() && args[0] == "free" ? "SpinWindow/Root/BG/btnFree"
@@ -572,7 +601,23 @@ CommandResult ScreenBotActions::Spin(const CommandArgs& args) {
     if (step.kind != CommandResult::Kind::Ok) {
         return step;
     }
-    return Checked(spin.IsTurning() || spin.IsWaitingAd(), "the spin button did not turn the wheel");
+    // A tap while the last spin still turns does nothing: only an advertisement asked for or a new
+    // paid spin counts.
+    return Checked(spin.PaidSpins() != paid || spin.IsWaitingAd(), "the spin button did not turn the wheel");
+}
+
+CommandResult ScreenBotActions::Offline(const CommandArgs& args) {
+    const OfflineWindow* window = OfflineWindow::Instance();
+    if (!IsTop(OfflineWindow::TYPE_NAME) || window == nullptr || args.size() != 1) {
+        return CommandResult::Refused("no welcome-back offer is open");
+    }
+    const CommandResult tapped =
+        TapWhenShown(std::string("OfflineWindow/Root/BG/") + (args[0] == "ad" ? "btnAD" : "btnDiamond"));
+    if (tapped.kind != CommandResult::Kind::Ok) {
+        return tapped;
+    }
+    return Checked(RunUntil([window] { return window->offer.Paid(); }, SETTLE_SECONDS),
+                   "the welcome-back window paid nothing");
 }
 
 CommandResult ScreenBotActions::Tip(const CommandArgs& args) {

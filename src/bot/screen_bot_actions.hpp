@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+
+#include <glm/glm.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -26,11 +28,13 @@ class GameObject;
 //   upgrade ID          the room, dragged into view and tapped, then its window's upgrade button
 //   prestige ID         the room window's restart button, then the restart window's button
 //   world next          the portal button, then the new world's enter button
-//   buy-upgrade ID      the research window (common tab): the row's buy button, scrolled to
+//   buy-upgrade ID [ad] the research window, the tab of the row's kind: the row's buy button (its
+//                       free level for `ad`), scrolled to
 //   hire, ceo-level ID  the CEO window's hire button; a CEO row, then its level window's button
 //   claim-mission SLOT  the mission window's row button
 //   claim-achievement ID  the award window's row button, then the reward's OK
-//   spin                the wheel window's spin button
+//   spin [free]         the wheel window's spin button, or its free-spin button
+//   offline ad|diamond  the welcome-back window's advertisement or diamond button
 //   tip, tip ok|ad|close  the tip column's first button; the tip window's buttons
 //   boost ID            the HUD's boost row
 //   shop ID             the shop window's row button
@@ -59,8 +63,10 @@ class ScreenBotActions : public BotActions {
     void CloseWindows();
     // Opens a window from a HUD button, unless it is already the top window.
     CommandResult OpenFromHud(const std::string& button, std::string_view window);
-    // Drags the view until the room is where a tap reaches it; the reason when it cannot.
-    std::optional<std::string> ShowFloor(int floorId);
+    // Drags the view until what `where` points at (a room, a panel riding on its floor) is where a
+    // tap reaches it; the reason, naming `what`, when it cannot.
+    std::optional<std::string> DragIntoBand(const std::function<std::optional<glm::vec2>()>& where,
+                                            const std::string& what);
     CommandResult OpenRoom(const FloorInfo& floor);
     // Drags a list until its control is inside its mask, then taps it.
     CommandResult TapInList(const std::string& path);
@@ -84,6 +90,7 @@ class ScreenBotActions : public BotActions {
     CommandResult ClaimMission(const CommandArgs& args);
     CommandResult ClaimAchievement(const CommandArgs& args);
     CommandResult Spin(const CommandArgs& args);
+    CommandResult Offline(const CommandArgs& args);
     CommandResult Tip(const CommandArgs& args);
     CommandResult UseBoost(const CommandArgs& args);
     CommandResult Shop(const CommandArgs& args);
