@@ -52,8 +52,6 @@ constexpr int TOP_LEVEL = FactoryInfo::MAX_FLOOR_LEVEL;
 constexpr int MOST_PURCHASES_PER_STEP = 64;
 // Diamonds kept back from countdowns and the shop while a CEO can still be hired.
 constexpr double SHOP_SURPLUS = 50.0;
-// The longest an advertisement is watched, in quarter seconds, before the bot looks again.
-constexpr int MOST_AD_QUARTERS = 120;
 // The rewarded placements the bot asks for, as the windows name them.
 constexpr std::string_view FINISH_PLACEMENT = FactoryUI::AD_PLACEMENT;
 constexpr std::string_view GIFT_PLACEMENT = TipGiftWindow::AD_PLACEMENT;
@@ -200,7 +198,9 @@ CommandResult BotPlayer::Act(const std::string& line, std::string_view purpose) 
         pendingAd_.clear();
     }
     if (result.kind == CommandResult::Kind::Ok) {
-        report_.CountAction(std::string(words.front()));
+        // The free spin is no spin of the advertisement's: it has its own row.
+        report_.CountAction(words.back() == "free" ? std::string(words.front()) + " free"
+                                                   : std::string(words.front()));
         const bool asksForAd = words.back() == "ad" || (words.front() == "spin" && words.size() == 1);
         if (ads.RewardAdCount() == rewarded && asksForAd) {
             pendingAd_ = purpose;
@@ -214,10 +214,6 @@ bool BotPlayer::TakeOffer(const std::string& line, std::string_view offer) {
         return false;
     }
     report_.CountOffer(std::string(offer));
-    // A player watching an advertisement does nothing else until it closes.
-    for (int quarter = 0; quarter < MOST_AD_QUARTERS && AdManager::Instance().IsPlayingAD(); ++quarter) {
-        RunSeconds(0.25);
-    }
     return true;
 }
 
@@ -378,12 +374,14 @@ void BotPlayer::SpinAndGifts() {
             Act("tip close", "tips");
         }
     }
+    // A spin is asked for as often as the style spins: an advertisement's while its caps allow one,
+    // else the free one when it waits (whose next comes only once it is taken).
     SpinMgr& wheel = SpinMgr::Instance();
-    if (wheel.CanSpin() && wheel.FreeSpinIn(NowSeconds()) == 0) {
-        TakeOffer("spin free", "free spin");
+    if (Elapsed() - lastSpin_ < style_.spinEvery || !wheel.CanSpin()) {
+        return;
     }
-    if (AdAllowed(SPIN_PLACEMENT) && Elapsed() - lastSpin_ >= style_.spinEvery && wheel.CanSpin() &&
-        TakeOffer("spin", "spin wheel")) {
+    if ((AdAllowed(SPIN_PLACEMENT) && TakeOffer("spin", "spin wheel")) ||
+        (wheel.FreeSpinIn(NowSeconds()) == 0 && TakeOffer("spin free", "free spin"))) {
         lastSpin_ = Elapsed();
     }
 }
@@ -592,6 +590,8 @@ void BotPlayer::TakeOfflineBonus() {
         return;
     }
     if (AdAllowed(OfflineWindow::AD_PLACEMENT) && TakeOffer("offline ad", "offline bonus x2")) {
+        // Watched before the coin is collected: its reward comes as it closes.
+        RunSeconds(1.0);
         return;
     }
     const OfflineWindow* window = OfflineWindow::Instance();

@@ -279,7 +279,6 @@ std::optional<std::string> ScreenBotActions::DragIntoBand(
         if (!point) {
             return fmt::format("no {} on screen", what);
         }
-        fprintf(stderr, "  %s at %.0f\n", what.c_str(), point->y);
         if (inBand()) {
             return std::nullopt;
         }

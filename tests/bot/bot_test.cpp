@@ -174,6 +174,57 @@ TEST(GreedyBot, ThroughTheScreenOpensTheFirstFloorsAsThroughTheModels) {
     EXPECT_NE(screen.find("| upgrade |"), std::string::npos) << "rooms are levelled in their windows";
 }
 
+// The number in the "| NAME | N |" row of one section ("## Offers taken") of report.md, 0 when
+// the row is not there.
+int SectionCount(const std::string& report, const std::string& section, const std::string& name) {
+    bool inSection = false;
+    for (const std::string& line : Lines(report)) {
+        if (line.starts_with("## ")) {
+            inSection = line == "## " + section;
+        } else if (inSection && line.starts_with("| " + name + " | ")) {
+            return std::stoi(line.substr(name.size() + 5));
+        }
+    }
+    return 0;
+}
+
+// On screen the free spin is taken by the wheel's own button: the active player spins as soon as
+// the wheel stops, three advertisements' spins fill the hour's cap within a minute, and then the
+// free spin is the one left. The first hotel's top floor, whose unlock panel rides above the view
+// once the hotel is tall, is dragged into view and opened.
+TEST(PlayStyles, ThroughTheScreenTheActivePlayerTakesTheFreeSpinAndOpensTheTopFloor) {
+    const fs::path root = testing::FreshDirectory("bot-screen-free");
+    ASSERT_EQ(RunBot(root / "data", root / "report", "0.2 --through screen", "on", "active"), 0);
+    const std::string report = ReadFile(root / "report" / "report.md");
+    EXPECT_EQ(SectionCount(report, "Offers taken", "free spin"), 1) << report;
+    EXPECT_EQ(SectionCount(report, "Advertisements watched", "free spin"), 0) << "the free spin needs none";
+    EXPECT_FALSE(MilestoneTime(report, "floor 10 opens").empty()) << report;
+}
+
+// Every offer the active player takes is counted, and each one paid by an advertisement (the
+// prestige's included) is counted once among the advertisements too.
+TEST(PlayStyles, TheActivePlayerTakesEveryKindOfOfferAndCountsEachAdvertisement) {
+    const fs::path root = testing::FreshDirectory("bot-offers");
+    ASSERT_EQ(RunBot(root / "data", root / "report", "2", "off", "active"), 0);
+    const std::string report = ReadFile(root / "report" / "report.md");
+    struct Case {
+        std::string offer;
+        bool byAdvertisement;
+    };
+    const std::vector<Case> cases{{"free spin", false},
+                                  {"spin wheel", true},
+                                  {"gift", true},
+                                  {"prestige", true},
+                                  {"finishing a countdown", true},
+                                  {"offline bonus x2", true}};
+    for (const Case& c : cases) {
+        const int taken = SectionCount(report, "Offers taken", c.offer);
+        EXPECT_GE(taken, 1) << c.offer << "\n" << report;
+        EXPECT_EQ(SectionCount(report, "Advertisements watched", c.offer), c.byAdvertisement ? taken : 0)
+            << c.offer;
+    }
+}
+
 TEST(GreedyBot, RefusesAWayOfPlayingItDoesNotKnowAndTheScreenWithoutHotels) {
     struct Case {
         std::string arguments;
