@@ -23,8 +23,8 @@
 #include "refdata/ref_tip_gift.hpp"
 #include "refdata/ref_tip_guide.hpp"
 #include "refdata/ref_tip_news.hpp"
-#include "ui/offline_window.hpp"
-#include "ui/window_mgr.hpp"
+#include "ui/framework/window_mgr.hpp"
+#include "ui/progression/offline_window.hpp"
 
 namespace pawtel {
 namespace {

@@ -35,13 +35,13 @@
 #include "refdata/ref_shop.hpp"
 #include "refdata/ref_upgrade.hpp"
 #include "refdata/ref_world.hpp"
-#include "ui/factory_ui.hpp"
-#include "ui/offline_window.hpp"
-#include "ui/reset_floor_window.hpp"
-#include "ui/spin_window.hpp"
-#include "ui/tip_gift_window.hpp"
-#include "ui/upgrade_item_view.hpp"
-#include "ui/window_mgr.hpp"
+#include "ui/framework/window_mgr.hpp"
+#include "ui/notices/tip_gift_window.hpp"
+#include "ui/progression/offline_window.hpp"
+#include "ui/progression/spin_window.hpp"
+#include "ui/progression/upgrade_item_view.hpp"
+#include "ui/rooms/factory_ui.hpp"
+#include "ui/rooms/reset_floor_window.hpp"
 
 namespace pawtel {
 namespace {
