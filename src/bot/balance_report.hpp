@@ -28,6 +28,21 @@ struct BalanceMilestone {
     double seconds = 0.0;
     std::string text;
     MilestoneRank rank = MilestoneRank::Floor;
+    // The floor that opened, for a floor's milestone; 0 for the others.
+    int floor = 0;
+};
+
+// Two purchases on offer at once and the one the bot took: its price and its payback seconds
+// beside those of the runner-up, and why.
+struct BalanceChoice {
+    double seconds = 0.0;
+    std::string took;
+    double tookCost = 0.0;
+    double tookPayback = 0.0;
+    std::string over;
+    double overCost = 0.0;
+    double overPayback = 0.0;
+    std::string why;
 };
 
 // A stretch of play without news: its length (time away left out) and the game time it began.
@@ -43,18 +58,34 @@ class BalanceReport {
     void SetTitle(std::string title) { title_ = std::move(title); }
     void AddSample(const BalanceSample& sample) { samples_.push_back(sample); }
     // Seconds below 0 mark a milestone the save had already reached when the run began.
-    void AddMilestone(double seconds, std::string text, MilestoneRank rank) {
-        milestones_.push_back({seconds, std::move(text), rank});
+    void AddMilestone(double seconds, std::string text, MilestoneRank rank, int floor = 0) {
+        milestones_.push_back({seconds, std::move(text), rank, floor});
     }
     void AddDiamonds(const std::string& source, double amount);
     void CountAdvertisement(const std::string& purpose) { ++advertisements_[purpose]; }
     void CountAction(const std::string& action) { ++actions_[action]; }
     // An offer taken: the free spin, an advertisement's reward, a diamond purchase.
     void CountOffer(const std::string& offer) { ++offers_[offer]; }
+    // How often the run bought one thing of a kind ("research", "CEO", "shop"); 0 lists it unbought.
+    void CountBought(const std::string& kind, const std::string& name, int times) {
+        bought_[kind][name] += times;
+    }
+    void AddChoice(BalanceChoice choice) { choices_.push_back(std::move(choice)); }
+    // The floor whose opening ends the content, and the diamonds every permanent purchase (epic
+    // research, CEOs and their levels) still cost when the run began.
+    void SetLastFloor(int floor) { lastFloor_ = floor; }
+    void SetPermanentDiamondPrice(double diamonds) { permanentPrice_ = diamonds; }
 
     const std::vector<BalanceSample>& Samples() const { return samples_; }
     const std::vector<BalanceMilestone>& Milestones() const { return milestones_; }
     const std::string& Title() const { return title_; }
+    const std::vector<double>& News() const { return news_; }
+    const std::vector<BalanceChoice>& Choices() const { return choices_; }
+    double DiamondsEarned() const;
+    // Seconds from `from` to `to` minus the minutes away in between.
+    double PlayedSecondsBetween(double from, double to) const {
+        return to - from - AwaySecondsBetween(from, to);
+    }
     // The longest stretch of play (time away left out) up to `until` seconds without a milestone
     // or a purchase.
     QuietStretch LongestStretchWithoutNews(double until) const;
@@ -63,7 +94,10 @@ class BalanceReport {
 
     std::string Markdown() const;
     std::string Csv() const;
-    // Writes the three files into dir (created when missing); false with the reason in error.
+    // One line per choice: time, took, its price and payback, over, its price and payback, why.
+    std::string ChoicesCsv() const;
+    // Writes report.md, timeline.csv, income.svg and choices.csv into dir (created when missing); false with
+    // the reason in error.
     bool Write(const std::string& dir, std::string& error) const;
 
     // h:mm:ss
@@ -81,6 +115,13 @@ class BalanceReport {
     std::map<std::string, int> advertisements_;
     std::map<std::string, int> actions_;
     std::map<std::string, int> offers_;
+    std::map<std::string, std::map<std::string, int>> bought_;
+    std::vector<BalanceChoice> choices_;
+    int lastFloor_ = 0;
+    double permanentPrice_ = 0.0;
+
+    std::string MeasurementsMarkdown() const;
+    std::string BoughtMarkdown() const;
 };
 
 }  // namespace pawtel

@@ -52,6 +52,8 @@ constexpr int TOP_LEVEL = FactoryInfo::MAX_FLOOR_LEVEL;
 constexpr int MOST_PURCHASES_PER_STEP = 64;
 // Diamonds kept back from countdowns and the shop while a CEO can still be hired.
 constexpr double SHOP_SURPLUS = 50.0;
+// The choices between two purchases are logged over the first hours of play.
+constexpr double CHOICE_LOG_SECONDS = 2.0 * 3600.0;
 // The rewarded placements the bot asks for, as the windows name them.
 constexpr std::string_view FINISH_PLACEMENT = FactoryUI::AD_PLACEMENT;
 constexpr std::string_view GIFT_PLACEMENT = TipGiftWindow::AD_PLACEMENT;
@@ -165,6 +167,7 @@ struct BotPlayer::Purchase {
     std::string command;
     int factory = 0;
     double cost = 0.0;
+    double payback = NEVER;
     double score = NEVER;
 };
 
@@ -237,6 +240,7 @@ void BotPlayer::Play(double hours) {
     start_ = Services::GetClock().NowUtcSeconds();
     // What the save held when the run began is noted as before the run.
     Observe();
+    NoteWhatIsForSale();
     playing_ = true;
     const double total = hours * 3600.0;
     while (!loop_.HasQuit() && Elapsed() < total) {
@@ -262,6 +266,58 @@ void BotPlayer::Play(double hours) {
     }
     if (Elapsed() >= nextSample_) {
         Sample(false);
+    }
+    NoteWhatWasBought();
+}
+
+void BotPlayer::NoteWhatIsForSale() {
+    int lastFloor = 0;
+    for (const auto& [id, record] : RefFloor::cacheMap) {
+        lastFloor = std::max(lastFloor, id);
+    }
+    report_.SetLastFloor(lastFloor);
+    double price = 0.0;
+    for (const UpgradeInfo* research : UpgradeMgr::Instance().GetTypeList(UpgradeType::Epic)) {
+        price += research->GetCost(research->LevelsLeft());
+    }
+    const CEOMgr& ceos = CEOMgr::Instance();
+    const int everyCeo = static_cast<int>(ceos.infoList().size());
+    for (int hire = std::max(ceos.HireCount(), 1); hire < everyCeo; ++hire) {
+        price += ceos.GetHireCost(hire);
+    }
+    for (const auto& ceo : ceos.infoList()) {
+        for (int level = std::max(ceo->Lv(), 1); level < CEOInfo::MAX_LV; ++level) {
+            price += ceo->GetCostAt(level);
+        }
+        ceoLevels_[ceo->Index()] = ceo->Lv();
+    }
+    report_.SetPermanentDiamondPrice(price);
+    for (const auto& [index, record] : RefUpgrade::cacheMap) {
+        const UpgradeInfo* research = UpgradeMgr::Instance().GetInfo(index);
+        researchLevels_[index] = research != nullptr ? research->Lv() : 0;
+    }
+}
+
+void BotPlayer::NoteWhatWasBought() {
+    const int lastWorld = FactoryMgr::Instance().CurWorldID();
+    for (const auto& [index, record] : RefUpgrade::cacheMap) {
+        const UpgradeInfo* research = UpgradeMgr::Instance().GetInfo(index);
+        // Rows of worlds the run never reached were never on sale.
+        if (research != nullptr &&
+            (record->UpgradeType == UpgradeType::Epic || record->WorldID <= lastWorld)) {
+            report_.CountBought("research", fmt::format("{} ({})", record->Name, index),
+                                research->Lv() - researchLevels_[index]);
+        }
+    }
+    for (const auto& ceo : CEOMgr::Instance().infoList()) {
+        report_.CountBought("CEO", ceo->GetName(), ceo->Lv() - ceoLevels_[ceo->Index()]);
+    }
+    for (const auto& [type, list] : ShopMgr::Instance().itemInfoDic()) {
+        for (const auto& item : list) {
+            const RefShop& record = item->refShop();
+            report_.CountBought("shop", fmt::format("{} ({})", record.Desc, record.ItemId),
+                                shopBought_[record.ItemId]);
+        }
     }
 }
 
@@ -419,9 +475,10 @@ void BotPlayer::SpendDiamonds() {
             }
         }
     }
-    if (pick != nullptr) {
+    if (pick != nullptr &&
         TakeOffer(fmt::format("shop {}", pick->refShop().ItemId),
-                  pick->refShop().ItemType == ItemType::TimeWarp ? "time warps" : "shop boosts");
+                  pick->refShop().ItemType == ItemType::TimeWarp ? "time warps" : "shop boosts")) {
+        ++shopBought_[pick->refShop().ItemId];
     }
 }
 
@@ -458,8 +515,9 @@ void BotPlayer::Prestige() {
     }
 }
 
-BotPlayer::Purchase BotPlayer::BestPurchase() const {
+BotPlayer::Purchase BotPlayer::BestPurchase(Purchase* runnerUp) const {
     Purchase best;
+    Purchase second;
     const double income = std::max(WorldIncome(), 1.0);
     const double cash = CurrencyMgr::Instance().Gold() + WorldCoin();
     auto consider = [&](std::string command, int factory, double cost, double payback) {
@@ -468,7 +526,10 @@ BotPlayer::Purchase BotPlayer::BestPurchase() const {
         }
         const double score = style_.cheapestFirst ? cost : std::max(0.0, cost - cash) / income + payback;
         if (score < best.score) {
-            best = Purchase{std::move(command), factory, cost, score};
+            second = std::move(best);
+            best = Purchase{std::move(command), factory, cost, payback, score};
+        } else if (runnerUp != nullptr && score < second.score) {
+            second = Purchase{std::move(command), factory, cost, payback, score};
         }
     };
     const FloorInfo* top = TopOpenFloor();
@@ -509,7 +570,7 @@ BotPlayer::Purchase BotPlayer::BestPurchase() const {
         }
     }
     if (!Has("buy-upgrade")) {
-        return best;
+        return Ranked(std::move(best), std::move(second), runnerUp);
     }
     const double upgradeIncome = WorldIncome();
     for (const UpgradeInfo* research : UpgradeMgr::Instance().GetTypeList(UpgradeType::Common)) {
@@ -540,7 +601,25 @@ BotPlayer::Purchase BotPlayer::BestPurchase() const {
                      research->GetCost() / gain);
         }
     }
+    return Ranked(std::move(best), std::move(second), runnerUp);
+}
+
+BotPlayer::Purchase BotPlayer::Ranked(Purchase best, Purchase second, Purchase* runnerUp) {
+    if (runnerUp != nullptr) {
+        *runnerUp = std::move(second);
+    }
     return best;
+}
+
+void BotPlayer::NoteChoice(const Purchase& took, const Purchase& over) {
+    if (Elapsed() > CHOICE_LOG_SECONDS || over.command.empty()) {
+        return;
+    }
+    const char* why = style_.cheapestFirst           ? "cheaper"
+                      : took.payback <= over.payback ? "pays back sooner"
+                                                     : "paid for sooner";
+    report_.AddChoice(
+        {Elapsed(), took.command, took.cost, took.payback, over.command, over.cost, over.payback, why});
 }
 
 bool BotPlayer::ShouldCollect(const Purchase& best) const {
@@ -568,9 +647,14 @@ void BotPlayer::CollectAll() {
 
 void BotPlayer::BuyBest() {
     for (int i = 0; i < MOST_PURCHASES_PER_STEP; ++i) {
-        const Purchase best = BestPurchase();
+        Purchase runnerUp;
+        // The runner-up is looked for only where the choice goes into the log: once a second.
+        const Purchase best = BestPurchase(i == 0 ? &runnerUp : nullptr);
         if (best.command.empty() || best.cost > CurrencyMgr::Instance().Gold()) {
             break;
+        }
+        if (i == 0) {
+            NoteChoice(best, runnerUp);
         }
         if (best.factory != 0 && !GoToFactory(best.factory)) {
             break;
@@ -654,7 +738,8 @@ void BotPlayer::NoteMilestone(Milestone kind, int id, MakeText&& makeText, Miles
     if (!reached_.emplace(kind, id).second) {
         return;
     }
-    report_.AddMilestone(playing_ ? Elapsed() : -1.0, makeText(), rank);
+    report_.AddMilestone(playing_ ? Elapsed() : -1.0, makeText(), rank,
+                         kind == Milestone::FloorOpen ? id : 0);
     report_.MarkNews(playing_ ? Elapsed() : 0.0);
 }
 

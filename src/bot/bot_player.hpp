@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -59,13 +60,21 @@ class BotPlayer {
     void TakeOfflineBonus();
     void Prestige();
     void BuyBest();
-    Purchase BestPurchase() const;
+    // What to buy next and, when asked for, what came second.
+    Purchase BestPurchase(Purchase* runnerUp = nullptr) const;
+    static Purchase Ranked(Purchase best, Purchase second, Purchase* runnerUp);
+    // Logs which of the two the bot took and why, over the first hours of play.
+    void NoteChoice(const Purchase& took, const Purchase& over);
     void CollectAll();
     bool ShouldCollect(const Purchase& best) const;
     bool GoToFactory(int factoryId);
     void MoveOn();
     void TripAway(double seconds);
 
+    // Tells the report what the run can buy (the last floor, the permanent diamond purchases'
+    // price) and notes the levels it starts from; at the end, what it bought of each.
+    void NoteWhatIsForSale();
+    void NoteWhatWasBought();
     void Observe();
     // What a milestone is about; with its hotel's, floor's or world's number it is noted once.
     enum class Milestone { World, HotelOpen, FloorOpen, FirstPrestige, HotelComplete, FirstCeo };
@@ -90,6 +99,10 @@ class BotPlayer {
     double diamonds_ = 0.0;
     std::string pendingAd_;
     std::set<std::pair<Milestone, int>> reached_;
+    // Levels when the run began, by research and CEO index, and shop purchases by item.
+    std::map<int, int> researchLevels_;
+    std::map<int, int> ceoLevels_;
+    std::map<int, int> shopBought_;
 };
 
 }  // namespace pawtel

@@ -64,9 +64,9 @@ void CEOInfo::SetLv(int level) {
     LocalSave::SetInt(lvKey_, level);
 }
 
-double CEOInfo::GetCost() const {
+double CEOInfo::GetCostAt(int level) const {
     const int64_t cost =
-        static_cast<int64_t>(refCEO_->Cost) + int64_t{UPGRADE_COST_STEP} * lv_ - UPGRADE_COST_STEP;
+        static_cast<int64_t>(refCEO_->Cost) + int64_t{UPGRADE_COST_STEP} * level - UPGRADE_COST_STEP;
     return static_cast<double>(std::max<int64_t>(cost, 0));
 }
 

@@ -28,7 +28,9 @@ class CEOInfo {
     const std::vector<const RefCEOSkill*>& skillList() const { return skillList_; }
 
     // Cost + 2 x Lv - 2 diamonds, never below 0.
-    double GetCost() const;
+    double GetCost() const { return GetCostAt(lv_); }
+    // What the level-up from `level` costs.
+    double GetCostAt(int level) const;
     bool CanUpgrade() const;
     bool IsMax() const { return lv_ >= MAX_LV; }
     // One level up, paid unless free; false, changing nothing, when the CEO is at MAX_LV or the

@@ -10,6 +10,7 @@
 
 #include "bot/balance_report.hpp"
 #include "bot/balance_report_chart.hpp"
+#include "bot/pacing_measures.hpp"
 #include "progression/spin_mgr.hpp"
 #include "support/game_process.hpp"
 
@@ -268,6 +269,135 @@ TEST(BalanceReport, ClockTextAndTheLongestStretchLeaveTimeAwayOut) {
     const QuietStretch early = report.LongestStretchWithoutNews(3000.0);
     EXPECT_DOUBLE_EQ(early.seconds, 2400.0 - 600.0);
     EXPECT_DOUBLE_EQ(early.from, 600.0);
+}
+
+// A minute-by-minute timeline of `minutes`; `away` minutes (1-based, as the bot samples the minute
+// just ended) and the world of each minute as given, income as given or 1.
+struct Minute {
+    double income = 1.0;
+    bool away = false;
+    int world = 100;
+};
+
+BalanceReport Timeline(const std::vector<Minute>& minutes) {
+    BalanceReport report;
+    for (size_t minute = 0; minute < minutes.size(); ++minute) {
+        BalanceSample sample;
+        sample.seconds = static_cast<double>(minute) * 60.0;
+        sample.income = minutes[minute].income;
+        sample.away = minutes[minute].away;
+        sample.world = minutes[minute].world;
+        report.AddSample(sample);
+    }
+    return report;
+}
+
+std::vector<Minute> Minutes(int count, double income = 1.0, bool away = false, int world = 100) {
+    return std::vector<Minute>(static_cast<size_t>(count), Minute{income, away, world});
+}
+
+std::vector<Minute> Joined(std::vector<std::vector<Minute>> parts) {
+    std::vector<Minute> joined;
+    for (const auto& part : parts) {
+        joined.insert(joined.end(), part.begin(), part.end());
+    }
+    return joined;
+}
+
+// Floors opening at these game times: a gap is flagged when it is more than three times the one
+// before it (a burst within a minute counts as a minute) or longer than six hours of play.
+TEST(PacingMeasures, FloorGapsGrowingTooFastOrTooLongAreFlagged) {
+    struct Case {
+        std::string name;
+        std::vector<double> openings;
+        std::vector<int> flagged;
+    };
+    const std::vector<Case> cases{
+        {"smooth doubling", {0, 100, 300, 700, 1500}, {}},
+        {"a jump to four times", {0, 100, 200, 600}, {4}},
+        {"exactly three times is fine", {0, 100, 200, 500}, {}},
+        {"a burst counts as a minute", {0, 10, 20, 200}, {}},
+        {"after a burst, more than three minutes", {0, 10, 20, 220}, {4}},
+        {"longer than six hours although growing slowly", {0, 10000, 30000, 52000}, {4}},
+    };
+    for (const Case& c : cases) {
+        BalanceReport report = Timeline(Minutes(1000));
+        for (size_t i = 0; i < c.openings.size(); ++i) {
+            report.AddMilestone(c.openings[i], "floor", MilestoneRank::Floor, static_cast<int>(i + 1));
+        }
+        std::vector<int> flagged;
+        for (const FloorGap& gap : PacingMeasures(report).FlaggedGaps()) {
+            flagged.push_back(gap.floor);
+        }
+        EXPECT_EQ(flagged, c.flagged) << c.name;
+    }
+}
+
+// The longest plateau: play within one world over which income rose by less than a quarter; time
+// away is left out, and entering another world ends a plateau.
+TEST(PacingMeasures, ThePlateauOfTheLogOfIncomeLeavesTimeAwayOutAndEndsWithTheWorld) {
+    struct Case {
+        std::string name;
+        std::vector<Minute> minutes;
+        double plateau;
+    };
+    const std::vector<Case> cases{
+        {"income doubling each minute", {{1}, {2}, {4}, {8}, {16}}, 60.0},
+        {"flat for 90 minutes, then up", Joined({Minutes(1, 1), Minutes(90, 1.2), Minutes(10, 100)}),
+         91 * 60.0},
+        {"the flat stretch holds 30 minutes away",
+         Joined({Minutes(30, 1), Minutes(30, 1, true), Minutes(30, 1), Minutes(1, 100)}), 60 * 60.0},
+        {"a new world with less income ends it",
+         Joined({Minutes(20, 1000), Minutes(20, 1, false, 101), Minutes(1, 100, false, 101)}), 20 * 60.0},
+        {"no income yet is no plateau", Joined({Minutes(50, 0), Minutes(2, 1), Minutes(1, 10)}), 120.0},
+    };
+    for (const Case& c : cases) {
+        const BalanceReport report = Timeline(c.minutes);
+        EXPECT_DOUBLE_EQ(PacingMeasures(report).LongestIncomePlateau().seconds, c.plateau) << c.name;
+    }
+}
+
+// Sittings are the stretches between minutes away; a sitting with no purchase and no milestone is
+// idle, and the most idle sittings in a row are counted.
+TEST(PacingMeasures, IdleCheckInsInARowMilestonesAndIncomeAtAGivenTime) {
+    // Four sittings of five minutes, each followed by an hour away.
+    std::vector<Minute> minutes;
+    for (int sitting = 0; sitting < 4; ++sitting) {
+        const std::vector<Minute> played = Minutes(5, 10.0 * (sitting + 1));
+        const std::vector<Minute> away = Minutes(60, 1, true);
+        minutes.insert(minutes.end(), played.begin(), played.end());
+        minutes.insert(minutes.end(), away.begin(), away.end());
+    }
+    struct Case {
+        std::string name;
+        std::vector<double> news;
+        int idleInARow;
+    };
+    const std::vector<Case> cases{
+        {"something bought every sitting", {60, 65 * 60 + 30, 130 * 60, 195 * 60 + 240}, 0},
+        {"the second and third sittings idle", {60, 195 * 60}, 2},
+        {"news while away belongs to no sitting", {60, 30 * 60, 195 * 60}, 2},
+        {"nothing at all", {}, 4},
+    };
+    for (const Case& c : cases) {
+        BalanceReport report = Timeline(minutes);
+        for (const double at : c.news) {
+            report.MarkNews(at);
+        }
+        EXPECT_EQ(PacingMeasures(report).MostIdleSittingsInARow(), c.idleInARow) << c.name;
+    }
+
+    BalanceReport report = Timeline(minutes);
+    report.AddMilestone(-1.0, "floor 2 opens", MilestoneRank::Floor, 2);
+    report.AddMilestone(90.0, "hotel 2 opens", MilestoneRank::Hotel);
+    report.AddMilestone(120.0, "floor 10 opens", MilestoneRank::Floor, 10);
+    const PacingMeasures measures(report);
+    EXPECT_EQ(measures.FloorOpened(2), std::nullopt) << "opened before the run";
+    EXPECT_EQ(measures.FloorOpened(10), 120.0);
+    EXPECT_EQ(measures.FirstMilestone("hotel 2 opens"), 90.0);
+    EXPECT_EQ(measures.FirstMilestone("world 2 "), std::nullopt);
+    EXPECT_EQ(measures.IncomeAt(65 * 60.0), 20.0);
+    EXPECT_EQ(measures.IncomeAt(86400.0), std::nullopt) << "the run never got there";
 }
 
 TEST(BalanceReportChart, TimeTicksOfOneAxisReadInOneUnit) {
