@@ -315,7 +315,8 @@ void BotPlayer::NoteWhatWasBought() {
     for (const auto& [type, list] : ShopMgr::Instance().itemInfoDic()) {
         for (const auto& item : list) {
             const RefShop& record = item->refShop();
-            report_.CountBought("shop", fmt::format("{} ({})", record.Desc, record.ItemId),
+            const char* kind = record.ItemType == ItemType::TimeWarp ? "time warp" : "boost";
+            report_.CountBought("shop", fmt::format("{} {} ({})", kind, record.Desc, record.ItemId),
                                 shopBought_[record.ItemId]);
         }
     }
@@ -650,19 +651,22 @@ void BotPlayer::BuyBest() {
         Purchase runnerUp;
         // The runner-up is looked for only where the choice goes into the log: once a second.
         const Purchase best = BestPurchase(i == 0 ? &runnerUp : nullptr);
-        if (best.command.empty() || best.cost > CurrencyMgr::Instance().Gold()) {
+        if (best.command.empty()) {
+            break;
+        }
+        // A research level the cash cannot pay yet is offered for an advertisement instead.
+        if (best.cost > CurrencyMgr::Instance().Gold()) {
+            if (best.command.starts_with("buy-upgrade") && AdAllowed(FREE_RESEARCH_PLACEMENT) &&
+                TakeOffer(best.command + " ad", "free research level")) {
+                report_.MarkNews(Elapsed());
+            }
             break;
         }
         if (i == 0) {
             NoteChoice(best, runnerUp);
         }
-        if (best.factory != 0 && !GoToFactory(best.factory)) {
-            break;
-        }
-        // A research level the advertisement gives for nothing is taken that way while it may.
-        const bool free = best.command.starts_with("buy-upgrade") && AdAllowed(FREE_RESEARCH_PLACEMENT) &&
-                          TakeOffer(best.command + " ad", "free research level");
-        if (!free && Act(best.command, "buying").kind != CommandResult::Kind::Ok) {
+        if ((best.factory != 0 && !GoToFactory(best.factory)) ||
+            Act(best.command, "buying").kind != CommandResult::Kind::Ok) {
             break;
         }
         report_.MarkNews(Elapsed());

@@ -217,7 +217,8 @@ TEST(PlayStyles, TheActivePlayerTakesEveryKindOfOfferAndCountsEachAdvertisement)
                                   {"gift", true},
                                   {"prestige", true},
                                   {"finishing a countdown", true},
-                                  {"offline bonus x2", true}};
+                                  {"offline bonus x2", true},
+                                  {"free research level", true}};
     for (const Case& c : cases) {
         const int taken = SectionCount(report, "Offers taken", c.offer);
         EXPECT_GE(taken, 1) << c.offer << "\n" << report;
