@@ -8,11 +8,12 @@
 #include "automation/hud_state.hpp"
 #include "automation/input_commands.hpp"
 #include "automation/invariants.hpp"
-#include "automation/progression_a_commands.hpp"
-#include "automation/progression_b_commands.hpp"
+#include "automation/growth_commands.hpp"
 #include "automation/save_transfer.hpp"
+#include "automation/reward_commands.hpp"
 #include "automation/saves_commands.hpp"
 #include "automation/scene_commands.hpp"
+#include "automation/settings_commands.hpp"
 #include "automation/state_dump.hpp"
 #include "automation/ui_commands.hpp"
 #include "core/battle_mgr.hpp"
@@ -161,13 +162,15 @@ void RegisterAllCommands(CommandRegistry& commands, StateDump& state) {
     RegisterCoreCommands(commands, state);
     RegisterEconomyStateFields(state);
     RegisterEconomyCommands(commands);
-    RegisterProgressionAStateFields(state);
-    RegisterProgressionACommands(commands);
+    RegisterGrowthStateFields(state);
+    RegisterSettingsStateFields(state);
+    RegisterGrowthCommands(commands);
+    RegisterSettingsCommands(commands);
     RegisterUiCommands(commands);
     RegisterInputCommands(commands);
     RegisterControlCommands(commands);
     RegisterAdsCommands(commands, state);
-    RegisterProgressionBCommands(commands, state);
+    RegisterRewardCommands(commands, state);
     RegisterSceneCommands(commands, state);
     RegisterHudStateFields(state);
     RegisterHudCommands(commands);

@@ -139,7 +139,7 @@ void RegisterSceneCommands(CommandRegistry& commands, StateDump& state) {
     state.Add("camera", CameraField);
     state.Add("focus", FocusField);
     // The portal display is drawn instead of the hotel, whose camera then rests.
-    state.Add("portal", [](GameLoop&) { return nlohmann::ordered_json(FactoryMgr::Instance().InPortal); });
+    state.Add("portal", [](GameLoop&) { return nlohmann::ordered_json(FactoryMgr::Instance().InPortal()); });
     state.Add("scene", SceneField);
 }
 

@@ -37,7 +37,7 @@ void DogItemInfo::SetData(FloorInfo* floor) {
         return;
     }
     State = DogState::None;
-    IsStartInPoint = true;
+    isStartInPoint_ = true;
     const float delay = Services::GetRandom().RangeFloat(0.0f, MAX_RESTORE_DELAY);
     ToolMgr::DelayCallBack(
         [this, token = std::weak_ptr<char>(lifeToken_)] {
@@ -98,7 +98,7 @@ void DogItemInfo::InPoint(float speedMul) {
     // are dropped rather than paid all at once.
     if (Progress >= MaxProgress) {
         Progress = std::fmod(Progress, MaxProgress);
-        Gain = floorInfo_->AddCoin();
+        gain_ = floorInfo_->AddCoin();
     }
 }
 

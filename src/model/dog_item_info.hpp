@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "model/model_enums.hpp"
 
@@ -39,17 +40,20 @@ class DogItemInfo {
     void ToPointInPath();
     void ToPoint();
     void InPoint(float speedMul);
-    void ClearGain() { Gain = 0.0; }
     void ClearData();
+    // What the dog earned since the view last showed it; taking it clears it.
+    double TakeGain() { return std::exchange(gain_, 0.0); }
+    void ClearGain() { gain_ = 0.0; }
+    // The dog already sat at its facility once (or came back seated): it sits down at once.
+    bool IsStartInPoint() const { return isStartInPoint_; }
+    void MarkSeated() { isStartInPoint_ = true; }
 
     DogState State = DogState::None;
-    bool IsStartInPoint = false;
     float PathDis = 0.0f;
     float PathTargetDis = 0.0f;
     float ToPointProgress = 0.0f;
     float Progress = 0.0f;
     float MaxProgress = 0.0f;
-    double Gain = 0.0;
 
     int Index() const { return index_; }
 
@@ -57,6 +61,8 @@ class DogItemInfo {
     DogState ReadStoredState() const;
 
     FloorInfo* floorInfo_ = nullptr;
+    bool isStartInPoint_ = false;
+    double gain_ = 0.0;
     // Built once when the dog joins its floor: its state is stored on every step of its walk in.
     std::string saveKey_;
     int index_;

@@ -188,7 +188,23 @@ bool FactoryMgr::IsShowNextWorld() const {
 }
 
 bool FactoryMgr::IsShowPreWorld() const {
-    return GetNextFactoryID(false) > 0 || InPortal;
+    return GetNextFactoryID(false) > 0 || inPortal_;
+}
+
+bool FactoryMgr::EnterPortal() {
+    if (inPortal_) {
+        return false;
+    }
+    inPortal_ = true;
+    return true;
+}
+
+bool FactoryMgr::LeavePortal() {
+    if (!inPortal_) {
+        return false;
+    }
+    inPortal_ = false;
+    return true;
 }
 
 bool FactoryMgr::SwitchFactory(bool isNext) {

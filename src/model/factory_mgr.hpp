@@ -78,7 +78,12 @@ class FactoryMgr : public Singleton<FactoryMgr> {
     void RefreshTotalPerSecondIncome();
     void TotalCollect();
 
-    bool InPortal = false;
+    // The player stands before the portal to the next world instead of a factory of this one.
+    bool InPortal() const { return inPortal_; }
+    // Each returns false, changing nothing, when the player already stands where it leads.
+    bool EnterPortal();
+    bool LeavePortal();
+
     float BoostMul = 3.0f;
     bool BoostOpen = false;
     bool AutoCollect = false;
@@ -102,6 +107,7 @@ class FactoryMgr : public Singleton<FactoryMgr> {
     void OnTrySetTotalSecondIncome();
     void OnAchievementProfitChange();
 
+    bool inPortal_ = false;
     int curFactoryId_ = SaveKeys::CURRENT_FACTORY_ID_DEFAULT;
     int curWorldId_ = SaveKeys::CUR_WORLD_ID_DEFAULT;
     const RefWorld* refWorld_ = nullptr;

@@ -17,10 +17,11 @@ class MsgArgs;
 // rig to a tapped room and back, and keeps the pan inside a band that grows with the open floors.
 //
 // The building is seen straight from the front, so a drag moves the rig along x and y as the
-// finger goes (no 45-degree turn of the drag), and the band is upright: depth in the design's
-// terms is height here, from 5 below the default height up to `highest`, and x stays within
-// X_MAX_LIMIT of the default. While the player asks for less motion, the rig and the zoom jump
-// to where they are heading instead of easing there.
+// finger goes (no 45-degree turn of the drag), and the band is upright: the Z_ limits bound the
+// height here, from 5 below the default height up to `highest` (the floors grow upwards, so the
+// band follows them up, not into the picture), and x stays within X_MAX_LIMIT of the default.
+// While the player asks for less motion, the rig and the zoom jump to where they are heading
+// instead of easing there.
 class CameraViewMgr : public Singleton<CameraViewMgr> {
   public:
     static constexpr float Z_MIN_LIMIT = -5.0f;

@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::string_view SPEED_PARAM = "Speed_f";
 constexpr std::string_view SEATED_SUFFIX = "_true";
-// A pool dog swims with this pose; the design's walkers use "Run".
+// A pool dog between two spots of the water swims with this pose, where a walking dog runs.
 constexpr std::string_view SWIM_ANIM = "Swim";
 
 }  // namespace
@@ -68,7 +68,7 @@ void DogItemView::SetData(DogItemInfo* info, DogPoint* point, PathComponent* pat
     if (itemInfo == nullptr) {
         return;
     }
-    itemInfo->Gain = 0.0;
+    itemInfo->ClearGain();
     isInPoint = false;
     if (anim != nullptr) {
         anim->SetEnabled(true);
@@ -115,9 +115,8 @@ void DogItemView::m_Update() {
                 RefreshCutDown(itemInfo->Progress, itemInfo->MaxProgress);
                 SetCutDownPos(area != nullptr ? area->DogUIPos : AreaBase::DEFAULT_DOG_UI_POS);
                 SetAnimActive(true);
-                if (itemInfo->Gain != 0.0) {
-                    ShowEarn(itemInfo->Gain);
-                    itemInfo->Gain = 0.0;
+                if (const double gain = itemInfo->TakeGain(); gain != 0.0) {
+                    ShowEarn(gain);
                     CanSendMoney = true;
                 }
             } else {
@@ -150,11 +149,11 @@ void DogItemView::InToPoint() {
         // Assigned into a buffer that keeps its capacity: re-seating allocates nothing.
         static thread_local std::string name;
         name.assign(area->GetSetAnimName(facilityView->ItemGO->Name()));
-        if (itemInfo->IsStartInPoint) {
+        if (itemInfo->IsStartInPoint()) {
             name.append(SEATED_SUFFIX);
         }
         SetAnim(name);
-        itemInfo->IsStartInPoint = true;
+        itemInfo->MarkSeated();
     }
     if (anim != nullptr) {
         anim->SetFloat(SPEED_PARAM, 1.0f);

@@ -31,7 +31,8 @@ class DogItemView {
   public:
     static constexpr int SKIN_COUNT = 9;
     static constexpr float BOOST_ANIM_SPEED = 3.0f;
-    // The design's heights above a dog are for a taller dog; ours stands this much as high.
+    // A room's DogUIPos places the countdown bar and the earnings above a dog 1/0.6 as tall as
+    // ours; scaled by this, they float just over our dogs' heads instead of high above them.
     static constexpr float UI_HEIGHT_SCALE = 0.6f;
 
     explicit DogItemView(GameObject* itemGO);

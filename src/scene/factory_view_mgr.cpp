@@ -76,7 +76,7 @@ void FactoryViewMgr::NextFactor(bool isNext) {
         return;
     }
     FactoryMgr& factories = FactoryMgr::Instance();
-    if (factories.InPortal) {
+    if (factories.InPortal()) {
         LeavePortal();
         return;
     }
@@ -105,7 +105,7 @@ void FactoryViewMgr::NextFactor(bool isNext) {
 
 void FactoryViewMgr::ShowPortal() {
     FactoryMgr& factories = FactoryMgr::Instance();
-    factories.InPortal = true;
+    factories.EnterPortal();
     CameraViewMgr::Instance().ShowCamera(false);
     SetPortal(fmt::format("Portal_{}", factories.GetPortalID()));
     Send::SendMsg(SendType::FactoryChange);
@@ -113,11 +113,9 @@ void FactoryViewMgr::ShowPortal() {
 }
 
 void FactoryViewMgr::LeavePortal() {
-    FactoryMgr& factories = FactoryMgr::Instance();
-    if (!factories.InPortal) {
+    if (!FactoryMgr::Instance().LeavePortal()) {
         return;
     }
-    factories.InPortal = false;
     SetPortal({});
     CameraViewMgr::Instance().ShowCamera(true);
     Send::SendMsg(SendType::FactoryChange);

@@ -117,7 +117,7 @@ TEST_F(FactoryInfoTest, DogsComeBackInPlaceAndProduceAfterTheirDelay) {
     Restart();
     DogItemInfo& dog = *Floor(1).GetDogInfo(0);
     EXPECT_EQ(dog.State, DogState::None);
-    EXPECT_TRUE(dog.IsStartInPoint);
+    EXPECT_TRUE(dog.IsStartInPoint());
     Play(3.1);
     EXPECT_EQ(dog.State, DogState::InPoint);
 }

@@ -2,13 +2,13 @@
 
 #include "progression/achievement_data.hpp"
 #include "progression/achievement_info.hpp"
-#include "progression_a_fixture.hpp"
+#include "growth_fixture.hpp"
 #include "support/expected_errors.hpp"
 
 namespace pawtel {
 namespace {
 
-class AchievementMgrTest : public ProgressionATest {
+class AchievementMgrTest : public GrowthTest {
   protected:
     AchievementData& Data(int index) { return *AchievementMgr::Instance().GetData(index); }
     AchievementMgr& Achievements() { return AchievementMgr::Instance(); }

@@ -1,7 +1,7 @@
 #include "progression/ceo_mgr.hpp"
 
 #include "progression/ceo_info.hpp"
-#include "progression_a_fixture.hpp"
+#include "growth_fixture.hpp"
 
 namespace pawtel {
 namespace {
@@ -17,7 +17,7 @@ class FixedRandom : public Random {
     uint64_t bits_ = 0;
 };
 
-class CEOMgrTest : public ProgressionATest {
+class CEOMgrTest : public GrowthTest {
   protected:
     CEOInfo& Info(int index) { return *CEOMgr::Instance().GetInfo(index); }
     CEOMgr& Ceos() { return CEOMgr::Instance(); }

@@ -4,13 +4,13 @@
 
 #include "progression/mission_data.hpp"
 #include "progression/mission_info.hpp"
-#include "progression_b_fixture.hpp"
+#include "reward_fixture.hpp"
 #include "support/expected_errors.hpp"
 
 namespace pawtel {
 namespace {
 
-class MissionMgrTest : public ProgressionTest {
+class MissionMgrTest : public RewardTest {
   protected:
     MissionMgr& Mgr() { return MissionMgr::Instance(); }
     MissionInfo& Slot(int slot) { return *Mgr().GetSlot(slot); }

@@ -1,6 +1,6 @@
 #include "progression/rate_mgr.hpp"
 
-#include "progression_a_fixture.hpp"
+#include "growth_fixture.hpp"
 
 namespace pawtel {
 namespace {
@@ -13,16 +13,16 @@ class CountingPrompt : public RatingPrompt {
     std::vector<RateAnswer> answers;
 };
 
-class RateMgrTest : public ProgressionATest {
+class RateMgrTest : public GrowthTest {
   protected:
     void SetUp() override {
-        ProgressionATest::SetUp();
+        GrowthTest::SetUp();
         Services::SetRatingPrompt(&prompt_);
         RateMgr::Instance().Init();
     }
     void TearDown() override {
         Services::SetRatingPrompt(nullptr);
-        ProgressionATest::TearDown();
+        GrowthTest::TearDown();
     }
     void RaiseFirstFloorTo(int level) {
         Wallet().SetGold(1e30);

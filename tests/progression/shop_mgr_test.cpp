@@ -4,13 +4,13 @@
 #include "model/tool_mgr.hpp"
 #include "progression/boost_timer.hpp"
 #include "progression/shop_item_info.hpp"
-#include "progression_b_fixture.hpp"
+#include "reward_fixture.hpp"
 #include "support/expected_errors.hpp"
 
 namespace pawtel {
 namespace {
 
-class ShopMgrTest : public ProgressionTest {
+class ShopMgrTest : public RewardTest {
   protected:
     ShopItemInfo& Item(int id) { return *ShopMgr::Instance().GetItem(id); }
 };

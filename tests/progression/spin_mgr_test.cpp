@@ -4,13 +4,13 @@
 #include "progression/boost_info.hpp"
 #include "progression/boost_timer.hpp"
 #include "progression/spin_info.hpp"
-#include "progression_b_fixture.hpp"
+#include "reward_fixture.hpp"
 #include "support/expected_errors.hpp"
 
 namespace pawtel {
 namespace {
 
-class SpinMgrTest : public ProgressionTest {
+class SpinMgrTest : public RewardTest {
   protected:
     SpinMgr& Spin() { return SpinMgr::Instance(); }
     // A spin whose draw reads these bits: r = 1 + bits mod the total weight.

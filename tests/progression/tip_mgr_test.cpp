@@ -1,16 +1,16 @@
 #include "progression/tip_mgr.hpp"
 
 #include "core/util.hpp"
-#include "progression_b_fixture.hpp"
+#include "reward_fixture.hpp"
 #include "support/expected_errors.hpp"
 
 namespace pawtel {
 namespace {
 
-class TipMgrTest : public ProgressionTest {
+class TipMgrTest : public RewardTest {
   protected:
     void SetUp() override {
-        ProgressionTest::SetUp();
+        RewardTest::SetUp();
         StartAll();
         shows_.Listen(SendType::ShowTip);
     }

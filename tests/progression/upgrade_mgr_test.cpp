@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "progression/upgrade_info.hpp"
-#include "progression_a_fixture.hpp"
+#include "growth_fixture.hpp"
 
 namespace pawtel {
 namespace {
 
-class UpgradeMgrTest : public ProgressionATest {
+class UpgradeMgrTest : public GrowthTest {
   protected:
     UpgradeInfo& Info(int index) { return *UpgradeMgr::Instance().GetInfo(index); }
     static std::vector<int> Ids(const std::vector<UpgradeInfo*>& list) {

@@ -46,7 +46,7 @@ FloorInfo* StarterGuide::FirstRoom() {
 StarterGuide::Pointer StarterGuide::Current() const {
     const FactoryMgr& factories = FactoryMgr::Instance();
     const FactoryInfo* factory = factories.GetCurrentFactory();
-    if (factories.InPortal || factory == nullptr) {
+    if (factories.InPortal() || factory == nullptr) {
         return Pointer::None;
     }
     if (!collectDone_ && factory->Coin() > 0.0) {

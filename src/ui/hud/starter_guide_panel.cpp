@@ -149,7 +149,7 @@ void StarterGuidePanel::RefreshGoal(bool pointerShown) {
         return;
     }
     goalDirty_ = false;
-    const NextGoal found = pointerShown || FactoryMgr::Instance().InPortal ? NextGoal{} : NextGoal::Find();
+    const NextGoal found = pointerShown || FactoryMgr::Instance().InPortal() ? NextGoal{} : NextGoal::Find();
     if (found == shownGoal_ && IsShown(goal) == !found.IsNone()) {
         return;
     }

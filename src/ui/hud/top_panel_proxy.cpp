@@ -87,7 +87,7 @@ void TopPanelProxy::RefreshNewFloorTip() {
         return;
     }
     const FactoryMgr& factories = FactoryMgr::Instance();
-    SetShown(btnNewFloor, factories.IsLastFloorCanUnlock() && closestQuery_() && !factories.InPortal);
+    SetShown(btnNewFloor, factories.IsLastFloorCanUnlock() && closestQuery_() && !factories.InPortal());
 }
 
 int64_t TopPanelProxy::SoonestBoostEnd() {

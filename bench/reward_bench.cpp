@@ -16,7 +16,7 @@ namespace {
 // The per-frame work of the missions, shop, spin wheel and tips in the booted game, with a
 // factory earning: the tip timers and the wheel. (Missions and shop do nothing per frame.)
 // The first hour is played before timing, so the tip column has filled and the groups wait.
-void BM_ProgressionBFrame(benchmark::State& state) {
+void BM_RewardFrame(benchmark::State& state) {
     HeadlessGame game;
     CurrencyMgr::Instance().SetGold(1e9);
     FactoryMgr::Instance().GetCurrentFactory()->GetFloorInfoFromID(1)->TryUnlock(false, false);
@@ -37,7 +37,7 @@ void BM_ProgressionBFrame(benchmark::State& state) {
                                      static_cast<double>(state.iterations());
     state.counters["tipsOnShow"] = static_cast<double>(TipMgr::Instance().ShownTips().size());
 }
-BENCHMARK(BM_ProgressionBFrame);
+BENCHMARK(BM_RewardFrame);
 
 }  // namespace
 }  // namespace pawtel

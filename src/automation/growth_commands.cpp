@@ -1,4 +1,4 @@
-#include "automation/progression_a_commands.hpp"
+#include "automation/growth_commands.hpp"
 
 #include <string>
 
@@ -8,18 +8,13 @@
 #include "automation/script_number.hpp"
 #include "automation/state_dump.hpp"
 #include "core/send.hpp"
-#include "engine/services/services.hpp"
-#include "engine/ui/text.hpp"
 #include "progression/achievement_data.hpp"
 #include "progression/achievement_mgr.hpp"
 #include "progression/ceo_info.hpp"
 #include "progression/ceo_mgr.hpp"
-#include "progression/rate_mgr.hpp"
-#include "progression/settings_mgr.hpp"
 #include "progression/upgrade_info.hpp"
 #include "progression/upgrade_mgr.hpp"
 #include "refdata/ref_upgrade.hpp"
-#include "ui/hud/setting_window.hpp"
 
 namespace pawtel {
 namespace {
@@ -147,28 +142,6 @@ CommandResult CheatSteps(ScriptContext&, const CommandArgs& args) {
     return CommandResult::Ok();
 }
 
-CommandResult Settings(ScriptContext&, const CommandArgs& args) {
-    if (args.size() != 2 || (args[0] != "music" && args[0] != "vibration") ||
-        (args[1] != "on" && args[1] != "off")) {
-        return CommandResult::Error("usage: settings music|vibration on|off");
-    }
-    SettingsMgr& settings = SettingsMgr::Instance();
-    const bool on = args[1] == "on";
-    args[0] == "music" ? settings.SetOpenMusic(on) : settings.SetOpenVirate(on);
-    return CommandResult::Ok();
-}
-
-CommandResult Rate(ScriptContext&, const CommandArgs& args) {
-    if (args.size() != 1 || (args[0] != "yes" && args[0] != "later" && args[0] != "no")) {
-        return CommandResult::Error("usage: rate yes|later|no");
-    }
-    const RateAnswer answer = args[0] == "yes"     ? RateAnswer::RateNow
-                              : args[0] == "later" ? RateAnswer::Later
-                                                   : RateAnswer::Never;
-    return RateMgr::Instance().Answer(answer) ? CommandResult::Ok()
-                                              : CommandResult::Refused("the rating prompt is not showing");
-}
-
 Json UpgradesJson() {
     Json upgrades = Json::array();
     const UpgradeMgr& manager = UpgradeMgr::Instance();
@@ -215,40 +188,18 @@ Json AchievementsJson() {
 
 }  // namespace
 
-void RegisterProgressionACommands(CommandRegistry& commands) {
+void RegisterGrowthCommands(CommandRegistry& commands) {
     commands.Add("buy-upgrade", "buy-upgrade ID [ad]", BuyUpgrade);
     commands.Add("hire", "hire", Hire);
     commands.Add("ceo-level", "ceo-level ID", CeoLevel);
     commands.Add("claim-achievement", "claim-achievement ID", ClaimAchievement);
     commands.Add("cheat-steps", "cheat-steps N", CheatSteps);
-    commands.Add("settings", "settings music|vibration on|off", Settings);
-    commands.Add("rate", "rate yes|later|no", Rate);
 }
 
-void RegisterProgressionAStateFields(StateDump& state) {
+void RegisterGrowthStateFields(StateDump& state) {
     state.Add("upgrades", [](GameLoop&) { return UpgradesJson(); });
     state.Add("ceos", [](GameLoop&) { return CeosJson(); });
     state.Add("achievements", [](GameLoop&) { return AchievementsJson(); });
-    state.Add("settings", [](GameLoop&) {
-        const SettingsMgr& settings = SettingsMgr::Instance();
-        return Json{{"music", settings.OpenMusic()},
-                    {"vibration", settings.OpenVirate()},
-                    {"sound", SettingWindow::SoundOn()},
-                    {"fullScreen", SettingWindow::FullScreenOn()},
-                    {"reducedMotion", settings.ReducedMotion()},
-                    {"textSize", SettingsMgr::TextSizeName(settings.SecondaryTextSize())},
-                    {"secondaryTextScale", Text::SecondaryScale()}};
-    });
-    // What the player hears: the sound and music switches as the audio obeys them, and its track.
-    state.Add("audio", [](GameLoop&) {
-        const Audio& audio = Services::GetAudio();
-        return Json{{"sound", audio.SoundOn()}, {"music", audio.MusicOn()}, {"track", audio.Music()}};
-    });
-    state.Add("rating", [](GameLoop&) {
-        const RateMgr& rate = RateMgr::Instance();
-        return Json{{"asking", rate.IsAsking()},
-                    {"answer", std::string(RateAnswerName(rate.StoredAnswer()))}};
-    });
 }
 
 }  // namespace pawtel

@@ -18,9 +18,9 @@ namespace {
 
 // The whole game booted, with two CEOs hired and a store commit behind, so that every key the
 // loop writes already exists.
-class ProgressionAGame : public HeadlessGame {
+class GrowthGame : public HeadlessGame {
   public:
-    ProgressionAGame() {
+    GrowthGame() {
         CurrencyMgr::Instance().SetDiamond(100);
         CEOMgr::Instance().RandomHire(false);
         CEOMgr::Instance().RandomHire(false);
@@ -40,8 +40,8 @@ void ReportAllocations(benchmark::State& state, int64_t allocations) {
 // they take part in: a floor view reports a new facility step (the achievements count it and
 // mark it for the store's next commit) and a floor refreshes its profit, reading every bonus
 // total it multiplies by.
-void BM_ProgressionAFrame(benchmark::State& state) {
-    ProgressionAGame game;
+void BM_GrowthFrame(benchmark::State& state) {
+    GrowthGame game;
     const int world = FactoryMgr::Instance().CurWorldID();
     const AchievementInfo& achievements = *AchievementMgr::Instance().GetInfo(world);
     // Counters that stand at their condition take no more steps: start them over now and then, so
@@ -74,11 +74,11 @@ void BM_ProgressionAFrame(benchmark::State& state) {
     }
     ReportAllocations(state, HeapAllocationCount() - allocationsBefore);
 }
-BENCHMARK(BM_ProgressionAFrame);
+BENCHMARK(BM_GrowthFrame);
 
 // A CEO level bought: the sums are recomputed and every factory refreshes its floors.
-void BM_ProgressionACEOLevelRefresh(benchmark::State& state) {
-    ProgressionAGame game;
+void BM_GrowthCEOLevelRefresh(benchmark::State& state) {
+    GrowthGame game;
     CEOInfo& ceo = *CEOMgr::Instance().infoList().front();
     for (auto _ : state) {
         Send::SendMsg(SendType::CEOUpgrade);
@@ -86,7 +86,7 @@ void BM_ProgressionACEOLevelRefresh(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(ceo.Lv());
 }
-BENCHMARK(BM_ProgressionACEOLevelRefresh);
+BENCHMARK(BM_GrowthCEOLevelRefresh);
 
 }  // namespace
 }  // namespace pawtel

@@ -30,11 +30,11 @@ Json Saved(Json state) {
     return state;
 }
 
-TEST(ProgressionBScriptTest, HalfAnHourOfMissionsSpinsTipsAndShopComesBackAfterAQuit) {
-    const std::string dataDir = testing::FreshDirectory("pawtel-progression-b");
+TEST(RewardScriptTest, HalfAnHourOfMissionsSpinsTipsAndShopComesBackAfterAQuit) {
+    const std::string dataDir = testing::FreshDirectory("pawtel-rewards");
     const std::string common = "--headless --seed 9 --ads instant --data-dir " + dataDir;
     const testing::GameRun first =
-        testing::RunHeadless(common, testing::ReadTestScript("progression_b_half_hour.txt"));
+        testing::RunHeadless(common, testing::ReadTestScript("reward_half_hour.txt"));
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const ScriptOutput played = ParseScriptOutput(first.out);
     // The two cheats, the unlock, claim-mission, spin, tip, tip ok, both purchases and the collect succeed.

@@ -1,4 +1,4 @@
-#include "automation/progression_b_commands.hpp"
+#include "automation/reward_commands.hpp"
 
 #include <fmt/format.h>
 
@@ -317,7 +317,7 @@ Json ShownTipsJson() {
 
 }  // namespace
 
-void RegisterProgressionBCommands(CommandRegistry& commands, StateDump& state) {
+void RegisterRewardCommands(CommandRegistry& commands, StateDump& state) {
     commands.Add("claim-mission", "claim-mission SLOT", ClaimMission);
     commands.Add("shop", "shop ITEM_ID", Shop);
     commands.Add("spin", "spin [free]", Spin);

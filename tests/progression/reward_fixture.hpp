@@ -39,7 +39,7 @@ class ScriptedRandom : public Random {
 };
 
 // The economy world of EconomyTest plus the tables of missions, shop, spin wheel and tips.
-class ProgressionTest : public EconomyTest {
+class RewardTest : public EconomyTest {
   protected:
     void SetUp() override {
         EconomyTest::SetUp();

@@ -23,7 +23,7 @@ namespace pawtel {
 //                 and a cost cut that can pass -100 %
 //   achievements  1 condition 3 x 0.5, 2 condition 7 x 1.3, 3 only for product 5 with an extra
 //                 placeholder, 4 of world 101, 5 a condition that truncates to 0
-class ProgressionATest : public EconomyTest {
+class GrowthTest : public EconomyTest {
   protected:
     void SetUp() override {
         EconomyTest::SetUp();
