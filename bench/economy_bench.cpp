@@ -3,8 +3,8 @@
 #include <string>
 #include "alloc_counter.hpp"
 
+#include "app/launch_order.hpp"
 #include "core/co_delegator.hpp"
-#include "core/launch_hooks.hpp"
 #include "core/local_save.hpp"
 #include "engine/services/services.hpp"
 #include "headless_game.hpp"
@@ -56,9 +56,7 @@ void ReportAllocations(benchmark::State& state, int64_t before) {
 void RunModelFrame(HeadlessGame& game) {
     Time::BeginFrame(FRAME);
     game.Clock().AdvanceSixtieth();
-    LaunchHooks::RunUpdate(UpdateStep::TimeMgr);
-    LaunchHooks::RunUpdate(UpdateStep::FactoryMgr);
-    LaunchHooks::RunUpdate(UpdateStep::BoostMgr);
+    LaunchOrder::RunFrameSteps({"TimeMgr", "FactoryMgr", "OfflineMgr", "PlayStats", "PlayTime", "BoostMgr"});
 }
 
 // Seventy seconds first: every dog has walked in and stored its state, and every once-a-minute

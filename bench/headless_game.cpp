@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/game_assembly.hpp"
-#include "core/launch_hooks.hpp"
+#include "app/launch_order.hpp"
 #include "core/local_save.hpp"
 #include "core/save_keys.hpp"
 #include "engine/services/services.hpp"
@@ -16,17 +16,11 @@ namespace pawtel {
 
 namespace {
 
-// The start-up steps of the models, in start-up order.
-constexpr InitStep MODEL_STEPS[] = {InitStep::CurrencyMgr, InitStep::MissionMgr,     InitStep::CEOMgr,
-                                    InitStep::UpgradeMgr,  InitStep::AchievementMgr, InitStep::BoostMgr,
-                                    InitStep::ShopMgr,     InitStep::SpinMgr,        InitStep::OfflineMgr,
-                                    InitStep::FactoryMgr,  InitStep::TimeMgr};
-
+// The models' rows of the start-up list.
 void BootModels() {
     RefDataMgr::Instance().LoadAllNow();
-    for (InitStep step : MODEL_STEPS) {
-        LaunchHooks::RunInit(step);
-    }
+    LaunchOrder::RunStartUpSteps({"CurrencyMgr", "MissionMgr", "CEOMgr", "UpgradeMgr", "AchievementMgr",
+                                  "BoostMgr", "ShopMgr", "SpinMgr", "OfflineMgr", "FactoryMgr", "TimeMgr"});
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.hpp"
+#include "app/launch_order.hpp"
 #include "engine/services/services.hpp"
 #include "headless_game.hpp"
 #include "model/currency_mgr.hpp"
 #include "model/factory_info.hpp"
 #include "model/factory_mgr.hpp"
 #include "model/floor_info.hpp"
-#include "progression/spin_mgr.hpp"
 #include "progression/tip_mgr.hpp"
 
 namespace pawtel {
@@ -23,8 +23,7 @@ void BM_RewardFrame(benchmark::State& state) {
 
     auto frame = [&] {
         Time::BeginFrame(1.0f / 60.0f);
-        TipMgr::Instance().Update();
-        SpinMgr::Instance().Update();
+        LaunchOrder::RunFrameSteps({"SpinMgr", "TipMgr"});
     };
     for (int i = 0; i < 3600 * 60; ++i) {
         frame();

@@ -5,9 +5,9 @@
 
 #include "alloc_counter.hpp"
 #include "app/game_assembly.hpp"
+#include "app/launch_order.hpp"
 #include "core/game_loop.hpp"
 #include "core/game_state_mgr.hpp"
-#include "core/launch_hooks.hpp"
 #include "core/local_save.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/services/log.hpp"
@@ -45,11 +45,9 @@ void BM_SceneViewFrameFullBuilding(benchmark::State& state) {
     for (auto _ : state) {
         Time::BeginFrame(FRAME);
         game.Clock().AdvanceSixtieth();
-        LaunchHooks::RunUpdate(UpdateStep::FactoryMgr);
+        LaunchOrder::RunFrameSteps({"FactoryMgr", "OfflineMgr", "PlayStats", "PlayTime"});
         const auto start = std::chrono::steady_clock::now();
-        LaunchHooks::RunUpdate(UpdateStep::ClickCtrl);
-        LaunchHooks::RunUpdate(UpdateStep::FactoryViewMgr);
-        LaunchHooks::RunUpdate(UpdateStep::CameraViewMgr);
+        LaunchOrder::RunFrameSteps({"ClickCtrl", "FactoryViewMgr", "CameraViewMgr"});
         viewSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["view us/frame"] =

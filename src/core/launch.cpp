@@ -38,28 +38,12 @@ Routine Launch::InitClient() {
 }
 
 void Launch::InitLogic() {
-    for (size_t step = 0; step < static_cast<size_t>(InitStep::COUNT); ++step) {
-        LaunchHooks::RunInit(static_cast<InitStep>(step));
-    }
+    LaunchHooks::RunStartUp();
     GameStateMgr::Instance().SwitchState(GameState::Main);
 }
 
 void Launch::Update() {
-    LaunchHooks::RunUpdate(UpdateStep::TimeMgr);
-    if (BattleMgr::Instance().state != BattleState::Game) {
-        return;
-    }
-    // The models advance before the views read them.
-    LaunchHooks::RunUpdate(UpdateStep::FactoryMgr);
-    LaunchHooks::RunUpdate(UpdateStep::BoostMgr);
-    LaunchHooks::RunUpdate(UpdateStep::TipMgr);
-    LaunchHooks::RunUpdate(UpdateStep::ClickCtrl);
-    UpdateView();
-}
-
-void Launch::UpdateView() {
-    LaunchHooks::RunUpdate(UpdateStep::FactoryViewMgr);
-    LaunchHooks::RunUpdate(UpdateStep::CameraViewMgr);
+    LaunchHooks::RunFrame(BattleMgr::Instance().state == BattleState::Game);
 }
 
 void Launch::OnApplicationFocus(bool focus) {

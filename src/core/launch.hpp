@@ -8,7 +8,7 @@
 namespace pawtel {
 
 // The start-up component: configures the process when created, boots the game on its first
-// frame and drives the frame order afterwards.
+// frame and runs the frame order afterwards.
 class Launch : public Component {
   public:
     static constexpr std::string_view TYPE_NAME = "Launch";
@@ -23,9 +23,6 @@ class Launch : public Component {
     static Routine InitClient();
     static void InitLogic();
     static void SaveData();
-
-  private:
-    static void UpdateView();
 };
 
 }  // namespace pawtel

@@ -29,7 +29,7 @@ void SpinMgr::Init() {
     }
 }
 
-void SpinMgr::Update() {
+void SpinMgr::AdvanceTurn() {
     if (turnLeft_ > 0.0f) {
         turnLeft_ = std::max(0.0f, turnLeft_ - Time::DeltaTime());
     }

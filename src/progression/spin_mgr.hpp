@@ -33,8 +33,9 @@ class SpinMgr : public SceneSingleton<SpinMgr> {
     ~SpinMgr() override;
 
     void Init();
-    // Advances the turn.
-    void Update() override;
+    // Counts the wheel's turn down by the frame's time; a step of the frame order, not of the
+    // scene, so it runs where the frame order puts it.
+    void AdvanceTurn();
 
     // The Index of a segment drawn by weight; 0 when no segment has weight.
     int GetSpinIndex() const;

@@ -24,15 +24,17 @@ namespace {
 // What the hooks saw, in order. Hooks are plain function pointers, so the trace is global.
 std::vector<std::string> trace;
 
-template <InitStep STEP>
-void RecordInit() {
-    trace.push_back(std::string(InitStepName(STEP)));
-}
-
-template <size_t... I>
-void InstallRecordingInitSteps(std::index_sequence<I...>) {
-    (LaunchHooks::SetInit(static_cast<InitStep>(I), &RecordInit<static_cast<InitStep>(I)>), ...);
-}
+// A start-up list and a frame order of rows that only record themselves.
+constexpr StartUpRow START_UP[] = {
+    {"SaveCheck", [] { trace.push_back("SaveCheck"); }},
+    {"CurrencyMgr", [] { trace.push_back("CurrencyMgr"); }},
+    {"FactoryMgr", [] { trace.push_back("FactoryMgr"); }},
+};
+constexpr FrameRow FRAME[] = {
+    {"TimeMgr", false, [] { trace.push_back("TimeMgr.Update"); }},
+    {"FactoryMgr", true, [] { trace.push_back("FactoryMgr.Update"); }},
+    {"CameraViewMgr", true, [] { trace.push_back("CameraViewMgr.Update"); }},
+};
 
 Routine SlowTables() {
     trace.push_back("tables start");
@@ -57,17 +59,10 @@ class LaunchTest : public ::testing::Test {
         Services::SetClock(&clock);
         LocalSave::Load();
         WindowRequests::SetHandler(&windows);
-        InstallRecordingInitSteps(std::make_index_sequence<static_cast<size_t>(InitStep::COUNT)>());
+        LaunchHooks::SetStartUp(START_UP);
+        LaunchHooks::SetFrame(FRAME);
         LaunchHooks::SetTableLoader(&SlowTables);
         LaunchHooks::SetPause([](bool paused) { trace.push_back(paused ? "pause" : "resume"); });
-        LaunchHooks::SetUpdate(UpdateStep::TimeMgr, [] { trace.push_back("TimeMgr.Update"); });
-        LaunchHooks::SetUpdate(UpdateStep::FactoryMgr, [] { trace.push_back("FactoryMgr.Update"); });
-        LaunchHooks::SetUpdate(UpdateStep::CameraViewMgr, [] { trace.push_back("CameraViewMgr.Update"); });
-        // Every step must be installed; the ones the trace leaves out do nothing here.
-        for (const UpdateStep step :
-             {UpdateStep::BoostMgr, UpdateStep::TipMgr, UpdateStep::ClickCtrl, UpdateStep::FactoryViewMgr}) {
-            LaunchHooks::SetUpdate(step, [] {});
-        }
     }
     void TearDown() override {
         testing::ResetGameForTest();
@@ -99,13 +94,11 @@ class LaunchTest : public ::testing::Test {
     GameLoop loop{backend, &clock, true};
 };
 
-TEST_F(LaunchTest, BootLoadsTablesThenInitialisesEveryManagerInOrderThenStartsPlay) {
+TEST_F(LaunchTest, BootLoadsTablesThenRunsTheStartUpListInOrderThenStartsPlay) {
     loop.Boot();
     RunFrames(10);
-    std::vector<std::string> expected = {"tables start", "tables end"};
-    for (size_t step = 0; step < static_cast<size_t>(InitStep::COUNT); ++step) {
-        expected.push_back(std::string(InitStepName(static_cast<InitStep>(step))));
-    }
+    std::vector<std::string> expected = {"tables start", "tables end", "SaveCheck", "CurrencyMgr",
+                                         "FactoryMgr"};
     // Play starts when the main state opens: the time away is settled first.
     expected.push_back("resume");
     std::vector<std::string> boot = TraceWithout("TimeMgr.Update");

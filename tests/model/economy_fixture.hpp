@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/launch_order.hpp"
 #include "core/co_delegator.hpp"
 #include "core/local_save.hpp"
 #include "core/msg_scope.hpp"
@@ -125,13 +126,9 @@ class EconomyTest : public ::testing::Test {
                             "3\tBoost_x10\t10\t600\tc\n");
     }
 
-    // The managers of the economy in start-up order.
+    // The managers of the economy, as the game starts them.
     void StartGame() {
-        CurrencyMgr::Instance().Init();
-        UpgradeMgr::Instance().Init();
-        BoostMgr::Instance().Init();
-        OfflineMgr::Instance().Init();
-        FactoryMgr::Instance().Init();
+        LaunchOrder::RunStartUpSteps({"CurrencyMgr", "UpgradeMgr", "BoostMgr", "OfflineMgr", "FactoryMgr"});
     }
 
     // A new game with money to spare and its first floor bought.
@@ -162,9 +159,7 @@ class EconomyTest : public ::testing::Test {
         for (int i = 0; i < frames; ++i) {
             Time::BeginFrame(1.0f / 60.0f);
             clock_.Advance(1.0 / 60.0);
-            FactoryMgr::Instance().Update();
-            OfflineMgr::Instance().Update();
-            BoostMgr::Instance().Update();
+            LaunchOrder::RunFrameSteps({"FactoryMgr", "OfflineMgr", "BoostMgr"});
             CoDelegator::Instance().TickRoutines(Time::DeltaTime(), Time::UnscaledDeltaTime());
             LocalSave::Tick();
         }

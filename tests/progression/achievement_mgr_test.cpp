@@ -1,8 +1,8 @@
 #include "progression/achievement_mgr.hpp"
 
+#include "growth_fixture.hpp"
 #include "progression/achievement_data.hpp"
 #include "progression/achievement_info.hpp"
-#include "growth_fixture.hpp"
 #include "support/expected_errors.hpp"
 
 namespace pawtel {

@@ -1,7 +1,7 @@
 #include "progression/ceo_mgr.hpp"
 
-#include "progression/ceo_info.hpp"
 #include "growth_fixture.hpp"
+#include "progression/ceo_info.hpp"
 
 namespace pawtel {
 namespace {

@@ -76,13 +76,8 @@ class GrowthTest : public EconomyTest {
     // The progression managers before the factories, in start-up order, so that the CEO sums are
     // fresh before the floors refresh on CEOUpgrade.
     void StartAll() {
-        CurrencyMgr::Instance().Init();
-        CEOMgr::Instance().Init();
-        UpgradeMgr::Instance().Init();
-        AchievementMgr::Instance().Init();
-        BoostMgr::Instance().Init();
-        OfflineMgr::Instance().Init();
-        FactoryMgr::Instance().Init();
+        LaunchOrder::RunStartUpSteps({"CurrencyMgr", "CEOMgr", "UpgradeMgr", "AchievementMgr", "BoostMgr",
+                                      "OfflineMgr", "FactoryMgr"});
     }
 
     // What the next start sees: only what the store holds.

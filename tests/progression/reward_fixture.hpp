@@ -80,17 +80,10 @@ class RewardTest : public EconomyTest {
         LoadTable<RefSpin>("spin", "spin\nIndex\tRewardType\tValue\tProbability\n" + rows);
     }
 
-    // The economy and these managers in start-up order.
+    // The economy and these managers, as the game starts them.
     void StartAll() {
-        CurrencyMgr::Instance().Init();
-        MissionMgr::Instance().InitList();
-        MissionMgr::Instance().InitMsg();
-        BoostMgr::Instance().Init();
-        ShopMgr::Instance().Init();
-        SpinMgr::Instance().Init();
-        OfflineMgr::Instance().Init();
-        FactoryMgr::Instance().Init();
-        TipMgr::Instance().Init();
+        LaunchOrder::RunStartUpSteps({"CurrencyMgr", "MissionMgr", "BoostMgr", "ShopMgr", "SpinMgr",
+                                      "OfflineMgr", "FactoryMgr", "TipMgr"});
     }
 
     // What the next start sees: only what the store committed.
@@ -107,8 +100,7 @@ class RewardTest : public EconomyTest {
         for (int i = 0; i < frames; ++i) {
             Time::BeginFrame(1.0f / 60.0f);
             clock_.Advance(1.0 / 60.0);
-            TipMgr::Instance().Update();
-            SpinMgr::Instance().Update();
+            LaunchOrder::RunFrameSteps({"TipMgr", "SpinMgr"});
         }
     }
 

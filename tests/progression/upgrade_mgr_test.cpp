@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "progression/upgrade_info.hpp"
 #include "growth_fixture.hpp"
+#include "progression/upgrade_info.hpp"
 
 namespace pawtel {
 namespace {
