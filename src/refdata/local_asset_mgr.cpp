@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <type_traits>
 
 #include "engine/services/log.hpp"
 
@@ -45,9 +46,10 @@ struct AssetFile<TextAsset> {
 template <>
 struct AssetFile<SceneTemplate> {
     static constexpr std::array<std::string_view, 1> EXTENSIONS{".json"};
-    static std::shared_ptr<const SceneTemplate> Read(const fs::path& file, std::string_view resourcePath) {
+    static std::shared_ptr<const SceneTemplate> Read(const fs::path& file, std::string_view resourcePath,
+                                                     const TemplateDefaults& defaults) {
         const std::optional<std::string> text = ReadText(file);
-        return text ? SceneTemplate::Parse(*text, resourcePath) : nullptr;
+        return text ? SceneTemplate::Parse(*text, resourcePath, defaults) : nullptr;
     }
 };
 
@@ -78,11 +80,25 @@ std::shared_ptr<const T> LocalAssetMgr::Load(const std::string& resourcePath) co
     for (const std::string_view extension : AssetFile<T>::EXTENSIONS) {
         const fs::path file = root_ / Concat(resourcePath, extension);
         std::error_code error;
-        if (fs::is_regular_file(file, error)) {
+        if (!fs::is_regular_file(file, error)) {
+            continue;
+        }
+        if constexpr (std::is_same_v<T, SceneTemplate>) {
+            return AssetFile<T>::Read(file, resourcePath, Defaults());
+        } else {
             return AssetFile<T>::Read(file, resourcePath);
         }
     }
     return nullptr;
+}
+
+const TemplateDefaults& LocalAssetMgr::Defaults() const {
+    if (defaultsRoot_ != root_) {
+        defaultsRoot_ = root_;
+        const std::optional<std::string> text = ReadText(root_ / "template_defaults.json");
+        defaults_ = text ? TemplateDefaults::Parse(*text, "template_defaults") : TemplateDefaults();
+    }
+    return defaults_;
 }
 
 void LocalAssetMgr::Load_RefData(std::string_view name,

@@ -16,7 +16,8 @@ namespace pawtel {
 
 // Loads resources by path under the resource root: "refdata/floor" is <root>/refdata/floor.txt,
 // "Prefab/Env" is <root>/Prefab/Env.json, "Atlas/<set>/<name>" an .svg, "Sound/<name>" an .ogg
-// or .wav. Every load is synchronous; a missing resource logs its line and yields nullptr.
+// or .wav; templates are read with the root's "template_defaults". Every load is synchronous; a missing
+// resource logs its line and yields nullptr.
 class LocalAssetMgr : public Singleton<LocalAssetMgr> {
   public:
     static constexpr std::string_view basic_ui = "ui/";
@@ -41,6 +42,12 @@ class LocalAssetMgr : public Singleton<LocalAssetMgr> {
   private:
     template <class T>
     std::shared_ptr<const T> Load(const std::string& resourcePath) const;
+    // The root's template_defaults.json, read once per root. A root without one reads templates as
+    // written, which builds the same objects, since the table restates the components' own defaults.
+    const TemplateDefaults& Defaults() const;
+
+    mutable std::filesystem::path defaultsRoot_;
+    mutable TemplateDefaults defaults_;
 
     static inline std::filesystem::path root_ = "data";
 };

@@ -32,21 +32,40 @@ const nlohmann::json& ReadArray(const nlohmann::json& node, const char* key) {
     return values;
 }
 
-SceneTemplate::Node ReadNode(const nlohmann::json& json) {
+// A node's own fields, with the defaults filled in for those it leaves out.
+nlohmann::json OwnFields(const nlohmann::json& json, const TemplateDefaults& defaults) {
+    nlohmann::json own = nlohmann::json::object();
+    for (const char* key : {"active", "position", "rotation", "scale"}) {
+        if (const auto found = json.find(key); found != json.end()) {
+            own[key] = *found;
+        }
+    }
+    defaults.Fill(TemplateDefaults::NODE, own);
+    return own;
+}
+
+SceneTemplate::ComponentEntry ReadComponent(const nlohmann::json& json, const TemplateDefaults& defaults) {
+    SceneTemplate::ComponentEntry entry{json.at("type").get<std::string>(), json, nullptr};
+    defaults.Fill(entry.type, entry.fields);
+    return entry;
+}
+
+SceneTemplate::Node ReadNode(const nlohmann::json& json, const TemplateDefaults& defaults) {
     if (!json.is_object()) {
         throw std::invalid_argument("a node must be an object");
     }
     SceneTemplate::Node node;
     node.name = json.at("name").get<std::string>();
-    node.active = json.value("active", true);
-    node.position = ReadVector(json, "position", node.position);
-    node.rotation = ReadVector(json, "rotation", node.rotation);
-    node.scale = ReadVector(json, "scale", node.scale);
+    const nlohmann::json own = OwnFields(json, defaults);
+    node.active = own.value("active", true);
+    node.position = ReadVector(own, "position", node.position);
+    node.rotation = ReadVector(own, "rotation", node.rotation);
+    node.scale = ReadVector(own, "scale", node.scale);
     for (const nlohmann::json& component : ReadArray(json, "components")) {
-        node.components.push_back({component.at("type").get<std::string>(), component, nullptr});
+        node.components.push_back(ReadComponent(component, defaults));
     }
     for (const nlohmann::json& child : ReadArray(json, "children")) {
-        node.children.push_back(ReadNode(child));
+        node.children.push_back(ReadNode(child, defaults));
     }
     return node;
 }
@@ -54,9 +73,10 @@ SceneTemplate::Node ReadNode(const nlohmann::json& json) {
 }  // namespace
 
 std::shared_ptr<const SceneTemplate> SceneTemplate::Parse(std::string_view text,
-                                                          std::string_view templateName) {
+                                                          std::string_view templateName,
+                                                          const TemplateDefaults& defaults) {
     try {
-        Node root = ReadNode(nlohmann::json::parse(text));
+        Node root = ReadNode(nlohmann::json::parse(text), defaults);
         return std::shared_ptr<const SceneTemplate>(
             new SceneTemplate(std::string(templateName), std::move(root)));
     } catch (const std::exception& error) {

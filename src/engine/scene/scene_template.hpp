@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/template_defaults.hpp"
 
 namespace pawtel {
 
 // A node tree read from a JSON template:
 //   {"name": "Env", "active": true, "position": [x, y, z], "rotation": [x, y, z] (euler degrees),
 //    "scale": [x, y, z], "components": [{"type": "Name", ...fields}], "children": [...]}
-// Only "name" is required. Instantiate builds scene objects and their components.
+// Only "name" is required; what else is left out comes from the defaults given to Parse (a node's
+// own fields fall back to the values below even without them). Instantiate builds scene objects
+// and their components.
 class SceneTemplate {
   public:
     struct ComponentEntry {
@@ -34,8 +37,12 @@ class SceneTemplate {
         std::vector<Node> children;
     };
 
-    // nullptr, after logging an error, when the text is not a well-formed template.
-    static std::shared_ptr<const SceneTemplate> Parse(std::string_view text, std::string_view templateName);
+    // nullptr, after logging an error, when the text is not a well-formed template. Each component's
+    // fields hold its defaults too, so two texts that differ only in written-out defaults read as
+    // the same tree.
+    static std::shared_ptr<const SceneTemplate> Parse(
+        std::string_view text, std::string_view templateName,
+        const TemplateDefaults& defaults = TemplateDefaults::None());
 
     // Builds the tree under parent (a scene root when nullptr) and returns its root. Unknown
     // component types are logged and skipped.
