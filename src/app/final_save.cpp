@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -35,7 +34,7 @@ bool SaveWithRetries() {
 std::optional<fs::path> WriteEmergencyExport(const fs::path& dataDir, std::string_view gameVersion) {
     std::error_code ignored;
     fs::remove(dataDir / FinalSave::RESERVE_FILE_NAME, ignored);
-    const auto now = static_cast<int64_t>(std::floor(Services::GetClock().NowUtcSeconds()));
+    const auto now = Services::GetClock().NowWholeSeconds();
     const fs::path file = dataDir / SaveFile::EmergencyFileName(now);
     std::string error;
     const std::optional<std::string> text = SaveFile::Write(LocalSave::Entries(), gameVersion, now, error);

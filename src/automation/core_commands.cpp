@@ -17,6 +17,11 @@
 #include "engine/scene/scene.hpp"
 #include "engine/services/services.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's own count (its header comes with clang alone, the function with both).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace pawtel {
 namespace {
 
@@ -126,14 +131,24 @@ size_t CountObjects(const std::vector<std::unique_ptr<GameObject>>& objects) {
     return count;
 }
 
+// Heap bytes the game holds. The sanitizers' allocator keeps its own books (malloc's counters read
+// zero under it), so a sanitized build asks that allocator instead.
+size_t HeapBytesInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
 // What a long run holds: heap bytes in use, scene objects and tween slots, so that a soak can
 // tell a pool's high-water mark from a container that only grows.
 CommandResult Memory(ScriptContext& context, const CommandArgs& args) {
     if (!args.empty()) {
         return CommandResult::Error("usage: memory");
     }
-    const struct mallinfo2 heap = mallinfo2();
-    const nlohmann::ordered_json line = {{"heapBytes", heap.uordblks + heap.hblkhd},
+    const nlohmann::ordered_json line = {{"heapBytes", HeapBytesInUse()},
                                          {"sceneObjects", CountObjects(Scene::Current().Roots())},
                                          {"tweenSlots", TweenMgr::Instance().SlotCount()},
                                          {"tweensActive", TweenMgr::Instance().ActiveCount()}};

@@ -68,10 +68,6 @@ CommandResult Shop(ScriptContext&, const CommandArgs& args) {
     return CommandResult::Refused(purchase.tip.empty() ? "the offer cannot be bought" : purchase.tip);
 }
 
-int64_t NowSeconds() {
-    return static_cast<int64_t>(std::floor(Services::GetClock().NowUtcSeconds()));
-}
-
 // What the wheel's spin button does: `spin` pays with an advertisement, `spin free` takes the
 // free spin the wheel gives every few hours.
 CommandResult Spin(ScriptContext&, const CommandArgs& args) {
@@ -87,8 +83,8 @@ CommandResult Spin(ScriptContext&, const CommandArgs& args) {
                                                        : "an advertisement is playing");
     }
     if (!args.empty()) {
-        const int64_t wait = spin.FreeSpinIn(NowSeconds());
-        return spin.TakeFreeSpin(NowSeconds())
+        const int64_t wait = spin.FreeSpinIn(Services::GetClock().NowWholeSeconds());
+        return spin.TakeFreeSpin(Services::GetClock().NowWholeSeconds())
                    ? CommandResult::Ok()
                    : CommandResult::Refused(fmt::format("the next free spin comes in {} s", wait));
     }
@@ -231,7 +227,7 @@ Json SpinJson() {
     const SpinMgr& spin = SpinMgr::Instance();
     return Json{{"ready", spin.CanSpin()},
                 {"secondsLeft", std::round(spin.TurnSecondsLeft() * 100.0) / 100.0},
-                {"freeIn", spin.FreeSpinIn(NowSeconds())}};
+                {"freeIn", spin.FreeSpinIn(Services::GetClock().NowWholeSeconds())}};
 }
 
 Json TipJson(const TipInfo& tip) {

@@ -4,7 +4,6 @@
 #include <sqlite3.h>
 #include <sys/statvfs.h>
 
-#include <cmath>
 #include <cstdint>
 #include <system_error>
 
@@ -66,7 +65,7 @@ bool AnyExists(const fs::path& base) {
 // prefs.sqlite.corrupt-<unix time>, with ".2", ".3" … when an older one from the same second
 // is still there: a moved-aside file is the only copy of the player's save and is never replaced.
 fs::path FreeAsideName(const fs::path& file) {
-    const auto stamp = static_cast<int64_t>(std::floor(Services::GetClock().NowUtcSeconds()));
+    const auto stamp = Services::GetClock().NowWholeSeconds();
     const std::string base = fmt::format("{}.corrupt-{}", file.string(), stamp);
     fs::path candidate = base;
     for (int copy = 2; AnyExists(candidate); ++copy) {
@@ -246,7 +245,7 @@ SqliteStore::Attempt SqliteStore::Shape(std::string& reason) {
     if (version == StoreSchema::CURRENT) {
         return Attempt::Opened;
     }
-    const auto now = static_cast<int64_t>(std::floor(Services::GetClock().NowUtcSeconds()));
+    const auto now = Services::GetClock().NowWholeSeconds();
     std::string error;
     const std::optional<fs::path> backup = StoreBackup::Create(dataDir_, now, error);
     if (!backup) {

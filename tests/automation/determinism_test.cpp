@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/file_bytes.hpp"
 #include "support/game_process.hpp"
 
 namespace pawtel {
@@ -27,12 +28,7 @@ std::string TenMinuteScript() {
     return script.str();
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using testing::ReadBytes;
 
 // Every stored key with its kind and value, in key order.
 std::string StoreRows(const fs::path& dataDir) {
@@ -71,7 +67,7 @@ Played Play(const std::string& name, const std::string& extra) {
         testing::RunHeadless("--data-dir " + data.string() + " --ads instant " + extra, "wait 2\nstate\n");
     played.run.out += restart.out;
     played.store = StoreRows(data);
-    played.analytics = ReadFile(data / "analytics.jsonl");
+    played.analytics = ReadBytes(data / "analytics.jsonl");
     return played;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.hpp"
 #include "support/game_process.hpp"
 #include "support/script_output.hpp"
 
@@ -143,8 +144,7 @@ TEST(HudScript, EveryHudButtonOpensItsWindowOrLogsThatItIsMissing) {
             EXPECT_EQ(printed.states[1]["windows"], base) << c.window << " closes with Escape";
         } else {
             EXPECT_EQ(printed.states[0]["windows"], base) << c.button;
-            std::ifstream log(dir + "/pawtel.log");
-            const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+            const std::string text = testing::ReadBytes(dir + "/pawtel.log");
             EXPECT_NE(text.find("无法获得窗口" + c.window + "资源！"), std::string::npos) << c.window;
         }
     }

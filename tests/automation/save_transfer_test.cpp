@@ -13,6 +13,7 @@
 #include "platform/store_backup.hpp"
 #include "platform/store_file.hpp"
 #include "support/expected_errors.hpp"
+#include "support/file_bytes.hpp"
 #include "support/game_process.hpp"
 #include "support/script_output.hpp"
 
@@ -32,12 +33,7 @@ constexpr const char* NOTICE = "text MsgTipWindow/Root/imgBG/txtTitle\n";
 constexpr const char* NEXT_HOUR =
     "state\nupgrade 1 2\nwait 1200\ncollect\nupgrade 2 3\nwait 2400\ncollect\nstate\n";
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using testing::ReadBytes;
 
 std::string LastLine(const std::string& out) {
     const size_t end = out.find_last_not_of('\n');
@@ -119,7 +115,7 @@ TEST_F(SaveTransferTest, EachBadFileIsRefusedWithItsOwnMessageAndNothingChanges)
     const std::string clock = Play();
     const fs::path good = root_ / "good.json";
     ASSERT_EQ(Run(dir_, clock, "--export-save " + good.string()).exitCode, 0);
-    const std::string text = ReadFile(good);
+    const std::string text = ReadBytes(good);
     const Json document = Json::parse(text);
     auto resealed = [&](const char* key, Json value) {
         Json copy = document;
@@ -194,7 +190,7 @@ TEST_F(SaveTransferTest, ADamagedStoreComesBackFromTheNewestGoodBackup) {
     EXPECT_TRUE(notice.starts_with("Your save was damaged; restored from the backup of 2026-01-01 "))
         << notice;
     EXPECT_TRUE(notice.ends_with(" UTC")) << notice;
-    const std::string log = ReadFile(dir_ / "pawtel.log");
+    const std::string log = ReadBytes(dir_ / "pawtel.log");
     EXPECT_NE(log.find("restored the newest good backup " + backups.front().string()), std::string::npos)
         << log;
     EXPECT_NE(log.find("skipped the backup " + damaged.string()), std::string::npos);
@@ -282,7 +278,7 @@ TEST_F(SaveTransferTest, AFlippedByteInTheStoredCashComesFromTheNewestBackup) {
         ASSERT_TRUE(store.Commit(chinese));
     }
     ASSERT_FALSE(fs::exists(dir_ / (std::string(SqliteStore::FILE_NAME) + "-wal")));
-    std::string bytes = ReadFile(dir_ / SqliteStore::FILE_NAME);
+    std::string bytes = ReadBytes(dir_ / SqliteStore::FILE_NAME);
     const size_t at = bytes.find("Gold" + cash);
     ASSERT_NE(at, std::string::npos);
     ASSERT_EQ(bytes.find("Gold" + cash, at + 1), std::string::npos);

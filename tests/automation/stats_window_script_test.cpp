@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.hpp"
 #include "support/game_process.hpp"
 
 namespace pawtel {
@@ -137,8 +138,7 @@ TEST(StatsWindowScript, AFailedExportShowsWhyAndTheHudButtonOpensTheStatistics) 
     // The cause follows the translated lead-in once, without the log's own lead-in.
     EXPECT_EQ(shown.rfind("Not exported: ", 0), 0u) << shown;
     EXPECT_EQ(shown.find("not exported", 1), std::string::npos) << shown;
-    std::ifstream inTheWay(dir / "exports");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(inTheWay), {}), "in the way");
+    EXPECT_EQ(testing::ReadBytes(dir / "exports"), "in the way");
     fs::remove_all(dir);
 }
 

@@ -12,6 +12,7 @@
 #include "bot/balance_report_chart.hpp"
 #include "bot/pacing_measures.hpp"
 #include "progression/spin_mgr.hpp"
+#include "support/file_bytes.hpp"
 #include "support/game_process.hpp"
 
 namespace pawtel {
@@ -19,12 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using testing::ReadBytes;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -58,26 +54,26 @@ TEST(GreedyBot, PlaysAnHourWritesItsReportAndContinuesTheSave) {
     const fs::path root = testing::FreshDirectory("bot-hour");
     ASSERT_EQ(RunBot(root / "data", root / "first", "1"), 0);
 
-    const std::string report = ReadFile(root / "first" / "report.md");
+    const std::string report = ReadBytes(root / "first" / "report.md");
     const std::string floor2 = MilestoneTime(report, "floor 2 opens");
     ASSERT_FALSE(floor2.empty()) << report;
     EXPECT_LT(floor2, "0:03:00") << "the second floor opens within the first minutes";
     EXPECT_FALSE(MilestoneTime(report, "hotel 1 complete").empty());
     EXPECT_NE(report.find("## Advertisements watched"), std::string::npos);
 
-    const std::vector<std::string> rows = Lines(ReadFile(root / "first" / "timeline.csv"));
+    const std::vector<std::string> rows = Lines(ReadBytes(root / "first" / "timeline.csv"));
     ASSERT_EQ(rows.size(), 62u) << "a header and one row per minute, 0 to 60";
     EXPECT_EQ(rows.front(), "time,cash,diamonds,income,boost,world,factory,floors_open,away");
     EXPECT_EQ(rows.back().substr(0, 5), "3600,");
 
-    const std::string svg = ReadFile(root / "first" / "income.svg");
+    const std::string svg = ReadBytes(root / "first" / "income.svg");
     EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
     EXPECT_NE(svg.find("<polyline"), std::string::npos);
     EXPECT_NE(svg.find("hotel 1 complete"), std::string::npos);
 
     // A second run on the same save starts where the first stopped.
     ASSERT_EQ(RunBot(root / "data", root / "second", "0.5"), 0);
-    const std::string again = ReadFile(root / "second" / "report.md");
+    const std::string again = ReadBytes(root / "second" / "report.md");
     EXPECT_EQ(MilestoneTime(again, "floor 2 opens"), "before the run");
     EXPECT_EQ(MilestoneTime(again, "hotel 1 complete"), "before the run");
 }
@@ -98,25 +94,25 @@ int ActionCount(const std::string& report, const std::string& action) {
 TEST(PlayStyles, EachKindOfPlayerPlaysItsOwnWay) {
     const fs::path root = testing::FreshDirectory("bot-styles");
     ASSERT_EQ(RunBot(root / "casual", root / "rcasual", "3.1", "off", "casual"), 0);
-    const std::vector<std::string> rows = Lines(ReadFile(root / "rcasual" / "timeline.csv"));
+    const std::vector<std::string> rows = Lines(ReadBytes(root / "rcasual" / "timeline.csv"));
     int playing = 0;
     for (size_t i = 1; i < rows.size(); ++i) {
         playing += rows[i].ends_with(",0") ? 1 : 0;
     }
     EXPECT_LE(playing, 2 * 6) << "two sittings of five minutes (and their first minute rows)";
-    const std::string floor2 = MilestoneTime(ReadFile(root / "rcasual" / "report.md"), "floor 2 opens");
+    const std::string floor2 = MilestoneTime(ReadBytes(root / "rcasual" / "report.md"), "floor 2 opens");
     ASSERT_FALSE(floor2.empty());
     EXPECT_LT(floor2, "0:05:00") << "the first sitting opens the second floor";
 
     ASSERT_EQ(RunBot(root / "noads", root / "rnoads", "0.5", "off", "noads"), 0);
-    const std::string noAds = ReadFile(root / "rnoads" / "report.md");
+    const std::string noAds = ReadBytes(root / "rnoads" / "report.md");
     for (const char* action : {"spin", "finish", "prestige"}) {
         EXPECT_EQ(ActionCount(noAds, action), 0) << action;
     }
     EXPECT_EQ(noAds.find("| spin wheel |"), std::string::npos) << noAds;
 
     ASSERT_EQ(RunBot(root / "active", root / "ractive", "0.1", "off", "active"), 0);
-    EXPECT_GE(ActionCount(ReadFile(root / "ractive" / "report.md"), "collect"), 30);
+    EXPECT_GE(ActionCount(ReadBytes(root / "ractive" / "report.md"), "collect"), 30);
 }
 
 TEST(GreedyBot, SameSeedSameGame) {
@@ -124,8 +120,8 @@ TEST(GreedyBot, SameSeedSameGame) {
     // A quarter hour opens several floors with dogs on screen; longer only adds Debug minutes.
     ASSERT_EQ(RunBot(root / "a", root / "ra", "0.25"), 0);
     ASSERT_EQ(RunBot(root / "b", root / "rb", "0.25"), 0);
-    EXPECT_EQ(ReadFile(root / "ra" / "timeline.csv"), ReadFile(root / "rb" / "timeline.csv"));
-    EXPECT_EQ(ReadFile(root / "ra" / "report.md"), ReadFile(root / "rb" / "report.md"));
+    EXPECT_EQ(ReadBytes(root / "ra" / "timeline.csv"), ReadBytes(root / "rb" / "timeline.csv"));
+    EXPECT_EQ(ReadBytes(root / "ra" / "report.md"), ReadBytes(root / "rb" / "report.md"));
 }
 
 TEST(GreedyBot, HotelsOnShowPlayTheSameGame) {
@@ -134,13 +130,14 @@ TEST(GreedyBot, HotelsOnShowPlayTheSameGame) {
     // falling props: a draw the hotels take from the game's stream would show by minute 2.
     ASSERT_EQ(RunBot(root / "on", root / "ron", "0.034", "on"), 0);
     ASSERT_EQ(RunBot(root / "off", root / "roff", "0.034", "off"), 0);
-    EXPECT_EQ(ReadFile(root / "ron" / "timeline.csv"), ReadFile(root / "roff" / "timeline.csv"));
-    EXPECT_EQ(ReadFile(root / "ron" / "report.md"), ReadFile(root / "roff" / "report.md"));
+    EXPECT_EQ(ReadBytes(root / "ron" / "timeline.csv"), ReadBytes(root / "roff" / "timeline.csv"));
+    EXPECT_EQ(ReadBytes(root / "ron" / "report.md"), ReadBytes(root / "roff" / "report.md"));
 }
 
 TEST(GreedyBot, RefusesToRunWithoutAReportFolder) {
-    const std::string command =
-        std::string(PAWTEL_BINARY) + " --headless --bot greedy --hours 1 > /dev/null 2>&1";
+    const std::string command = std::string(PAWTEL_BINARY) +
+                                " --headless --bot greedy --hours 1 --data-dir " +
+                                testing::FreshDirectory("bot-no-report") + " > /dev/null 2>&1";
     EXPECT_NE(std::system(command.c_str()), 0);
 }
 
@@ -162,8 +159,8 @@ TEST(GreedyBot, ThroughTheScreenOpensTheFirstFloorsAsThroughTheModels) {
     const std::string hours = "0.06";
     ASSERT_EQ(RunBot(root / "models", root / "rmodels", hours + " --through models"), 0);
     ASSERT_EQ(RunBot(root / "screen", root / "rscreen", hours + " --through screen", "on"), 0);
-    const std::string models = ReadFile(root / "rmodels" / "report.md");
-    const std::string screen = ReadFile(root / "rscreen" / "report.md");
+    const std::string models = ReadBytes(root / "rmodels" / "report.md");
+    const std::string screen = ReadBytes(root / "rscreen" / "report.md");
     EXPECT_NE(screen.find("through the screen"), std::string::npos) << screen;
     for (const std::string milestone : {"floor 2 opens", "floor 3 opens", "floor 4 opens"}) {
         const double onModels = Seconds(MilestoneTime(models, milestone));

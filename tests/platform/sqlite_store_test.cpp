@@ -19,20 +19,16 @@
 #include "core/singleton.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
+#include "support/file_bytes.hpp"
+#include "support/temp_dir.hpp"
 
 namespace pawtel {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 std::map<std::string, StoreEntry> ByKey(const std::vector<StoreEntry>& entries) {
     std::map<std::string, StoreEntry> byKey;
@@ -45,10 +41,6 @@ std::map<std::string, StoreEntry> ByKey(const std::vector<StoreEntry>& entries) 
 class SqliteStoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "pawtel-store-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        dir_ = root_ / "share" / "pawtel";
         Services::SetClock(&clock_);
         SingletonRegistry::ResetForTest();
     }
@@ -56,7 +48,6 @@ class SqliteStoreTest : public ::testing::Test {
         SingletonRegistry::ResetForTest();
         Services::SetStore(nullptr);
         Services::SetClock(nullptr);
-        fs::remove_all(root_);
     }
 
     // A store of many keys, closed, so that the file spans many pages.
@@ -70,8 +61,9 @@ class SqliteStoreTest : public ::testing::Test {
         ASSERT_TRUE(store.Commit(entries));
     }
 
-    fs::path root_;
-    fs::path dir_;
+    const testing::TempDir temp_{"store"};
+    const fs::path root_ = temp_.Path();
+    const fs::path dir_ = root_ / "share" / "pawtel";
     ManualClock clock_{1700000000.0};
     RecordingLogSink log_;
     ScopedLogSink scoped_{&log_};

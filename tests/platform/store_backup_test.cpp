@@ -12,6 +12,7 @@
 #include "engine/services/services.hpp"
 #include "platform/sqlite_store.hpp"
 #include "platform/store_file.hpp"
+#include "support/temp_dir.hpp"
 
 namespace pawtel {
 namespace {
@@ -29,9 +30,6 @@ std::map<std::string, std::string> ByKey(const std::vector<StoreEntry>& entries)
 class StoreBackupTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "pawtel-backup-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         Services::SetClock(&clock_);
         Log::SetSink(&log_);
         ASSERT_EQ(store_.Open(dir_).status, StoreOpenStatus::Ok);
@@ -40,7 +38,6 @@ class StoreBackupTest : public ::testing::Test {
         store_.Close();
         Log::SetSink(nullptr);
         Services::SetClock(nullptr);
-        fs::remove_all(dir_);
     }
 
     fs::path Backup() {
@@ -50,7 +47,8 @@ class StoreBackupTest : public ::testing::Test {
         return file.value_or(fs::path());
     }
 
-    fs::path dir_;
+    const testing::TempDir temp_{"backup"};
+    const fs::path dir_ = temp_.Path();
     ManualClock clock_{1767225600.0};
     RecordingLogSink log_;
     SqliteStore store_;

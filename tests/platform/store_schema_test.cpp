@@ -15,16 +15,15 @@
 #include "platform/sqlite_store.hpp"
 #include "platform/store_backup.hpp"
 #include "platform/store_file.hpp"
+#include "support/file_bytes.hpp"
+#include "support/temp_dir.hpp"
 
 namespace pawtel {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::ReadBytes;
 
 int64_t Count(const fs::path& file, const std::string& sql) {
     sqlite3* db = nullptr;
@@ -46,16 +45,8 @@ int64_t Pragma(const fs::path& file, const char* name) {
 
 class StoreSchemaTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "pawtel-schema-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        Services::SetClock(&clock_);
-    }
-    void TearDown() override {
-        Services::SetClock(nullptr);
-        fs::remove_all(dir_);
-    }
+    void SetUp() override { Services::SetClock(&clock_); }
+    void TearDown() override { Services::SetClock(nullptr); }
 
     // A save as the game wrote it before saves carried a version: 4 KB pages, write-ahead log,
     // user_version 0, some keys still in the log.
@@ -88,7 +79,8 @@ class StoreSchemaTest : public ::testing::Test {
         return store.LoadAll();
     }
 
-    fs::path dir_;
+    const testing::TempDir temp_{"schema"};
+    const fs::path dir_ = temp_.Path();
     ManualClock clock_{1767225600.0};
     RecordingLogSink log_;
     ScopedLogSink scoped_{&log_};

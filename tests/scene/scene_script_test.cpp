@@ -10,18 +10,14 @@
 #include <vector>
 
 #include "engine/anim/tween_mgr.hpp"
+#include "support/file_bytes.hpp"
 #include "support/game_process.hpp"
 #include "support/script_output.hpp"
 
 namespace pawtel {
 namespace {
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using testing::ReadBytes;
 
 // A new game (the first second boots it) with its first three floors open.
 const std::string OPEN_THREE_FLOORS = R"(wait 1
@@ -129,7 +125,7 @@ TEST(SceneScript, CollectingReturnsEachPooledObjectOnce) {
     const auto states = testing::ParseScriptOutput(run.out).states;
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[1]["scene"]["heap"], 0);
-    const std::string log = ReadAll(data / "pawtel.log");
+    const std::string log = ReadBytes(data / "pawtel.log");
     EXPECT_EQ(log.find("is already in the pool"), std::string::npos) << log;
 }
 

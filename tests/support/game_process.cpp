@@ -9,19 +9,9 @@
 #include <sstream>
 
 #include "support/expected_errors.hpp"
+#include "support/file_bytes.hpp"
 
 namespace pawtel::testing {
-namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-}  // namespace
-
 std::string FreshDirectory(const std::string& name) {
     // The process id keeps test programs that ctest runs side by side out of each other's folders.
     const std::filesystem::path directory =
@@ -43,8 +33,8 @@ GameRun RunGame(const std::string& binary, const std::string& arguments, const s
     const int status = std::system(command.c_str());
     GameRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadFile(work / "out.txt");
-    run.err = ReadFile(work / "err.txt");
+    run.out = ReadBytes(work / "out.txt");
+    run.err = ReadBytes(work / "err.txt");
     std::filesystem::remove_all(work);
     FailOnUnexpectedErrors(run.err);
     return run;
@@ -73,7 +63,7 @@ std::string TestScriptPath(const std::string& name) {
 }
 
 std::string ReadTestScript(const std::string& name) {
-    return ReadFile(TestScriptPath(name));
+    return ReadBytes(TestScriptPath(name));
 }
 
 }  // namespace pawtel::testing

@@ -12,7 +12,8 @@ struct GameRun {
 
 // Runs the game binary with the given extra arguments, feeding the script on standard input, and
 // returns what it printed. An error line the game printed fails the test unless an ExpectedErrors
-// guard names it (support/expected_errors.hpp). Without --headless it opens its window on the current display.
+// guard names it (support/expected_errors.hpp). Without --headless it opens its window on the current
+// display.
 GameRun RunScript(const std::string& arguments, const std::string& script);
 // The same with another build of the game (a Release binary, say).
 GameRun RunScriptWith(const std::string& binary, const std::string& arguments, const std::string& script);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "support/expected_errors.hpp"
+#include "support/file_bytes.hpp"
 
 namespace pawtel::testing {
 namespace {
@@ -22,13 +23,6 @@ constexpr std::string_view END_LINE = "where ~end~";
 constexpr std::string_view END_ANSWER = "refused: no such object ~end~";
 // The window front plays in real time; no single line takes longer than this.
 constexpr int ANSWER_TIMEOUT_MS = 300'000;
-
-std::string ReadWholeFile(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 bool WriteAll(int fd, std::string_view text) {
     while (!text.empty()) {
@@ -133,8 +127,7 @@ GameRun PlayerSession::Finish() {
     GameRun run;
     run.exitCode = refusedLine_.empty() ? exitCode_ : -2;
     run.out = transcript_;
-    run.err =
-        (refusedLine_.empty() ? "" : "not a player line: " + refusedLine_ + "\n") + ReadWholeFile(errFile_);
+    run.err = (refusedLine_.empty() ? "" : "not a player line: " + refusedLine_ + "\n") + ReadBytes(errFile_);
     FailOnUnexpectedErrors(run.err);
     return run;
 }

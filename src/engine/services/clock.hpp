@@ -13,6 +13,8 @@ class Clock {
     virtual ~Clock() = default;
     // Seconds since 1970-01-01 00:00:00 UTC, with the fraction.
     virtual double NowUtcSeconds() const = 0;
+    // The whole second now falls in: what stamps, waits and file names count in.
+    int64_t NowWholeSeconds() const { return static_cast<int64_t>(std::floor(NowUtcSeconds())); }
 
     // The moments a clock can show: the years 1 to 9999. Every stamp and every sum of a stamp
     // and a duration of up to that span stays far inside 64 bits, and a calendar can print it.

@@ -124,6 +124,8 @@ bool SpinWindow::OnEscape() {
     return !IsTurning();
 }
 
+// The reward arrives while the advertisement's card is still up (it offers its close only then);
+// the wheel waits for the card to go, however long the player leaves it, and then turns in full.
 void SpinWindow::OnSpinClick() {
     SpinMgr& spin = SpinMgr::Instance();
     if (IsTurning() || spin.IsWaitingAd()) {
@@ -144,23 +146,13 @@ void SpinWindow::OnSpinClick() {
     }
 }
 
-// The reward arrives while the advertisement's card is still up (it offers its close only then);
-// the wheel waits for the card to go, however long the player leaves it, and then turns in full.
-namespace {
-
-int64_t NowSeconds() {
-    return static_cast<int64_t>(std::floor(Services::GetClock().NowUtcSeconds()));
-}
-
-}  // namespace
-
 void SpinWindow::OnFreeClick() {
     SpinMgr& spin = SpinMgr::Instance();
     if (IsTurning() || spin.IsWaitingAd()) {
         return;
     }
-    const int64_t wait = spin.FreeSpinIn(NowSeconds());
-    if (!spin.TakeFreeSpin(NowSeconds())) {
+    const int64_t wait = spin.FreeSpinIn(Services::GetClock().NowWholeSeconds());
+    if (!spin.TakeFreeSpin(Services::GetClock().NowWholeSeconds())) {
         // Whole minutes, rounded up, as every wait the player is told.
         MsgTipWindow::ShowTip(Localization::Instance().Format(
             "tip.free_spin_wait", {StatsWindow::MinutesText((wait + 59) / 60 * 60)}));
@@ -171,7 +163,7 @@ void SpinWindow::RefreshFree() {
     if (txtFree == nullptr || btnFree == nullptr) {
         return;
     }
-    const int64_t wait = SpinMgr::Instance().FreeSpinIn(NowSeconds());
+    const int64_t wait = SpinMgr::Instance().FreeSpinIn(Services::GetClock().NowWholeSeconds());
     const int64_t minutes = wait > 0 ? (wait + 59) / 60 : -1;
     if (minutes == freeMinutesShown_) {
         return;
