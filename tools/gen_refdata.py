@@ -80,8 +80,8 @@ ENUMS = {
     "TipGuildShowType": ["Sigle", "Random"],
 }
 
-ROOM_KINDS = ["ARCADE ROOM", "BATHROOM", "CIMEMA", "CLINIC", "DINING ROOM", "GYMNASIUM",
-              "NAP ROOM", "PLAYGROUND", "SALON", "SWIMMING POOL"]
+# The room kinds are the game's own table (roomkind.txt, kept by hand): its FloorName column.
+ROOM_KINDS = sorted(line.split("\t")[1] for line in (OUT_DIR / "roomkind.txt").read_text().splitlines()[2:] if line)
 
 # Columns every table must carry, in the order they are written: (name, kind[, enum]).
 SCHEMA = {

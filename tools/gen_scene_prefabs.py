@@ -16,9 +16,9 @@ K = ROOM_PX / 880.0      # the rooms' contents, office, dogs and porter, shrunk 
 PATH_SCALE = 2.75        # world units per path unit: floor 7 to floor 8 is 2 path units
 STAIRS_X = ROOM_PX * U / 2 + 80 * U   # the flight stands against the rooms' right wall
 
-KINDS = {"ARCADE ROOM": "arcade", "BATHROOM": "bathroom", "CIMEMA": "cinema", "CLINIC": "clinic",
-         "DINING ROOM": "dining", "GYMNASIUM": "gym", "NAP ROOM": "nap", "PLAYGROUND": "playground",
-         "SALON": "salon", "SWIMMING POOL": "pool"}
+# Each room kind's art set, from the game's room-kind table (FloorName -> Art).
+with open(os.path.join(ROOT, "data", "refdata", "roomkind.txt"), encoding="utf-8") as kinds:
+    KINDS = {row[1]: row[2] for row in (line.rstrip("\n").split("\t") for line in list(kinds)[2:]) if len(row) > 2}
 SEAT_ANIMS = ["Run", "Sit", "Eat", "Sleep", "Play", "PlayBall", "Swim"]
 POSE_OF = {"Walk": ["walk_a", "walk_b"], "Run": ["run", "walk_b"], "Sit": ["sit"], "Eat": ["eat", "sit"],
            "Sleep": ["sleep"], "Play": ["play", "sit"], "PlayBall": ["ball", "play"], "Swim": ["swim"]}

@@ -12,6 +12,7 @@
 #include "refdata/ref_map.hpp"
 #include "refdata/ref_mission.hpp"
 #include "refdata/ref_product.hpp"
+#include "refdata/ref_room_kind.hpp"
 #include "refdata/ref_shop.hpp"
 #include "refdata/ref_spin.hpp"
 #include "refdata/ref_tip_gift.hpp"
@@ -38,11 +39,11 @@ constexpr TableLoader LoaderOf() {
 
 // Load order: later tables are free to assume the earlier ones are there.
 constexpr std::array TABLES = {
-    LoaderOf<RefFloor>(),       LoaderOf<RefProduct>(), LoaderOf<RefUnits>(),    LoaderOf<RefWorld>(),
-    LoaderOf<RefMap>(),         LoaderOf<RefCEO>(),     LoaderOf<RefCEOSkill>(), LoaderOf<RefBoost>(),
-    LoaderOf<RefShop>(),        LoaderOf<RefMission>(), LoaderOf<RefSpin>(),     LoaderOf<RefUpgrade>(),
-    LoaderOf<RefAchievement>(), LoaderOf<RefTipGift>(), LoaderOf<RefTipGuide>(), LoaderOf<RefTipNews>(),
-    LoaderOf<RefAdCap>(),
+    LoaderOf<RefFloor>(),       LoaderOf<RefProduct>(),  LoaderOf<RefUnits>(),    LoaderOf<RefWorld>(),
+    LoaderOf<RefMap>(),         LoaderOf<RefCEO>(),      LoaderOf<RefCEOSkill>(), LoaderOf<RefBoost>(),
+    LoaderOf<RefShop>(),        LoaderOf<RefMission>(),  LoaderOf<RefSpin>(),     LoaderOf<RefUpgrade>(),
+    LoaderOf<RefAchievement>(), LoaderOf<RefTipGift>(),  LoaderOf<RefTipGuide>(), LoaderOf<RefTipNews>(),
+    LoaderOf<RefAdCap>(),       LoaderOf<RefRoomKind>(),
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/floor_info.hpp"
 #include "refdata/object_pool.hpp"
 #include "refdata/ref_floor.hpp"
+#include "refdata/ref_room_kind.hpp"
 #include "scene/dog_item_view.hpp"
 #include "scene/factory_view.hpp"
 #include "scene/swimming_pool_area.hpp"
@@ -14,48 +15,24 @@
 namespace pawtel {
 namespace {
 
-constexpr std::array<AreaKind, 10> AREA_KINDS{{
-    {"ARCADE ROOM", 2.5f, "Sit", "arcade_2", "Play"},
-    {"BATHROOM", 2.0f, "Sit", {}, {}},
-    {"CIMEMA", 2.0f, "Sit", {}, {}},
-    {"CLINIC", 1.5f, "Sleep", {}, {}},
-    {"DINING ROOM", 2.0f, "Eat", {}, {}},
-    {"GYMNASIUM", 2.0f, "Run", {}, {}},
-    {"NAP ROOM", 1.5f, "Sleep", {}, {}},
-    // The playground's slides are drawn no taller than the other rooms' furniture, so its bars sit
-    // at the arcade's height rather than high above the dogs.
-    {"PLAYGROUND", 2.5f, "PlayBall", {}, {}},
-    {"SALON", 2.0f, "Sit", {}, {}},
-    {"SWIMMING POOL", 1.8f, "Sleep", {}, {}},
-}};
-
 constexpr std::string_view POOL_NAME = "SWIMMING POOL";
 constexpr float SEND_INTERVAL = 0.2f;
 
 }  // namespace
 
-const AreaKind* AreaBase::FindKind(std::string_view floorName) {
-    for (const AreaKind& kind : AREA_KINDS) {
-        if (kind.floorName == floorName) {
-            return &kind;
-        }
-    }
-    return nullptr;
-}
-
 std::unique_ptr<AreaBase> AreaBase::Create(FloorInfo* floorInfo) {
-    const AreaKind* kind = FindKind(floorInfo->Record().FloorName);
+    const RefRoomKind* kind = RefRoomKind::FindByFloorName(floorInfo->Record().FloorName);
     if (kind == nullptr) {
         return nullptr;
     }
-    if (kind->floorName == POOL_NAME) {
+    if (kind->FloorName == POOL_NAME) {
         return std::make_unique<SwimmingPoolArea>(floorInfo, kind);
     }
     return std::make_unique<AreaBase>(floorInfo, kind);
 }
 
-AreaBase::AreaBase(FloorInfo* floorInfo, const AreaKind* kind)
-    : DogUIPos(kind != nullptr ? kind->dogUIPos : DEFAULT_DOG_UI_POS), floorInfo(floorInfo), kind_(kind) {}
+AreaBase::AreaBase(FloorInfo* floorInfo, const RefRoomKind* kind)
+    : DogUIPos(kind != nullptr ? kind->DogUIPos : DEFAULT_DOG_UI_POS), floorInfo(floorInfo), kind_(kind) {}
 
 AreaBase::~AreaBase() = default;
 
@@ -124,11 +101,11 @@ std::string_view AreaBase::GetSetAnimName(std::string_view facilityName) const {
     if (kind_ == nullptr) {
         return "Run";
     }
-    if (!kind_->playAtFacility.empty() &&
-        facilityName.find(kind_->playAtFacility) != std::string_view::npos) {
-        return kind_->playAnim;
+    if (!kind_->PlayAtFacility.empty() &&
+        facilityName.find(kind_->PlayAtFacility) != std::string_view::npos) {
+        return kind_->PlayAnim;
     }
-    return kind_->seatAnim;
+    return kind_->SeatAnim;
 }
 
 void AreaBase::ClearData() {

@@ -15,18 +15,10 @@ class FactoryView;
 class FloorInfo;
 class FloorView;
 class GameObject;
+class RefRoomKind;
 
 // What sets one room kind apart: its name in the floor table, how high above a dog its bar and
 // earnings text float, and which animation a dog plays at a facility.
-struct AreaKind {
-    std::string_view floorName;
-    float dogUIPos;
-    // The seat animation; a facility whose name contains playAtFacility plays playAnim instead.
-    std::string_view seatAnim;
-    std::string_view playAtFacility;
-    std::string_view playAnim;
-};
-
 // The room logic of an open floor: its facilities and seats, one dog view per dog model, and the
 // money hand-over between the dogs and the seller. All room kinds share it; the swimming pool
 // adds its swimmers (SwimmingPoolArea).
@@ -34,11 +26,10 @@ class AreaBase {
   public:
     static constexpr float DEFAULT_DOG_UI_POS = 1.5f;
     // Nullptr for a floor name that is none of the room kinds.
-    static const AreaKind* FindKind(std::string_view floorName);
     // The area for the floor's room kind; nullptr for an unknown one.
     static std::unique_ptr<AreaBase> Create(FloorInfo* floorInfo);
 
-    AreaBase(FloorInfo* floorInfo, const AreaKind* kind);
+    AreaBase(FloorInfo* floorInfo, const RefRoomKind* kind);
     virtual ~AreaBase();
     AreaBase(const AreaBase&) = delete;
     AreaBase& operator=(const AreaBase&) = delete;
@@ -64,7 +55,7 @@ class AreaBase {
     FloorView* floorView = nullptr;
 
   private:
-    const AreaKind* kind_;
+    const RefRoomKind* kind_;
 };
 
 }  // namespace pawtel

@@ -13,6 +13,7 @@
 #include "refdata/ref_boost.hpp"
 #include "refdata/ref_floor.hpp"
 #include "refdata/ref_map.hpp"
+#include "refdata/ref_room_kind.hpp"
 #include "refdata/ref_tip_news.hpp"
 #include "refdata/ref_world.hpp"
 #include "temp_resource_root.hpp"
@@ -22,9 +23,9 @@ namespace {
 
 using ::testing::ElementsAre;
 
-const char* const TABLE_ORDER[] = {"floor",       "product", "units",    "world",   "map",  "ceo",
-                                   "ceoskill",    "boost",   "shop",     "mission", "spin", "upgrade",
-                                   "achievement", "tipgift", "tipguide", "tipnews", "adcap"};
+const char* const TABLE_ORDER[] = {"floor",       "product", "units",    "world",   "map",   "ceo",
+                                   "ceoskill",    "boost",   "shop",     "mission", "spin",  "upgrade",
+                                   "achievement", "tipgift", "tipguide", "tipnews", "adcap", "roomkind"};
 
 class RefDataMgrTest : public ::testing::Test {
   protected:
@@ -138,6 +139,23 @@ TEST_F(RefDataMgrTest, ShippedTablesLoadCleanly) {
         EXPECT_EQ(entry.line.find("cnt:0"), std::string::npos) << entry.line;
     }
     EXPECT_EQ(InfoLines().size(), std::size(TABLE_ORDER));
+}
+
+// Every room a floor names is a kind the room-kind table describes, and a name it lacks is an
+// error by that name rather than a room without dogs.
+TEST_F(RefDataMgrTest, EveryFloorNamesAKindOfRoomTheTableHolds) {
+    LocalAssetMgr::SetRoot(PAWTEL_SOURCE_RESOURCES);
+    RefDataMgr::Instance().LoadAllNow();
+    ASSERT_GT(RefFloor::cacheMap.size(), 0u);
+    for (const auto& [id, floor] : RefFloor::cacheMap) {
+        const RefRoomKind* kind = RefRoomKind::FindByFloorName(floor->FloorName);
+        ASSERT_NE(kind, nullptr) << floor->FloorName;
+        EXPECT_FALSE(kind->Art.empty() || kind->SeatAnim.empty()) << floor->FloorName;
+    }
+    sink_.entries.clear();
+    EXPECT_EQ(RefRoomKind::FindByFloorName("BALLROOM"), nullptr);
+    ASSERT_EQ(sink_.entries.size(), 1u);
+    EXPECT_EQ(sink_.entries[0].line, "error RefRoomKind FloorName:BALLROOM");
 }
 
 }  // namespace
