@@ -44,8 +44,9 @@ void WireGame() {
     RegisterProgressionWindows();
     RegisterSceneComponents();
     SceneWindows::Install({
-        .openRoomUpgrade = [](FloorInfo& floor) { RoomUpgradeWindow::OpenFor(floor); },
-        .openNewFloor = [](FloorInfo& floor) { NewFloorWindow::OpenFor(floor); },
+        .openRoomUpgrade =
+            [](FloorInfo& floor) { WindowMgr::Instance().OpenWindow<RoomUpgradeWindow>(floor); },
+        .openNewFloor = [](FloorInfo& floor) { WindowMgr::Instance().OpenWindow<NewFloorWindow>(floor); },
         .openNewWorld = [] { WindowMgr::Instance().OpenWindow<NewWorldWindow>(); },
         .closeNewWorld = [] { WindowMgr::Instance().CloseWindow(NewWorldWindow::TYPE_NAME); },
         .openCount = [] { return WindowMgr::Instance().openList.size(); },

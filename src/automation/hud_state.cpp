@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
 #include "automation/command_registry.hpp"
 #include "automation/script_number.hpp"
 #include "automation/state_dump.hpp"
@@ -11,12 +15,16 @@
 #include "model/factory_info.hpp"
 #include "model/factory_mgr.hpp"
 #include "model/floor_info.hpp"
+#include "progression/ceo_info.hpp"
+#include "progression/ceo_mgr.hpp"
 #include "ui/framework/ui_find.hpp"
 #include "ui/framework/window_mgr.hpp"
+#include "ui/hud/fly_reward_proxy.hpp"
 #include "ui/hud/fly_reward_window.hpp"
 #include "ui/hud/main_window.hpp"
 #include "ui/hud/rate_window.hpp"
 #include "ui/hud/top_data_window.hpp"
+#include "ui/progression/ceo_upgrade_window.hpp"
 #include "ui/rooms/new_floor_window.hpp"
 #include "ui/rooms/reset_floor_window.hpp"
 #include "ui/rooms/room_upgrade_window.hpp"
@@ -99,11 +107,56 @@ CommandResult OpenRoom(ScriptContext&, const CommandArgs& args) {
     if (floor->State != FloorState::Unlock) {
         return CommandResult::Refused("floor " + std::string(args[0]) + " is not open");
     }
-    RoomUpgradeWindow::OpenFor(*floor);
+    WindowMgr::Instance().OpenWindow<RoomUpgradeWindow>(*floor);
     return WindowMgr::Instance().IsOpen(RoomUpgradeWindow::TYPE_NAME)
                ? CommandResult::Ok()
                : CommandResult::Refused("no room window");
 }
+
+// The windows that open with data, and the data a script gives them: a floor for the room
+// windows, the coin bonus the flying reward would offer now, the first hired CEO. Every other
+// window needs none and opens by its name.
+struct ScriptOpener {
+    std::string_view window;
+    bool needsFloor;
+    void (*open)(FloorInfo* floor);
+};
+
+CEOInfo* FirstHiredCEO() {
+    for (const std::unique_ptr<CEOInfo>& info : CEOMgr::Instance().infoList()) {
+        if (info->Lv() > 0) {
+            return info.get();
+        }
+    }
+    return nullptr;
+}
+
+const ScriptOpener SCRIPT_OPENERS[] = {
+    {RoomUpgradeWindow::TYPE_NAME, true,
+     [](FloorInfo* floor) { WindowMgr::Instance().OpenWindow<RoomUpgradeWindow>(*floor); }},
+    {ResetFloorWindow::TYPE_NAME, true,
+     [](FloorInfo* floor) { WindowMgr::Instance().OpenWindow<ResetFloorWindow>(*floor); }},
+    {NewFloorWindow::TYPE_NAME, true,
+     [](FloorInfo* floor) { WindowMgr::Instance().OpenWindow<NewFloorWindow>(*floor); }},
+    {FlyRewardWindow::TYPE_NAME, false,
+     [](FloorInfo*) {
+         WindowMgr::Instance().OpenWindow<FlyRewardWindow>(
+             FlyRewardType::Coin,
+             FactoryMgr::Instance().FactorysPerSecondIncome() * FlyRewardProxy::COIN_SECONDS);
+     }},
+    {CEOUpgradeWindow::TYPE_NAME, false,
+     [](FloorInfo*) {
+         if (CEOInfo* ceo = FirstHiredCEO()) {
+             WindowMgr::Instance().OpenWindow<CEOUpgradeWindow>(*ceo);
+         }
+     }},
+    // The window follows the rating prompt; opened without it, it would close at once.
+    {RateWindow::TYPE_NAME, false,
+     [](FloorInfo*) {
+         Services::GetRatingPrompt().ShowRate();
+         WindowMgr::Instance().OpenWindow<RateWindow>();
+     }},
+};
 
 CommandResult OpenNamedWindow(ScriptContext&, const CommandArgs& args) {
     if (args.empty() || args.size() > 2) {
@@ -115,26 +168,14 @@ CommandResult OpenNamedWindow(ScriptContext&, const CommandArgs& args) {
         return CommandResult::Refused("no floor " + std::string(args[1]));
     }
     WindowMgr& windows = WindowMgr::Instance();
-    if (name == RoomUpgradeWindow::TYPE_NAME && floor != nullptr) {
-        RoomUpgradeWindow::OpenFor(*floor);
-    } else if (name == ResetFloorWindow::TYPE_NAME && floor != nullptr) {
-        if (ResetFloorWindow* window = ResetFloorWindow::Instance()) {
-            window->SetData(floor);
-        }
+    const auto opener = std::find_if(std::begin(SCRIPT_OPENERS), std::end(SCRIPT_OPENERS),
+                                     [name](const ScriptOpener& entry) { return entry.window == name; });
+    if (opener == std::end(SCRIPT_OPENERS)) {
         windows.OpenWindow(name);
-    } else if (name == NewFloorWindow::TYPE_NAME && floor != nullptr) {
-        NewFloorWindow::OpenFor(*floor);
-    } else if (name == FlyRewardWindow::TYPE_NAME) {
-        if (FlyRewardWindow* window = FlyRewardWindow::Instance()) {
-            window->OpenWindow(FlyRewardType::Coin, FactoryMgr::Instance().FactorysPerSecondIncome() *
-                                                        FlyRewardProxy::COIN_SECONDS);
-        }
-    } else if (name == RateWindow::TYPE_NAME) {
-        // The window follows the rating prompt; opened without it, it would close at once.
-        Services::GetRatingPrompt().ShowRate();
-        windows.OpenWindow(name);
+    } else if (opener->needsFloor && floor == nullptr) {
+        return CommandResult::Error("usage: window " + std::string(name) + " FLOOR");
     } else {
-        windows.OpenWindow(name);
+        opener->open(floor);
     }
     return windows.IsOpen(name) ? CommandResult::Ok()
                                 : CommandResult::Refused(std::string(name) + " did not open");

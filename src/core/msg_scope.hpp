@@ -28,6 +28,11 @@ class MsgScope {
         Send::RegisterMsg(kind, Bind<Method>(target));
     }
 
+    // A message that carries game objects: the listener's parameters must be its payload.
+    template <SendType KIND, auto Method>
+    requires HearsPayload<KIND, typename ListenerMethodTraits<decltype(Method)>::Params>
+    void Listen(ListenerTarget<Method>* target) { Register<Method>(KIND, target); }
+
     template <auto Method>
     void Unregister(SendType kind, ListenerTarget<Method>* target) {
         Send::UnregisterMsg(kind, Bind<Method>(target));

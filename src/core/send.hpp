@@ -9,6 +9,7 @@
 
 #include "core/broadcast_call_back.hpp"
 #include "core/msg_args.hpp"
+#include "core/msg_payload.hpp"
 #include "core/send_type.hpp"
 #include "core/singleton.hpp"
 
@@ -42,12 +43,22 @@ class Send : public Singleton<Send> {
         SendMsg(kind, MsgArgs(boxed));
     }
     static void SendMsg(SendType kind, const MsgArgs& args);
+    // A message that carries game objects, with the arguments msg_payload.hpp gives its kind.
+    template <SendType KIND, class... A>
+    requires PostableAs<KIND, A...>
+    static void Post(A&&... args) {
+        PostAs<KIND>(static_cast<typename MsgPayload<KIND>::Args*>(nullptr), std::forward<A>(args)...);
+    }
 
     static bool HasList(SendType kind);
     static size_t ListenerCount(SendType kind);
 
   private:
     friend class Singleton<Send>;
+    template <SendType KIND, class... E, class... A>
+    static void PostAs(std::tuple<E...>*, A&&... args) {
+        SendMsg(KIND, static_cast<E>(std::forward<A>(args))...);
+    }
     friend class MsgScope;
     Send() = default;
 

@@ -241,7 +241,7 @@ void FloorInfo::PublishOpening() {
                       factoryId);
         AnalyticsEvents::DesignEvent(fmt::format("FactoryUnlock:{:04d}", refFloor_->Factory));
     }
-    Send::SendMsg(SendType::ShowNewFloor, this);
+    Send::Post<SendType::ShowNewFloor>(this);
     Send::SendMsg(SendType::MissionValueAdd, MissionType::ReachFloorAny, static_cast<double>(FloorID()), 0);
     Send::SendMsg(SendType::MissionValueAdd, MissionType::ReachFloor, static_cast<double>(GetFloorID()),
                   factoryId);

@@ -27,7 +27,7 @@ void ProductInfo::Update(float speedMul) {
     }
     curTime_ = 0.0f;
     Floor->AddCoin();
-    Send::SendMsg(SendType::ProductMoveComplete, Floor->FloorID(), std::string_view(SID), this);
+    Send::Post<SendType::ProductMoveComplete>(Floor->FloorID(), std::string_view(SID), this);
     ClearData();
 }
 

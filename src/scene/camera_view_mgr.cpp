@@ -76,7 +76,7 @@ void CameraViewMgr::Init() {
     msgScope_.Register<&CameraViewMgr::OnFloorUnlock>(SendType::FloorUnlock, this);
     msgScope_.Register<&CameraViewMgr::OnFactoryChange>(SendType::FactoryChange, this);
     msgScope_.Register<&CameraViewMgr::OnUnlockAllView>(SendType::UnlockAllView, this);
-    msgScope_.Register<&CameraViewMgr::OnCameraToAreaPos>(SendType::CameraToAreaPos, this);
+    msgScope_.Listen<SendType::CameraToAreaPos, &CameraViewMgr::OnCameraToAreaPos>(this);
     msgScope_.Register<&CameraViewMgr::OnReturnCameraPos>(SendType::ReturnCameraPos, this);
     msgScope_.Register<&CameraViewMgr::OnCameraToLastLockFloor>(SendType::CameraToLastLockFloor, this);
 }
@@ -241,15 +241,14 @@ void CameraViewMgr::OnUnlockAllView(const MsgArgs&) {
     GetHighest();
 }
 
-void CameraViewMgr::OnCameraToAreaPos(const MsgArgs& args) {
-    const auto target = args.Get<GameObject*>(0);
-    if (!target || *target == nullptr) {
+void CameraViewMgr::OnCameraToAreaPos(GameObject* target) {
+    if (target == nullptr) {
         return;
     }
     // The rig keeps its distance in front of the building; only x and y follow the room.
-    const glm::vec3 room = (*target)->transform.WorldPosition();
+    const glm::vec3 room = target->transform.WorldPosition();
     targetPos = {room.x, room.y, defaultPos.z};
-    focusObject = *target;
+    focusObject = target;
     isInUpgradeWindow = true;
     ZoomTo(FOCUS_ORTHSIZE, FOCUS_ZOOM_SECONDS);
 }

@@ -96,7 +96,7 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
     void RaiseToLockedFloor();
     void OnFactoryChange(const MsgArgs& args);
     void OnUnlockAllView(const MsgArgs& args);
-    void OnCameraToAreaPos(const MsgArgs& args);
+    void OnCameraToAreaPos(GameObject* target);
     void OnReturnCameraPos(const MsgArgs& args);
     void OnCameraToLastLockFloor(const MsgArgs& args);
 

@@ -170,22 +170,22 @@ void FactoryViewMgr::InitMsg() {
     msgScope_.Register<&FactoryViewMgr::OnFloorUnlock>(SendType::FloorUnlock, this);
     msgScope_.Register<&FactoryViewMgr::OnNextFactory>(SendType::NextFactory, this);
     msgScope_.Register<&FactoryViewMgr::OnClickScreen>(SendType::ClickScreen, this);
-    msgScope_.Register<&FactoryViewMgr::OnTryGetMoney>(SendType::TryGetMoney, this);
-    msgScope_.Register<&FactoryViewMgr::OnShowNewFloor>(SendType::ShowNewFloor, this);
+    msgScope_.Listen<SendType::TryGetMoney, &FactoryViewMgr::OnTryGetMoney>(this);
+    msgScope_.Listen<SendType::ShowNewFloor, &FactoryViewMgr::OnShowNewFloor>(this);
     msgScope_.Register<&FactoryViewMgr::OnFloorUpgrade>(SendType::FloorUpgrade, this);
     msgScope_.Register<&FactoryViewMgr::OnUnlockAllView>(SendType::UnlockAllView, this);
     msgScope_.Register<&FactoryViewMgr::OnDiamondChange>(SendType::DiamondChange, this);
     msgScope_.Register<&FactoryViewMgr::OnFloorEarnCoin>(SendType::FloorEarnCoin, this);
     msgScope_.Register<&FactoryViewMgr::OnFactoryChange>(SendType::FactoryChange, this);
     msgScope_.Register<&FactoryViewMgr::OnSpeedBoostOpen>(SendType::SpeedBoostOpen, this);
-    msgScope_.Register<&FactoryViewMgr::OnSellerGetMoney>(SendType::SellerGetMoney, this);
+    msgScope_.Listen<SendType::SellerGetMoney, &FactoryViewMgr::OnSellerGetMoney>(this);
     msgScope_.Register<&FactoryViewMgr::OnRefreshFloorView>(SendType::RefreshFloorView, this);
     msgScope_.Register<&FactoryViewMgr::OnFactoryCoinChange>(SendType::FactoryCoinChange, this);
     msgScope_.Register<&FactoryViewMgr::OnProductInfoChange>(SendType::ProductInfoChange, this);
     msgScope_.Register<&FactoryViewMgr::OnCheckFloorSignShow>(SendType::CheckFloorSignShow, this);
     msgScope_.Register<&FactoryViewMgr::OnUnlockFloorSuccess>(SendType::UnlockFloorSuccess, this);
     msgScope_.Register<&FactoryViewMgr::OnFactoryCoinCollect>(SendType::FactoryCoinCollect, this);
-    msgScope_.Register<&FactoryViewMgr::OnProductMoveComplete>(SendType::ProductMoveComplete, this);
+    msgScope_.Listen<SendType::ProductMoveComplete, &FactoryViewMgr::OnProductMoveComplete>(this);
     msgScope_.Register<&FactoryViewMgr::OnFloorPrestigeUpgrade>(SendType::FloorPrestigeUpgrade, this);
     msgScope_.Register<&FactoryViewMgr::OnCheckUnlockTimeChange>(SendType::CheckUnlockTimeChange, this);
 }
@@ -258,26 +258,21 @@ void FactoryViewMgr::OnClickScreen(const MsgArgs& args) {
     }
 }
 
-void FactoryViewMgr::OnTryGetMoney(const MsgArgs& args) {
-    const auto floorID = args.Get<int32_t>(0);
-    const auto callback = args.Get<const std::function<void()>*>(1);
-    if (currentFactoryView != nullptr && floorID && callback) {
-        currentFactoryView->TrySendMoney(*floorID, *callback);
+void FactoryViewMgr::OnTryGetMoney(int32_t floorID, const std::function<void()>* callback) {
+    if (currentFactoryView != nullptr) {
+        currentFactoryView->TrySendMoney(floorID, callback);
     }
 }
 
-void FactoryViewMgr::OnSellerGetMoney(const MsgArgs& args) {
-    const auto floorID = args.Get<int32_t>(0);
-    const auto target = args.Get<GameObject*>(1);
-    if (currentFactoryView != nullptr && floorID && target) {
-        currentFactoryView->DogSendMoney(*floorID, *target);
+void FactoryViewMgr::OnSellerGetMoney(int32_t floorID, GameObject* target) {
+    if (currentFactoryView != nullptr) {
+        currentFactoryView->DogSendMoney(floorID, target);
     }
 }
 
-void FactoryViewMgr::OnShowNewFloor(const MsgArgs& args) {
-    const auto floor = args.Get<FloorInfo*>(0);
-    if (floor && *floor != nullptr) {
-        SceneWindows::OpenNewFloor(**floor);
+void FactoryViewMgr::OnShowNewFloor(FloorInfo* floor) {
+    if (floor != nullptr) {
+        SceneWindows::OpenNewFloor(*floor);
     }
 }
 
@@ -341,12 +336,8 @@ void FactoryViewMgr::OnFactoryCoinCollect(const MsgArgs&) {
     }
 }
 
-void FactoryViewMgr::OnProductMoveComplete(const MsgArgs& args) {
-    const auto floorID = args.Get<int32_t>(0);
-    const auto product = args.Get<ProductInfo*>(2);
-    if (floorID) {
-        MoveComplete(*floorID, {}, product ? *product : nullptr);
-    }
+void FactoryViewMgr::OnProductMoveComplete(int32_t floorID, std::string_view, ProductInfo* product) {
+    MoveComplete(floorID, {}, product);
 }
 
 void FactoryViewMgr::OnFloorPrestigeUpgrade(const MsgArgs&) {

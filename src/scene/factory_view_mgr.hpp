@@ -71,22 +71,22 @@ class FactoryViewMgr : public Singleton<FactoryViewMgr> {
     void OnFloorUnlock(const MsgArgs& args);
     void OnNextFactory(const MsgArgs& args);
     void OnClickScreen(const MsgArgs& args);
-    void OnTryGetMoney(const MsgArgs& args);
-    void OnShowNewFloor(const MsgArgs& args);
+    void OnTryGetMoney(int32_t floorID, const std::function<void()>* callback);
+    void OnShowNewFloor(FloorInfo* floor);
     void OnFloorUpgrade(const MsgArgs& args);
     void OnUnlockAllView(const MsgArgs& args);
     void OnDiamondChange(const MsgArgs& args);
     void OnFloorEarnCoin(const MsgArgs&) {}
     void OnFactoryChange(const MsgArgs& args);
     void OnSpeedBoostOpen(const MsgArgs& args);
-    void OnSellerGetMoney(const MsgArgs& args);
+    void OnSellerGetMoney(int32_t floorID, GameObject* target);
     void OnRefreshFloorView(const MsgArgs& args);
     void OnFactoryCoinChange(const MsgArgs&) {}
     void OnProductInfoChange(const MsgArgs& args);
     void OnCheckFloorSignShow(const MsgArgs& args);
     void OnUnlockFloorSuccess(const MsgArgs& args);
     void OnFactoryCoinCollect(const MsgArgs& args);
-    void OnProductMoveComplete(const MsgArgs& args);
+    void OnProductMoveComplete(int32_t floorID, std::string_view productId, ProductInfo* product);
     void OnFloorPrestigeUpgrade(const MsgArgs& args);
     void OnCheckUnlockTimeChange(const MsgArgs& args);
 

@@ -287,7 +287,7 @@ void FloorView::CheckClick(const glm::vec3& position) {
     if (floorInfo == nullptr || floorInfo->Level() == 0 || !CheckClickThisArea(position)) {
         return;
     }
-    Send::SendMsg(SendType::CameraToAreaPos, cameraPos);
+    Send::Post<SendType::CameraToAreaPos>(cameraPos);
     SceneWindows::OpenRoomUpgrade(*floorInfo);
 }
 

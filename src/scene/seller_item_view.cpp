@@ -97,9 +97,9 @@ void SellerItemView::Patrol() {
     if (visitCount > 0 && nextAreaIndex >= 0 && nextAreaIndex < static_cast<int>(pathPoint.size()) &&
         std::abs(pathDis - pathPoint[static_cast<size_t>(nextAreaIndex)]) < STOP_TOLERANCE) {
         const int floorID = nextAreaIndex + (factoryInfo != nullptr ? factoryInfo->FactoryID() : 0) * 10 - 9;
-        Send::SendMsg(SendType::TryGetMoney, floorID, &getMoneyCallBack);
+        Send::Post<SendType::TryGetMoney>(floorID, &getMoneyCallBack);
         if (GameObject* box = GetTargetBoxTF()) {
-            Send::SendMsg(SendType::SellerGetMoney, floorID, box);
+            Send::Post<SendType::SellerGetMoney>(floorID, box);
         }
         nextAreaIndex += indexAddCount;
         if (nextAreaIndex >= visitCount) {

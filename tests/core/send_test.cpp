@@ -11,6 +11,8 @@
 
 #include "core/msg_scope.hpp"
 #include "core/singleton.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/services/log.hpp"
 
 namespace pawtel::bustest {
@@ -372,6 +374,38 @@ TEST_F(SendTest, MatchingArgumentsReachTheTypedAndTheReadingListener) {
     Send::SendMsg(SendType::GoldChange, 5.0, 105.0);
     EXPECT_THAT(typed.received, ElementsAre("9", "5 105"));
     EXPECT_THAT(reading.received, ElementsAre("105.000000"));
+}
+
+// The messages that carry game objects are sent and heard with exactly their payload; any other
+// argument list does not compile, and a kind without a payload is not sent this way at all.
+static_assert(PostableAs<SendType::SellerGetMoney, int32_t, GameObject*>);
+static_assert(!PostableAs<SendType::SellerGetMoney, GameObject*>);
+static_assert(!PostableAs<SendType::SellerGetMoney, int32_t, Floor*>);
+static_assert(!PostableAs<SendType::GoldChange, double, double>);
+static_assert(HearsPayload<SendType::SellerGetMoney, std::tuple<int32_t, GameObject*>>);
+static_assert(!HearsPayload<SendType::SellerGetMoney, std::tuple<int32_t, const GameObject*>>);
+
+// Hears where the seller's money flies, typed.
+struct MoneyBox {
+    void OnSellerGetMoney(int32_t floor, GameObject* box) { seen.emplace_back(floor, box); }
+    std::vector<std::pair<int32_t, GameObject*>> seen;
+    MsgScope scope;
+};
+
+TEST_F(SendTest, APostedPayloadReachesItsTypedListenerAndAWrongUntypedOneIsLoggedByKind) {
+    Scene::ResetForTest();
+    GameObject* box = Scene::Current().Create("box");
+    MoneyBox listener;
+    listener.scope.Listen<SendType::SellerGetMoney, &MoneyBox::OnSellerGetMoney>(&listener);
+
+    Send::Post<SendType::SellerGetMoney>(3, box);
+    Send::SendMsg(SendType::SellerGetMoney, 3, 4.5);
+
+    ASSERT_EQ(listener.seen.size(), 1u);
+    EXPECT_EQ(listener.seen[0], std::make_pair(int32_t{3}, box));
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_NE(log.entries[0].line.find("SellerGetMoney"), std::string::npos) << log.entries[0].line;
+    Scene::ResetForTest();
 }
 
 TEST(SendTypeTest, NamesFollowTheValues) {

@@ -344,9 +344,8 @@ TEST_F(HudTest, AnOfferWindowPaysAtMostOncePerOpening) {
     EXPECT_FALSE(offline->Collect(adTicket, 2)) << "a late advertisement reward pays nothing more";
     EXPECT_EQ(CurrencyMgr::Instance().Gold(), paid);
 
-    FlyRewardWindow* gift = FlyRewardWindow::Instance();
+    FlyRewardWindow* gift = WindowMgr::Instance().OpenWindow<FlyRewardWindow>(FlyRewardType::Coin, 300.0);
     ASSERT_NE(gift, nullptr);
-    gift->OpenWindow(FlyRewardType::Coin, 300.0);
     const uint32_t ticket = gift->offer.Current();
     gift->Grant(ticket);
     gift->Grant(ticket);

@@ -73,6 +73,19 @@ class Picky : public BaseWindowWrapper<Picky> {
     bool hasData = false;
 };
 
+// A window that shows one room and so opens only with it.
+class Roomed : public BaseWindowWrapper<Roomed> {
+  public:
+    static constexpr std::string_view TYPE_NAME = "Roomed";
+
+    void Prepare(int room) { shown = room; }
+    int shown = 0;
+};
+
+// Opening a window without the data it declares, or with data of another kind, does not compile.
+static_assert(OpensWith<GroupZero> && !OpensWith<GroupZero, int>);
+static_assert(OpensWith<Roomed, int> && !OpensWith<Roomed> && !OpensWith<Roomed, std::string>);
+
 std::string WindowTemplate(std::string_view name, std::string_view settings) {
     return R"({"name": ")" + std::string(name) + R"(", "components": [{"type": "WindowInfo", )" +
            std::string(settings) + R"(}, {"type": ")" + std::string(name) +
@@ -91,6 +104,7 @@ class WindowMgrTest : public ::testing::Test {
         registry.Register<Animated>("Animated");
         registry.Register<Outside>("Outside");
         registry.Register<Picky>("Picky");
+        registry.Register<Roomed>("Roomed");
         root_.Write("ui/Win_GroupOneA.json", WindowTemplate("GroupOneA", R"("group": 1, "mask": true)"));
         root_.Write("ui/Win_GroupOneB.json", WindowTemplate("GroupOneB", R"("group": 1, "mask": true)"));
         root_.Write("ui/Win_GroupZero.json",
@@ -100,6 +114,7 @@ class WindowMgrTest : public ::testing::Test {
                                    R"("openAnimType": "Scale", "closeAnimType": "Alpha", "animTime": 0.3)"));
         root_.Write("ui/Win_Outside.json", WindowTemplate("Outside", R"("closeOnEmpty": true)"));
         root_.Write("ui/Win_Picky.json", WindowTemplate("Picky", R"("mask": false)"));
+        root_.Write("ui/Win_Roomed.json", WindowTemplate("Roomed", R"("mask": false)"));
         root_.Write("ui/Win_Bare.json", R"({"name": "Bare"})");
         root_.Write("ui/Prefab/WindowMask.json",
                     R"({"name": "WindowMask", "components": [{"type": "Image"}]})");
@@ -264,6 +279,17 @@ TEST_F(WindowMgrTest, AMissingControlAndAWindowOpenedWithoutItsDataAreLoggedByNa
     window->hasData = true;
     Mgr().OpenWindow<Picky>();
     EXPECT_TRUE(sink_.entries.empty());
+}
+
+TEST_F(WindowMgrTest, AWindowThatTakesDataOpensByItsTypeWithItAndNeverByName) {
+    Mgr().OpenWindow("Roomed");
+    EXPECT_FALSE(Mgr().IsOpen("Roomed"));
+    EXPECT_TRUE(sink_.Contains("Roomed: needs its data and opens only by its type, not by name"));
+
+    Roomed* window = Mgr().OpenWindow<Roomed>(7);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->shown, 7);
+    EXPECT_TRUE(Mgr().IsOpen("Roomed"));
 }
 
 TEST_F(WindowMgrTest, TheGameStateReachesTheManagerOnceItIsInstalled) {

@@ -7,6 +7,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "ui/framework/ui_tween.hpp"
+#include "ui/framework/window_data.hpp"
 #include "ui/framework/window_info.hpp"
 
 namespace pawtel {
@@ -50,6 +51,8 @@ class BaseWindow : public Component {
     // once it has opened; empty when it has all it needs. A window opened without its data would
     // show blank texts and take taps for nothing, so the manager logs it.
     virtual std::string_view MissingData() const { return {}; }
+    // Whether the window declares data it opens with (a Prepare), so it cannot open by name.
+    virtual bool TakesData() const { return false; }
     // Asks the manager to close the window of this class.
     virtual void CloseWindow();
     // Escape on this window, the top one: what its close button does, so a window whose close
@@ -109,6 +112,7 @@ template <class T>
 class BaseWindowWrapper : public BaseWindow {
   public:
     std::string_view ClassName() const override { return T::TYPE_NAME; }
+    bool TakesData() const override { return WindowWithData<T>; }
 
     // The window of class T, fetched (created hidden) from the manager when absent; never opens it.
     // nullptr when it cannot be made.

@@ -14,25 +14,26 @@
 
 namespace pawtel {
 
-void ServiceWindowCtrl::Update() {
-    Follow(AdCardWindow::TYPE_NAME, Services::GetAdService().Card().showing);
-    Follow(RateWindow::TYPE_NAME, Services::GetRatingPrompt().IsShowing());
-    const TipMgr& tips = TipMgr::Instance();
-    Follow(TipGiftWindow::TYPE_NAME, tips.Opening(TipGiftWindow::Kind).tip != nullptr);
-    Follow(GoldItemWindow::TYPE_NAME, tips.Opening(GoldItemWindow::Kind).tip != nullptr);
-    Follow(TipGuideWindow::TYPE_NAME, tips.Opening(TipGuideWindow::Kind).tip != nullptr);
-    Follow(TipNewsWindow::TYPE_NAME, tips.Opening(TipNewsWindow::Kind).tip != nullptr);
-}
-
-void ServiceWindowCtrl::Follow(std::string_view window, bool shown) {
+template <class T>
+void ServiceWindowCtrl::Follow(bool shown) {
     WindowMgr& windows = WindowMgr::Instance();
-    if (shown != windows.IsOpen(window)) {
+    if (shown != windows.IsOpen(T::TYPE_NAME)) {
         if (shown) {
-            windows.OpenWindow(window);
+            windows.OpenWindow<T>();
         } else {
-            windows.CloseWindow(window);
+            windows.CloseWindow<T>();
         }
     }
+}
+
+void ServiceWindowCtrl::Update() {
+    Follow<AdCardWindow>(Services::GetAdService().Card().showing);
+    Follow<RateWindow>(Services::GetRatingPrompt().IsShowing());
+    const TipMgr& tips = TipMgr::Instance();
+    Follow<TipGiftWindow>(tips.Opening(TipGiftWindow::Kind).tip != nullptr);
+    Follow<GoldItemWindow>(tips.Opening(GoldItemWindow::Kind).tip != nullptr);
+    Follow<TipGuideWindow>(tips.Opening(TipGuideWindow::Kind).tip != nullptr);
+    Follow<TipNewsWindow>(tips.Opening(TipNewsWindow::Kind).tip != nullptr);
 }
 
 }  // namespace pawtel

@@ -18,7 +18,8 @@ class ServiceWindowCtrl : public SceneSingleton<ServiceWindowCtrl> {
     void Update() override;
 
   private:
-    static void Follow(std::string_view window, bool shown);
+    template <class T>
+    static void Follow(bool shown);
 };
 
 }  // namespace pawtel

@@ -59,22 +59,35 @@ bool WindowMgr::IsOpen(std::string_view winName) const {
     return std::find(openList.begin(), openList.end(), winName) != openList.end();
 }
 
+void WindowMgr::LogNoWindow(std::string_view winName) {
+    Log::Error("open window fail window is null " + std::string(winName));
+}
+
 void WindowMgr::OpenWindow(std::string_view winName) {
     BaseWindow* window = GetWindow(winName);
     if (window == nullptr) {
-        Log::Error("open window fail window is null " + std::string(winName));
+        LogNoWindow(winName);
         return;
     }
-    if (window->hasOpen || !window->CanOpen()) {
+    if (window->TakesData()) {
+        // Opened by name it would show whatever it was last given, or nothing.
+        Log::ErrorF("{}: needs its data and opens only by its type, not by name", winName);
         return;
     }
-    if (const int32_t group = window->GetWindowInfo().group; group != 0) {
+    Open(*window, winName);
+}
+
+void WindowMgr::Open(BaseWindow& window, std::string_view winName) {
+    if (window.hasOpen || !window.CanOpen()) {
+        return;
+    }
+    if (const int32_t group = window.GetWindowInfo().group; group != 0) {
         CloseGroupWindow(group);
     }
     openList.emplace_back(winName);
-    SetAsLastSibling(*window->gameObject());
-    window->DoOpen();
-    if (const std::string_view missing = window->MissingData(); !missing.empty()) {
+    SetAsLastSibling(*window.gameObject());
+    window.DoOpen();
+    if (const std::string_view missing = window.MissingData(); !missing.empty()) {
         Log::ErrorF("{}: opened without {}", winName, missing);
     }
 }

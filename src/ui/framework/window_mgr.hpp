@@ -9,6 +9,7 @@
 #include "core/singleton.hpp"
 #include "core/window_requests.hpp"
 #include "ui/framework/mask_item_view.hpp"
+#include "ui/framework/window_data.hpp"
 
 namespace pawtel {
 
@@ -16,7 +17,9 @@ class BaseWindow;
 class GameObject;
 
 // Creates windows on first use, keeps them for the run, tracks the open ones and lends masks.
-// Windows are addressed by their class name; the template of window X is "ui/Win_X".
+// Code opens a window by its type, with the data it needs: OpenWindow<RoomUpgradeWindow>(floor).
+// By class name (the template of window X is "ui/Win_X") only the windows that need no data open:
+// the game state's requests and the script command `window NAME` use that door.
 class WindowMgr : public Singleton<WindowMgr>, public WindowRequests::Handler {
   public:
     ~WindowMgr() override;
@@ -25,14 +28,25 @@ class WindowMgr : public Singleton<WindowMgr>, public WindowRequests::Handler {
     // Forgets every window and mask without destroying anything.
     void Clear();
 
-    template <class T>
-    void OpenWindow() {
-        OpenWindow(T::TYPE_NAME);
+    // The window, given its data and opened; nullptr (logged) when it cannot be made.
+    template <class T, class... Data>
+    requires OpensWith<T, Data...> T* OpenWindow(Data&&... data) {
+        T* window = dynamic_cast<T*>(GetWindow(T::TYPE_NAME));
+        if (window == nullptr) {
+            LogNoWindow(T::TYPE_NAME);
+            return nullptr;
+        }
+        if constexpr (sizeof...(Data) > 0) {
+            window->Prepare(std::forward<Data>(data)...);
+        }
+        Open(*window, T::TYPE_NAME);
+        return window;
     }
     template <class T>
     void CloseWindow() {
         CloseWindow(T::TYPE_NAME);
     }
+    // Refuses (logged) a window that needs data: that one opens only by its type.
     void OpenWindow(std::string_view winName) override;
     void CloseWindow(std::string_view winName);
     void CloseGroupWindow(int group) override;
@@ -53,6 +67,8 @@ class WindowMgr : public Singleton<WindowMgr>, public WindowRequests::Handler {
   private:
     friend class Singleton<WindowMgr>;
     WindowMgr() = default;
+    void Open(BaseWindow& window, std::string_view winName);
+    static void LogNoWindow(std::string_view winName);
 };
 
 }  // namespace pawtel

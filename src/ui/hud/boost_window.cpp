@@ -12,6 +12,7 @@
 #include "ui/framework/ui_find.hpp"
 #include "ui/framework/window_mgr.hpp"
 #include "ui/hud/stats_window.hpp"
+#include "ui/progression/shop_window.hpp"
 #include "ui/text/localization.hpp"
 
 namespace pawtel {
@@ -35,7 +36,7 @@ void BoostWindow::InitCtrl() {
 
 void BoostWindow::InitMsg() {
     OnTap(btnClose, [this] { CloseWindow(); });
-    OnTap(btnShop, [] { WindowMgr::Instance().OpenWindow("ShopWindow"); });
+    OnTap(btnShop, [] { WindowMgr::Instance().OpenWindow<ShopWindow>(); });
     const auto& infos = BoostMgr::Instance().InfoList();
     for (size_t i = 0; i < ROW_COUNT && i < infos.size(); ++i) {
         BoostInfo* info = infos[i].get();

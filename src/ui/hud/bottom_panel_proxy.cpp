@@ -10,6 +10,10 @@
 #include "ui/framework/ui_effects.hpp"
 #include "ui/framework/ui_find.hpp"
 #include "ui/framework/window_mgr.hpp"
+#include "ui/progression/achievement_window.hpp"
+#include "ui/progression/mission_window.hpp"
+#include "ui/progression/shop_window.hpp"
+#include "ui/progression/upgrade_window.hpp"
 
 namespace pawtel {
 namespace {
@@ -48,10 +52,10 @@ BottomPanelProxy::BottomPanelProxy(GameObject* panel) : go(panel) {
 
 void BottomPanelProxy::OnOpen() {
     Refresh();
-    OnTap(btnShop, [] { WindowMgr::Instance().OpenWindow("ShopWindow"); });
-    OnTap(btnMisson, [] { WindowMgr::Instance().OpenWindow("MissionWindow"); });
-    OnTap(btnAchievement, [] { WindowMgr::Instance().OpenWindow("AchievementWindow"); });
-    OnTap(btnUpgrade, [] { WindowMgr::Instance().OpenWindow("UpgradeWindow"); });
+    OnTap(btnShop, [] { WindowMgr::Instance().OpenWindow<ShopWindow>(); });
+    OnTap(btnMisson, [] { WindowMgr::Instance().OpenWindow<MissionWindow>(); });
+    OnTap(btnAchievement, [] { WindowMgr::Instance().OpenWindow<AchievementWindow>(); });
+    OnTap(btnUpgrade, [] { WindowMgr::Instance().OpenWindow<UpgradeWindow>(); });
     OnTap(btnCollect, [this] { OnCollectClick(); });
     OnTap(btnNext, [this] { OnNextClick(); });
     OnTap(btnPre, [this] { OnPreClick(); });

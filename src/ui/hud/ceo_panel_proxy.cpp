@@ -9,6 +9,8 @@
 #include "ui/framework/ui_column.hpp"
 #include "ui/framework/ui_find.hpp"
 #include "ui/framework/window_mgr.hpp"
+#include "ui/progression/ceo_upgrade_window.hpp"
+#include "ui/progression/ceo_window.hpp"
 
 namespace pawtel {
 
@@ -25,8 +27,7 @@ void CEOPanelBtnView::Show(CEOInfo* info) {
             imgIcon->sprite = sprite;
         }
     }
-    // The CEO upgrade window is its feature's; until it exists the manager logs the missing window.
-    OnTap(btnCeo, [] { WindowMgr::Instance().OpenWindow("CEOUpgradeWindow"); });
+    OnTap(btnCeo, [info] { WindowMgr::Instance().OpenWindow<CEOUpgradeWindow>(*info); });
     go->SetActive(true);
 }
 
@@ -44,7 +45,7 @@ CEOPanelProxy::CEOPanelProxy(GameObject* panel) : go(panel) {
 
 void CEOPanelProxy::SetData() {
     RefreshList();
-    OnTap(btnCEO, [] { WindowMgr::Instance().OpenWindow("CEOWindow"); });
+    OnTap(btnCEO, [] { WindowMgr::Instance().OpenWindow<CEOWindow>(); });
     msgScope_.Register<&CEOPanelProxy::OnCEOUpgrade>(SendType::CEOUpgrade, this);
     SetShown(go, true);
 }

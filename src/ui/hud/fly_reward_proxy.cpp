@@ -196,9 +196,7 @@ void FlyRewardProxy::OnRewardClick() {
     const FlyRewardType type = curRewardType;
     const double offered = reward;
     Hide();
-    if (FlyRewardWindow* window = FlyRewardWindow::Instance()) {
-        window->OpenWindow(type, offered);
-    }
+    WindowMgr::Instance().OpenWindow<FlyRewardWindow>(type, offered);
 }
 
 }  // namespace pawtel

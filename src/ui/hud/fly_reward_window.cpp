@@ -40,7 +40,7 @@ void FlyRewardWindow::ClearMsg() {
     }
 }
 
-void FlyRewardWindow::OpenWindow(FlyRewardType type, double offered) {
+void FlyRewardWindow::Prepare(FlyRewardType type, double offered) {
     curRewardType = type;
     reward = offered;
     offer.Open();
@@ -50,7 +50,6 @@ void FlyRewardWindow::OpenWindow(FlyRewardType type, double offered) {
     SetShown(btnCollect, type == FlyRewardType::Coin);
     SetShown(btnBoost, type == FlyRewardType::Boost);
     SetShown(btnAutoCollect, type == FlyRewardType::AutoCollect);
-    WindowMgr::Instance().OpenWindow<FlyRewardWindow>();
 }
 
 void FlyRewardWindow::RefreshTexts() {

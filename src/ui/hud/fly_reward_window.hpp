@@ -28,7 +28,8 @@ class FlyRewardWindow : public BaseWindowWrapper<FlyRewardWindow> {
     void OnPreOpen() override;
     void OnOpen() override;
 
-    void OpenWindow(FlyRewardType type, double offered);
+    // The bonus offered: its kind and, for coins, how many.
+    void Prepare(FlyRewardType type, double offered);
     void OnADClick();
     // The advertisement's reward for the offer of that ticket; pays once.
     void Grant(uint32_t ticket);

@@ -5,6 +5,8 @@
 #include "model/factory_mgr.hpp"
 #include "ui/framework/ui_find.hpp"
 #include "ui/framework/window_mgr.hpp"
+#include "ui/hud/setting_window.hpp"
+#include "ui/hud/stats_window.hpp"
 #include "ui/progression/offline_window.hpp"
 
 namespace pawtel {
@@ -18,9 +20,9 @@ void MainWindow::InitCtrl() {
     starterGuidePanel =
         std::make_unique<StarterGuidePanel>(FindObject(window, "Root/Guide"), bottomPanelProxy->btnCollect);
     btnSetting = FindControl<Button>(window, "Root/btnSetting");
-    OnTap(btnSetting, [] { WindowMgr::Instance().OpenWindow("SettingWindow"); });
+    OnTap(btnSetting, [] { WindowMgr::Instance().OpenWindow<SettingWindow>(); });
     btnStats = FindControl<Button>(window, "Root/btnStats");
-    OnTap(btnStats, [] { WindowMgr::Instance().OpenWindow("StatsWindow"); });
+    OnTap(btnStats, [] { WindowMgr::Instance().OpenWindow<StatsWindow>(); });
     // The offline window must hear the time away, which comes before the request to open it.
     OfflineWindow::Instance();
 }

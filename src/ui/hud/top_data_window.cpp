@@ -17,6 +17,8 @@
 #include "ui/framework/ui_root_two_d.hpp"
 #include "ui/framework/window_mgr.hpp"
 #include "ui/hud/coin_fly.hpp"
+#include "ui/progression/mission_window.hpp"
+#include "ui/progression/shop_window.hpp"
 #include "ui/text/localization.hpp"
 
 namespace pawtel {
@@ -46,8 +48,10 @@ void TopDataWindow::InitCtrl() {
     btnAddMoney = Control<Button>(window, "Root/up/BG/Coin/BtnAdd");
     btnAddDiamond = Control<Button>(window, "Root/up/BG/Diamond/BtnAdd");
     txtIncome = Control<Text>(window, "Root/up/BG/Coin/Income");
-    OnTap(btnAddMoney, [] { WindowMgr::Instance().OpenWindow(SHOP_WINDOW); });
-    OnTap(btnAddDiamond, [] { WindowMgr::Instance().OpenWindow(DIAMOND_WINDOW); });
+    OnTap(btnAddMoney, [] { WindowMgr::Instance().OpenWindow<ShopWindow>(); });
+    // The shop only spends diamonds; they are earned by missions, whose window is one tap from the
+    // achievements and the wheel on the HUD, and whose rows say what each pays.
+    OnTap(btnAddDiamond, [] { WindowMgr::Instance().OpenWindow<MissionWindow>(); });
 
     lifeScope_.Register<&TopDataWindow::OnCurrencyChange>(SendType::GoldChange, this);
     lifeScope_.Register<&TopDataWindow::OnCurrencyChange>(SendType::DiamondChange, this);

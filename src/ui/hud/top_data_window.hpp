@@ -20,10 +20,6 @@ class Text;
 class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
   public:
     static constexpr std::string_view TYPE_NAME = "TopDataWindow";
-    static constexpr std::string_view SHOP_WINDOW = "ShopWindow";
-    // The shop only spends diamonds; they are earned by missions, whose window is one tap from the
-    // achievements and the wheel on the HUD, and whose rows say what each pays.
-    static constexpr std::string_view DIAMOND_WINDOW = "MissionWindow";
     static constexpr float FLY_RADIUS = 0.75f;
     static constexpr float FLY_SIZE = 1.0f;
     // Coins a reward sends flying while the player asks for less motion: enough to show where

@@ -15,6 +15,8 @@
 #include "refdata/ref_world.hpp"
 #include "ui/framework/ui_find.hpp"
 #include "ui/framework/window_mgr.hpp"
+#include "ui/hud/boost_window.hpp"
+#include "ui/progression/spin_window.hpp"
 #include "ui/text/localization.hpp"
 #include "ui/text/table_texts.hpp"
 
@@ -51,8 +53,8 @@ void TopPanelProxy::OnOpen() {
     RefreshBoost();
     RefreshBackpack();
     RefreshHotelName();
-    OnTap(btnSpin, [] { WindowMgr::Instance().OpenWindow("SpinWindow"); });
-    OnTap(btnMultiple, [] { WindowMgr::Instance().OpenWindow("BoostWindow"); });
+    OnTap(btnSpin, [] { WindowMgr::Instance().OpenWindow<SpinWindow>(); });
+    OnTap(btnMultiple, [] { WindowMgr::Instance().OpenWindow<BoostWindow>(); });
     OnTap(btnNewFloor, [] { Send::SendMsg(SendType::CameraToLastLockFloor); });
     OnTap(btnBackpack, [] {
         if (BoostInfo* held = HeldBoost()) {

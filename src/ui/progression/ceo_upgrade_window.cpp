@@ -10,13 +10,6 @@
 
 namespace pawtel {
 
-void CEOUpgradeWindow::OpenWindow(CEOInfo* info) {
-    if (CEOUpgradeWindow* window = Instance()) {
-        window->ceoInfo = info;
-    }
-    WindowMgr::Instance().OpenWindow<CEOUpgradeWindow>();
-}
-
 void CEOUpgradeWindow::LevelUp(CEOInfo& info) {
     if (info.IsMax()) {
         return;

@@ -17,8 +17,8 @@ class CEOUpgradeWindow : public BaseWindowWrapper<CEOUpgradeWindow> {
   public:
     static constexpr std::string_view TYPE_NAME = "CEOUpgradeWindow";
 
-    // Shows that CEO. Opened by name alone it shows the CEO chosen last, else the first hired one.
-    static void OpenWindow(CEOInfo* info);
+    // The CEO shown (one no longer hired gives way to the first hired one when the window opens).
+    void Prepare(CEOInfo& info) { ceoInfo = &info; }
     // A paid level for the CEO, or the tip that the diamonds are short; nothing at the top level.
     static void LevelUp(CEOInfo& info);
 

@@ -41,23 +41,9 @@ void NewFloorWindow::OnOpen() {
     UiEffects::PopIn(animalModelParent);
 }
 
-void NewFloorWindow::OpenFor(FloorInfo& floor) {
-    NewFloorWindow* window = Instance();
-    if (window == nullptr) {
-        Log::Error("NewFloorWindow: the window did not open");
-        return;
-    }
-    window->SetData(&floor);
-    WindowMgr::Instance().OpenWindow<NewFloorWindow>();
-}
-
-void NewFloorWindow::SetData(FloorInfo* floor) {
-    if (floor == nullptr) {
-        Log::Error("FloorInfo is null!");
-        return;
-    }
-    floorInfo = floor;
-    FloorID = floor->GetFloorID();
+void NewFloorWindow::Prepare(FloorInfo& floor) {
+    floorInfo = &floor;
+    FloorID = floor.GetFloorID();
     for (GameObject* room : roomList) {
         room->SetActive(false);
     }
@@ -66,7 +52,7 @@ void NewFloorWindow::SetData(FloorInfo* floor) {
         room->SetActive(true);
         // Each factory has its own kinds of room: the model shows this floor's.
         if (Image* image = room->GetComponent<Image>()) {
-            image->sprite = "UI/" + std::to_string(floor->FloorID());
+            image->sprite = "UI/" + std::to_string(floor.FloorID());
         }
     }
 }

@@ -24,9 +24,8 @@ class NewFloorWindow : public BaseWindowWrapper<NewFloorWindow> {
     void ClearMsg() override;
     void OnOpen() override;
 
-    // Opens the window on this floor: the way the scene and every other caller open it.
-    static void OpenFor(FloorInfo& floor);
-    void SetData(FloorInfo* floor);
+    // The floor that has just opened.
+    void Prepare(FloorInfo& floor);
     void OnOKClick();
     // The card has no close button: Escape is its OK, between-screens advertisement included.
     bool OnEscape() override {

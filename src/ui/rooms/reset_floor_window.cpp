@@ -37,8 +37,8 @@ void ResetFloorWindow::OnPreClose() {
     Send::SendMsg(SendType::ReturnCameraPos);
 }
 
-void ResetFloorWindow::SetData(FloorInfo* floor) {
-    floorInfo = floor;
+void ResetFloorWindow::Prepare(FloorInfo& floor) {
+    floorInfo = &floor;
     Refresh();
 }
 

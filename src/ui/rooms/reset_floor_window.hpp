@@ -27,7 +27,8 @@ class ResetFloorWindow : public BaseWindowWrapper<ResetFloorWindow> {
     // zoom dead.
     void OnPreClose() override;
 
-    void SetData(FloorInfo* floor);
+    // The room to reset.
+    void Prepare(FloorInfo& floor);
     void Refresh();
     void OnResetClick();
     void OnCloseClick() { CloseWindow(); }

@@ -63,19 +63,9 @@ void RoomUpgradeWindow::ClearMsg() {
     }
 }
 
-void RoomUpgradeWindow::OpenFor(FloorInfo& floor) {
-    RoomUpgradeWindow* window = Instance();
-    if (window == nullptr) {
-        Log::Error("RoomUpgradeWindow: the window could not be made");
-        return;
-    }
-    window->OpenRoomUpgradeWindow(&floor);
-}
-
-void RoomUpgradeWindow::OpenRoomUpgradeWindow(FloorInfo* floor) {
-    floorInfo = floor;
+void RoomUpgradeWindow::Prepare(FloorInfo& floor) {
+    floorInfo = &floor;
     Refresh();
-    WindowMgr::Instance().OpenWindow<RoomUpgradeWindow>();
 }
 
 void RoomUpgradeWindow::Refresh() {
@@ -179,10 +169,9 @@ void RoomUpgradeWindow::OnBtnCloseClick() {
 }
 
 void RoomUpgradeWindow::OnResetClick() {
-    if (ResetFloorWindow* window = ResetFloorWindow::Instance()) {
-        window->SetData(floorInfo);
+    if (floorInfo != nullptr) {
+        WindowMgr::Instance().OpenWindow<ResetFloorWindow>(*floorInfo);
     }
-    WindowMgr::Instance().OpenWindow<ResetFloorWindow>();
     CloseWindow();
 }
 

@@ -33,9 +33,8 @@ class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow> {
     void InitMsg() override;
     void ClearMsg() override;
 
-    // Opens the window on this room: the scene calls it for a tap on an open room.
-    static void OpenFor(FloorInfo& floor);
-    void OpenRoomUpgradeWindow(FloorInfo* floor);
+    // The room the window shows: the scene opens it so for a tap on an open room.
+    void Prepare(FloorInfo& floor);
 
     void Refresh();
     void CheckButton();
