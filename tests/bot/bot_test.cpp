@@ -193,7 +193,7 @@ int SectionCount(const std::string& report, const std::string& section, const st
 TEST(PlayStyles, ThroughTheScreenTheActivePlayerTakesTheFreeSpinAndOpensTheTopFloor) {
     const fs::path root = testing::FreshDirectory("bot-screen-free");
     ASSERT_EQ(RunBot(root / "data", root / "report", "0.2 --through screen", "on", "active"), 0);
-    const std::string report = ReadFile(root / "report" / "report.md");
+    const std::string report = ReadBytes(root / "report" / "report.md");
     EXPECT_EQ(SectionCount(report, "Offers taken", "free spin"), 1) << report;
     EXPECT_EQ(SectionCount(report, "Advertisements watched", "free spin"), 0) << "the free spin needs none";
     EXPECT_FALSE(MilestoneTime(report, "floor 10 opens").empty()) << report;
@@ -204,7 +204,7 @@ TEST(PlayStyles, ThroughTheScreenTheActivePlayerTakesTheFreeSpinAndOpensTheTopFl
 TEST(PlayStyles, TheActivePlayerTakesEveryKindOfOfferAndCountsEachAdvertisement) {
     const fs::path root = testing::FreshDirectory("bot-offers");
     ASSERT_EQ(RunBot(root / "data", root / "report", "2", "off", "active"), 0);
-    const std::string report = ReadFile(root / "report" / "report.md");
+    const std::string report = ReadBytes(root / "report" / "report.md");
     struct Case {
         std::string offer;
         bool byAdvertisement;
