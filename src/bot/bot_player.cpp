@@ -61,10 +61,6 @@ constexpr std::string_view SPIN_PLACEMENT = SpinWindow::AD_PLACEMENT;
 constexpr std::string_view PRESTIGE_PLACEMENT = ResetFloorWindow::AD_PLACEMENT;
 constexpr std::string_view FREE_RESEARCH_PLACEMENT = UpgradeItemView::FREE_UPGRADE_PLACEMENT;
 
-int64_t NowSeconds() {
-    return static_cast<int64_t>(std::floor(Services::GetClock().NowUtcSeconds()));
-}
-
 // Seconds of the current income a shop offer gives: a time warp its own seconds, a boost what it
 // adds over its time while none of its kind runs or waits in the backpack; 0 for anything else.
 double ShopSecondsOfIncome(const ShopItemInfo& item) {
@@ -438,7 +434,8 @@ void BotPlayer::SpinAndGifts() {
         return;
     }
     if ((AdAllowed(SPIN_PLACEMENT) && TakeOffer("spin", "spin wheel")) ||
-        (wheel.FreeSpinIn(NowSeconds()) == 0 && TakeOffer("spin free", "free spin"))) {
+        (wheel.FreeSpinIn(Services::GetClock().NowWholeSeconds()) == 0 &&
+         TakeOffer("spin free", "free spin"))) {
         lastSpin_ = Elapsed();
     }
 }
