@@ -12,24 +12,29 @@ namespace {
 using testing::Front;
 using testing::PlayerSession;
 
-constexpr const char* GREY = "ui/btn_grey shown 1";
+constexpr const char* GREY = "ui/btn_short shown 1";
+constexpr const char* CHECK_SHOWN = "ui/mark_check shown 1";
+constexpr const char* CHECK_HIDDEN = "ui/mark_check hidden 1";
 constexpr const char* SHOP_BOOST = "ShopWindow/Root/Scroll/groups/Boost/plane/ShopRow_1/BG/btnBuy";
 constexpr const char* CEO_HIRE = "CEOWindow/Root/BG/hire/btnHire";
 constexpr const char* NO_DIAMONDS = "Not enough diamonds";
 
 using UnaffordableButtons = testing::PlayerPathTest<>;
 
-// A price the wallet cannot pay shows on a grey button, which turns back to its colour the moment
-// the wallet can pay, with nothing reopened; a grey button still answers a tap with what is
-// missing, and one the wallet pays buys.
+// A price the wallet cannot pay shows on a grey striped button, which turns back to its colour and
+// gains a check mark the moment the wallet can pay, with nothing reopened; a grey button still
+// answers a tap with what is missing, and one the wallet pays buys.
 TEST_P(UnaffordableButtons, AreGreyUntilTheWalletPaysAndStillSayWhatIsMissing) {
     PlayerSession player(GetParam(), testing::FreshDirectory("player-unaffordable-buttons"));
     testing::OpenTheFreeRoom(player);
     player.Do("wait 1");
+    const std::string mark = std::string(testing::PANEL_UNLOCK) + "/payMark";
     EXPECT_EQ(player.Do(std::string("image ") + testing::PANEL_UNLOCK), GREY) << "8K with no cash";
+    EXPECT_EQ(player.Do("image " + mark), CHECK_HIDDEN);
     EXPECT_EQ(player.Do("cheat gold 8000"), "ok");
     player.Do("frames 2");
     EXPECT_EQ(player.Do(std::string("image ") + testing::PANEL_UNLOCK), "ui/btn_green shown 1");
+    EXPECT_EQ(player.Do("image " + mark), CHECK_SHOWN);
 
     EXPECT_EQ(player.Do("tap MainWindow/Root/Bottom/btnShop"), "ok");
     player.Do("wait 1");
@@ -45,6 +50,7 @@ TEST_P(UnaffordableButtons, AreGreyUntilTheWalletPaysAndStillSayWhatIsMissing) {
     player.Do("wait 1");
     EXPECT_EQ(player.Do(std::string("text ") + CEO_HIRE + "/txtCost"), "Free");
     EXPECT_EQ(player.Do(std::string("image ") + CEO_HIRE), "ui/btn_green shown 1");
+    EXPECT_EQ(player.Do(std::string("image ") + CEO_HIRE + "/payMark"), CHECK_SHOWN);
     EXPECT_EQ(player.Do(std::string("tap ") + CEO_HIRE), "ok");
     player.Do("wait 1");
     EXPECT_EQ(player.Do(std::string("image ") + CEO_HIRE), GREY) << "the next costs 20 diamonds, with none";

@@ -8,6 +8,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "ui/framework/control_lookup.hpp"
+#include "ui/framework/price_mark.hpp"
 
 namespace pawtel {
 
@@ -68,17 +69,19 @@ inline void SetDisabled(Button* button, GameObject* overlay, bool disabled) {
     }
 }
 
-// A price the wallet cannot pay now: the button turns grey and still takes the tap, whose answer
-// says what is missing. Called every frame by the windows that show prices, so it follows the
-// wallet live; it changes the look only when affordability changes.
+// A price the wallet cannot pay now: the button turns grey and striped and still takes the tap,
+// whose answer says what is missing; one it pays carries a check mark. Called every frame by the
+// windows that show prices, so it follows the wallet live; it changes the look only when
+// affordability changes.
 inline void SetAffordable(Button* button, bool affordable) {
     if (button == nullptr) {
         return;
     }
     if (button->dimmedSprite.empty()) {
-        button->dimmedSprite = "ui/btn_grey";
+        button->dimmedSprite = PriceMark::SHORT_SPRITE;
     }
     button->SetDimmed(!affordable);
+    PriceMark::Show(button, affordable);
 }
 
 template <class T>

@@ -59,7 +59,9 @@ void UpgradeItemView::Refresh() {
     SetFill(imgFill, info.GetLvProgress());
     SetText(txtFill, info.Lv() == 0 ? std::string() : info.GetProfitStr(0));
     SetText(txtCost, ToolMgr::ACNum(info.GetCost(std::max(levels, 1)), false, 3));
-    SetDisabled(btnUpgrade, disabled, !info.CanUpgrade(std::max(levels, 1)));
+    const bool payable = info.CanUpgrade(std::max(levels, 1));
+    SetDisabled(btnUpgrade, disabled, !payable);
+    PriceMark::Show(btnUpgrade, payable);
     SetShown(locked, !info.IsUnLock());
     const int freeCount =
         info.refUpgrade().UpgradeType == UpgradeType::Common ? info.CanFreeUpgradeCount() : 0;
