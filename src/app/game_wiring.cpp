@@ -10,6 +10,7 @@
 #include "automation/hud_state.hpp"
 #include "automation/input_commands.hpp"
 #include "automation/invariants.hpp"
+#include "automation/pad_commands.hpp"
 #include "automation/reward_commands.hpp"
 #include "automation/save_transfer.hpp"
 #include "automation/saves_commands.hpp"
@@ -69,6 +70,7 @@ void RegisterAllCommands(CommandRegistry& commands, StateDump& state) {
     RegisterSettingsCommands(commands);
     RegisterUiCommands(commands);
     RegisterInputCommands(commands);
+    RegisterPadCommands(commands, state);
     RegisterControlCommands(commands);
     RegisterAdsCommands(commands, state);
     RegisterRewardCommands(commands, state);

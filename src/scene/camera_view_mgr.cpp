@@ -172,6 +172,9 @@ void CameraViewMgr::UpdateCamera() {
             ChangeOrthSize(steps < 0);
         }
     }
+    if (!isInUpgradeWindow) {
+        ApplyPad(input);
+    }
     if (input.TouchDown()) {
         dragging_ = !TransformHelper::IsPointerOverInterface();
         downPos = input.TouchScreen();
@@ -193,6 +196,23 @@ void CameraViewMgr::UpdateCamera() {
         dragging_ = false;
     }
     Smooth();
+}
+
+void CameraViewMgr::ApplyPad(const Input& input) {
+    const int steps = input.PadZoomSteps();
+    for (int i = 0; i < std::abs(steps); ++i) {
+        ChangeOrthSize(steps < 0);
+    }
+    const glm::vec2 pan = input.PadPan();
+    if (pan == glm::vec2(0.0f)) {
+        return;
+    }
+    // The stick moves the view as a drag the same way would: pushed up, it shows the floors above.
+    const float speed = PAD_PAN_VIEWS_PER_SECOND * camera_.HalfHeight() * Time::UnscaledDeltaTime();
+    targetPos.y = std::clamp(targetPos.y - pan.y * speed, defaultPos.y + Z_MIN_LIMIT, TopLimit());
+    targetPos.x =
+        std::clamp(targetPos.x + pan.x * speed, defaultPos.x - X_MAX_LIMIT, defaultPos.x + X_MAX_LIMIT);
+    lastPos = targetPos;
 }
 
 void CameraViewMgr::UpdateCloset() {

@@ -39,6 +39,8 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
     static constexpr float CAMERA_CHANGE_TIME = 0.25f;
     static constexpr float FOCUS_ORTHSIZE = 10.0f;
     static constexpr float FOCUS_ZOOM_SECONDS = 0.2f;
+    // The right stick held all the way pans this many half views a second.
+    static constexpr float PAD_PAN_VIEWS_PER_SECOND = 1.5f;
     static constexpr float DEFAULT_ORTHSIZE = 11.0f;
     // Where the portal display is looked at while the main camera is off.
     static constexpr glm::vec3 PORTAL_VIEW{200.0f, 9.0f, -40.0f};
@@ -87,6 +89,8 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
     float TopLimit() const;
     void UpdateCamera();
     void UpdateCloset();
+    // The controller's triggers zoom and its right stick pans, wherever the pointer is.
+    void ApplyPad(const Input& input);
     void Smooth();
     // Eases the zoom to `size` over `seconds`, or sets it at once under reduced motion.
     void ZoomTo(float size, float seconds);

@@ -11,9 +11,10 @@
 namespace pawtel::testing {
 namespace {
 
-constexpr std::array<std::string_view, 21> PLAYER_COMMANDS{
-    "click", "press", "release", "drag",   "wheel", "key",   "tap",  "tapfloor",   "state", "text", "where",
-    "pick",  "image", "wait",    "frames", "focus", "clock", "quit", "screenshot", "cheat", "drawn"};
+constexpr std::array<std::string_view, 23> PLAYER_COMMANDS{
+    "click", "press", "release",    "drag",  "wheel", "key",  "tap",    "tapfloor",
+    "state", "text",  "where",      "pick",  "image", "wait", "frames", "focus",
+    "clock", "quit",  "screenshot", "cheat", "drawn", "pad",  "padaxis"};
 
 std::string_view FirstWord(std::string_view line, size_t& end) {
     const size_t start = line.find_first_not_of(" \t");

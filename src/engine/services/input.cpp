@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/services/services.hpp"
+
 namespace pawtel {
 
 void Input::BeginFrame() {
@@ -11,12 +13,23 @@ void Input::BeginFrame() {
     zoomSteps_ = 0;
     keys_.fill(false);
     actions_.fill(false);
-    if (scripted_.empty()) {
-        return;
+    commands_.fill(false);
+    padZoomSteps_ = 0;
+    if (!scripted_.empty()) {
+        const InputStep step = scripted_.front();
+        scripted_.pop_front();
+        Play(step);
     }
-    const InputStep step = scripted_.front();
-    scripted_.pop_front();
-    Play(step);
+    // The window's controller events of this frame come after; their stick is stepped a frame on.
+    StepPad();
+}
+
+void Input::StepPad() {
+    const Gamepad::Repeats repeats = pad_.Step(Time::SinceStart());
+    if (repeats.step) {
+        NavPressed(*repeats.step);
+    }
+    padZoomSteps_ += repeats.zoomSteps;
 }
 
 void Input::Play(const InputStep& step) {
@@ -39,6 +52,60 @@ void Input::Play(const InputStep& step) {
         case InputStep::Kind::Nav:
             NavPressed(step.action);
             break;
+        case InputStep::Kind::PadButton:
+        case InputStep::Kind::PadAxis:
+        case InputStep::Kind::PadAdded:
+        case InputStep::Kind::PadRemoved:
+            if (padStepPlayer_) {
+                padStepPlayer_(step);
+            } else {
+                PlayPad(step);
+            }
+            break;
+    }
+}
+
+void Input::PlayPad(const InputStep& step) {
+    switch (step.kind) {
+        case InputStep::Kind::PadButton:
+            PadButtonPressed(step.padButton);
+            break;
+        case InputStep::Kind::PadAxis:
+            PadAxisMoved(step.padAxis, step.padValue);
+            break;
+        case InputStep::Kind::PadAdded:
+            PadAdded();
+            break;
+        case InputStep::Kind::PadRemoved:
+            PadRemoved();
+            break;
+        default:
+            break;
+    }
+}
+
+void Input::PadButtonPressed(PadButton button) {
+    // A controller's events come only while one is plugged in, as the window system sends them.
+    if (pad_.ConnectedCount() == 0) {
+        return;
+    }
+    lastDevice_ = InputDevice::Pad;
+    const PadButtonAction action = PadActionOf(button);
+    if (action.nav) {
+        NavPressed(*action.nav);
+    }
+    if (action.command) {
+        commands_[static_cast<size_t>(*action.command)] = true;
+    }
+}
+
+void Input::PadAxisMoved(PadAxis axis, float value) {
+    if (pad_.ConnectedCount() == 0) {
+        return;
+    }
+    pad_.AxisMoved(axis, value);
+    if (std::fabs(pad_.Axis(axis)) > Gamepad::STICK_DEAD_ZONE) {
+        lastDevice_ = InputDevice::Pad;
     }
 }
 
@@ -58,6 +125,7 @@ void Input::PointerMoved(glm::vec2 screen) {
 
 void Input::PointerPressed(glm::vec2 screen) {
     PointerMoved(screen);
+    lastDevice_ = InputDevice::Pointer;
     down_ = !held_ || down_;
     held_ = true;
 }
@@ -100,6 +168,7 @@ void Input::KeyPressed(Key key) {
         return;
     }
     keys_[index] = true;
+    lastDevice_ = InputDevice::Keys;
     if (const std::optional<NavAction> action = NavActionOfKey(key)) {
         NavPressed(*action);
     }

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <optional>
 
+#include "engine/services/gamepad.hpp"
 #include "engine/services/nav_action.hpp"
 
 namespace pawtel {
@@ -15,13 +17,24 @@ enum class Key { Escape, Space, Left, Right, Up, Down, S, FullScreen, Tab, BackT
 
 // What a script queues for the coming frames, exactly as the window would feed it: one step a frame.
 struct InputStep {
-    enum class Kind { Press, Move, Release, Wheel, Key, Nav };
+    enum class Kind { Press, Move, Release, Wheel, Key, Nav, PadButton, PadAxis, PadAdded, PadRemoved };
     Kind kind = Kind::Move;
     glm::vec2 screen{0.0f};
     int wheel = 0;
     Key key = Key::Escape;
     NavAction action = NavAction::Press;
+    PadButton padButton = PadButton::A;
+    PadAxis padAxis = PadAxis::LeftX;
+    float padValue = 0.0f;
+
+    bool IsPad() const {
+        return kind == Kind::PadButton || kind == Kind::PadAxis || kind == Kind::PadAdded ||
+               kind == Kind::PadRemoved;
+    }
 };
+
+// The device the player used last: the button hints follow it.
+enum class InputDevice { Pointer, Keys, Pad };
 
 // The navigation action a key stands for: Tab and Shift+Tab step through the order, the arrows
 // step in their direction, Enter and Space press, Escape goes back. Other keys stand for none.
@@ -58,6 +71,16 @@ class Input {
     void KeyPressed(Key key);
     // A navigation action from a device that has no keys, such as a game controller.
     void NavPressed(NavAction action);
+    // A game controller: plugged in or out, a button going down, an axis moving (see Gamepad).
+    void PadAdded() { pad_.Connected(); }
+    void PadRemoved() { pad_.Disconnected(); }
+    void PadButtonPressed(PadButton button);
+    void PadAxisMoved(PadAxis axis, float value);
+    // The window plays a script's controller steps through the window system's own controller
+    // (so they come back as its events); headless runs apply them here.
+    void SetPadStepPlayer(std::function<void(const InputStep&)> player) {
+        padStepPlayer_ = std::move(player);
+    }
     // Played one a frame, in order, from the next BeginFrame on.
     void Queue(const InputStep& step) { scripted_.push_back(step); }
     bool HasQueued() const { return !scripted_.empty(); }
@@ -72,12 +95,20 @@ class Input {
     int ZoomSteps() const { return zoomSteps_; }
     bool WasPressed(Key key) const { return keys_[static_cast<size_t>(key)]; }
     bool WasAsked(NavAction action) const { return actions_[static_cast<size_t>(action)]; }
+    bool WasCommanded(PadCommand command) const { return commands_[static_cast<size_t>(command)]; }
+    // The controller's zoom steps (positive zooms in); apart from the wheel, which scrolls lists.
+    int PadZoomSteps() const { return padZoomSteps_; }
+    glm::vec2 PadPan() const { return pad_.Pan(); }
+    const Gamepad& Pad() const { return pad_; }
+    InputDevice LastDevice() const { return lastDevice_; }
 
     glm::vec2 ScreenToReference(glm::vec2 screen) const;
     glm::vec2 ReferenceToScreen(glm::vec2 reference) const;
 
   private:
     void Play(const InputStep& step);
+    void PlayPad(const InputStep& step);
+    void StepPad();
 
     float ReferencePerPixel() const;
 
@@ -90,6 +121,11 @@ class Input {
     int zoomSteps_ = 0;
     std::array<bool, static_cast<size_t>(Key::Count)> keys_{};
     std::array<bool, static_cast<size_t>(NavAction::Count)> actions_{};
+    std::array<bool, static_cast<size_t>(PadCommand::Count)> commands_{};
+    int padZoomSteps_ = 0;
+    Gamepad pad_;
+    InputDevice lastDevice_ = InputDevice::Pointer;
+    std::function<void(const InputStep&)> padStepPlayer_;
     // Scripts queue a handful of steps at a time; growth happens only when they do.
     std::deque<InputStep> scripted_;
 };

@@ -61,6 +61,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error, const std::fi
 SdlBackend::SdlBackend() : timer_(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter()) {}
 
 SdlBackend::~SdlBackend() {
+    GetInput().SetPadStepPlayer(nullptr);
+    controllers_.reset();
     // GL objects (and the fonts the renderer holds) go while the context and SDL_ttf still run.
     text_.reset();
     renderer_.reset();
@@ -123,6 +125,7 @@ bool SdlBackend::Init(std::string& error, WindowSize windowSize) {
     const PixelSize size = DrawableSize();
     renderer_->SetViewport({size.width, size.height});
     GetInput().SetViewport({size.width, size.height});
+    StartControllers();
     const uint64_t now = SDL_GetPerformanceCounter();
     timer_ = FrameTimer(SDL_GetPerformanceFrequency(), now);
     lastSwapCount_ = now;
@@ -186,7 +189,22 @@ void SdlBackend::PollEvents(FrameEvents& events) {
     while (SDL_PollEvent(&event) != 0) {
         presence_.Apply(event, events);
         ApplyInputEvent(event, pixelsPerPoint, GetInput());
+        if (controllers_ != nullptr) {
+            controllers_->Apply(event, GetInput());
+        }
     }
+    if (controllers_ != nullptr) {
+        controllers_->EndEvents();
+    }
+}
+
+void SdlBackend::StartControllers() {
+    controllers_ = std::make_unique<SdlControllers>();
+    if (!controllers_->Init()) {
+        controllers_.reset();
+        return;
+    }
+    GetInput().SetPadStepPlayer([this](const InputStep& step) { controllers_->PlayScripted(step); });
 }
 
 bool SdlBackend::SetFullScreen(bool on) {

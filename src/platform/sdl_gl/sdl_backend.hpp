@@ -13,6 +13,7 @@
 #include "platform/sdl_gl/frame_timer.hpp"
 #include "platform/sdl_gl/gl_batch_renderer.hpp"
 #include "platform/sdl_gl/gl_text_renderer.hpp"
+#include "platform/sdl_gl/sdl_controllers.hpp"
 #include "platform/sdl_gl/window_presence.hpp"
 #include "platform/window_size.hpp"
 
@@ -61,6 +62,7 @@ class SdlBackend : public Backend {
     const GlBatchRenderer& BatchRenderer() const { return *renderer_; }
 
   private:
+    void StartControllers();
     SdlBackend();
     bool Init(std::string& error, WindowSize windowSize);
     bool OpenWindow(std::string& error, WindowSize windowSize);
@@ -81,6 +83,8 @@ class SdlBackend : public Backend {
     FrameTimer timer_;
     uint64_t lastSwapCount_ = 0;
     WindowPresence presence_;
+    // Closed before SDL shuts down.
+    std::unique_ptr<SdlControllers> controllers_;
     // The size the window goes back to when it leaves full screen.
     WindowSize windowed_;
     std::string caption_;

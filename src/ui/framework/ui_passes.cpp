@@ -4,6 +4,7 @@
 #include "engine/services/input.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "ui/framework/pad_hints.hpp"
 #include "ui/hud/hud_keys.hpp"
 
 namespace pawtel {
@@ -33,6 +34,7 @@ void InstallUiPasses(GameLoop& loop) {
             ui.Wheel(input.TouchScreen(), static_cast<float>(input.ZoomSteps()));
         }
         HudKeys::Apply(input);
+        PadHints::Update(input);
     });
     loop.AddDrawPass([](Renderer& renderer) {
         UiSystem& ui = UiSystem::Instance();

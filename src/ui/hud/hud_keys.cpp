@@ -50,6 +50,34 @@ void HudKeys::Apply(const Input& input) {
             ++handled_;
         }
     }
+    // Escape asks Back as well; a Back without it comes from a controller's B.
+    if (input.WasAsked(NavAction::Back) && !input.WasPressed(Key::Escape) && Press(Key::Escape)) {
+        ++handled_;
+    }
+    for (size_t i = 0; i < static_cast<size_t>(PadCommand::Count); ++i) {
+        if (input.WasCommanded(static_cast<PadCommand>(i)) && Command(static_cast<PadCommand>(i))) {
+            ++handled_;
+        }
+    }
+}
+
+bool HudKeys::Command(PadCommand command) {
+    switch (command) {
+        case PadCommand::PreviousHotel:
+            return Press(Key::Left);
+        case PadCommand::NextHotel:
+            return Press(Key::Right);
+        case PadCommand::OpenSettings: {
+            // Start opens the settings over the hotel and closes them again.
+            const std::string* top = TopWindow();
+            if (top != nullptr && *top != SettingWindow::TYPE_NAME) {
+                return false;
+            }
+            return Press(Key::Escape);
+        }
+        default:
+            return false;
+    }
 }
 
 bool HudKeys::Press(Key key) {

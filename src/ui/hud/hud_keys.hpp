@@ -17,6 +17,9 @@ namespace pawtel {
 //   S        | opens the statistics              | nothing
 //   F11      | full screen on or off (as the settings switch), whatever is open
 //
+// A controller's B does what Escape does; its shoulders do what Left and Right do; Start opens
+// the settings over the hotel alone and closes them again.
+//
 // The currency bar, the message tip and the loading window never count as open windows here.
 class HudKeys {
   public:
@@ -24,6 +27,7 @@ class HudKeys {
     static void Apply(const Input& input);
     // One key; false when it did nothing.
     static bool Press(Key key);
+    static bool Command(PadCommand command);
     // Keys that did something since the start, so a script can tell whether its key was taken.
     static long Handled() { return handled_; }
     // The window Escape closes now: the last opened that does not belong to the background.
