@@ -224,6 +224,22 @@ TEST(PlayStyles, TheActivePlayerTakesEveryKindOfOfferAndCountsEachAdvertisement)
     }
 }
 
+// Diamonds left once every CEO is hired go to permanent research first, then to whichever shop
+// offer gives the most income for a diamond, each bought in its own window on screen: the
+// research window's epic tab and the shop's rows.
+TEST(PlayStyles, ThroughTheScreenSpareDiamondsBuyEpicResearchThenShopBoostsAndTimeWarps) {
+    const fs::path root = testing::FreshDirectory("bot-diamonds");
+    const std::string data = (root / "data").string();
+    ASSERT_EQ(testing::RunHeadless("--data-dir " + data, "wait 2\ncheat diamond 5000\nwait 1\n").exitCode, 0);
+    ASSERT_EQ(RunBot(root / "data", root / "report", "0.05 --through screen", "on", "active"), 0);
+    const std::string report = ReadFile(root / "report" / "report.md");
+    EXPECT_GE(SectionCount(report, "Offers taken", "epic research"), 1) << report;
+    EXPECT_GT(SectionCount(report, "Diamonds", "epic research"), 0) << "paid in diamonds";
+    EXPECT_GE(SectionCount(report, "Offers taken", "shop boosts"), 1) << report;
+    EXPECT_GE(SectionCount(report, "Offers taken", "time warps"), 1) << report;
+    EXPECT_GT(SectionCount(report, "Diamonds", "shop boosts"), 0) << "paid in diamonds";
+}
+
 TEST(GreedyBot, RefusesAWayOfPlayingItDoesNotKnowAndTheScreenWithoutHotels) {
     struct Case {
         std::string arguments;
