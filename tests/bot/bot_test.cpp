@@ -232,7 +232,7 @@ TEST(PlayStyles, ThroughTheScreenSpareDiamondsBuyEpicResearchThenShopBoostsAndTi
     const std::string data = (root / "data").string();
     ASSERT_EQ(testing::RunHeadless("--data-dir " + data, "wait 2\ncheat diamond 5000\nwait 1\n").exitCode, 0);
     ASSERT_EQ(RunBot(root / "data", root / "report", "0.05 --through screen", "on", "active"), 0);
-    const std::string report = ReadFile(root / "report" / "report.md");
+    const std::string report = ReadBytes(root / "report" / "report.md");
     EXPECT_GE(SectionCount(report, "Offers taken", "epic research"), 1) << report;
     EXPECT_GT(SectionCount(report, "Diamonds", "epic research"), 0) << "paid in diamonds";
     EXPECT_GE(SectionCount(report, "Offers taken", "shop boosts"), 1) << report;
