@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -17,11 +15,16 @@
 #include "platform/sqlite_store.hpp"
 #include "platform/store_backup.hpp"
 #include "platform/store_file.hpp"
+#include "support/sqlite_kill_point.hpp"
+#include "support/temp_dir.hpp"
 
 namespace pawtel {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A child's kill point is one of its first this many file changes: a dozen imports and backups.
+constexpr uint64_t KILL_POINTS = 300;
 
 // Generation n has its own number of keys, each derived from n, so a mix of two is visible.
 std::vector<StoreEntry> Generation(int64_t n) {
@@ -55,8 +58,10 @@ void ExpectWholeGeneration(const std::map<std::string, std::string>& stored, con
     EXPECT_EQ(stored, ByKey(Generation(seq))) << where << " holds a mix around generation " << seq;
 }
 
-// The child: what an import does, over and over: back up the store, then replace every key.
-[[noreturn]] void ImportForever(const fs::path& dir) {
+// The child: what an import does, over and over: back up the store, then replace every key, until
+// it kills itself at its kill point.
+[[noreturn]] void ImportForever(const fs::path& dir, int killPoint) {
+    testing::KillAtSqliteFileChange(killPoint);
     ManualClock clock(1767225600.0);
     Services::SetClock(&clock);
     SqliteStore store;
@@ -72,15 +77,9 @@ void ExpectWholeGeneration(const std::map<std::string, std::string>& stored, con
     }
 }
 
-void SleepMicroseconds(int64_t micros) {
-    const timespec pause{static_cast<time_t>(micros / 1000000), static_cast<long>(micros % 1000000) * 1000};
-    nanosleep(&pause, nullptr);
-}
-
 TEST(SaveKillTest, AKillDuringAnImportOrBackupLeavesTheOldStateOrTheNewNeverAMix) {
-    std::string pattern = (fs::temp_directory_path() / "pawtel-save-kill-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+    const testing::TempDir temp("save-kill");
+    const fs::path dir = temp.Path();
     RecordingLogSink log;
     ScopedLogSink scoped(&log);
     ManualClock clock(1767225600.0);
@@ -90,16 +89,15 @@ TEST(SaveKillTest, AKillDuringAnImportOrBackupLeavesTheOldStateOrTheNewNeverAMix
     int64_t lastSeq = 0;
     for (int iteration = 0; iteration < 40; ++iteration) {
         SCOPED_TRACE(iteration);
+        const int killPoint = 1 + static_cast<int>(random.NextBits() % KILL_POINTS);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            ImportForever(dir);
+            ImportForever(dir, killPoint);
         }
-        SleepMicroseconds(static_cast<int64_t>(random.NextBits() % 150000));
-        ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status))
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the importer stopped by itself with status " << WEXITSTATUS(status);
 
         SqliteStore store;
@@ -119,7 +117,6 @@ TEST(SaveKillTest, AKillDuringAnImportOrBackupLeavesTheOldStateOrTheNewNeverAMix
     EXPECT_GT(lastSeq, 20);
     EXPECT_LE(StoreBackup::List(dir).size(), StoreBackup::KEEP + 1);
     Services::SetClock(nullptr);
-    fs::remove_all(dir);
 }
 
 }  // namespace

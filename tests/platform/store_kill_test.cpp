@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -14,6 +12,8 @@
 #include "engine/services/log.hpp"
 #include "engine/services/random.hpp"
 #include "platform/sqlite_store.hpp"
+#include "support/sqlite_kill_point.hpp"
+#include "support/temp_dir.hpp"
 
 namespace pawtel {
 namespace {
@@ -21,6 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int DERIVED_KEYS = 12;
+// A child's kill point is one of its first this many file changes: a few dozen commits.
+constexpr uint64_t KILL_POINTS = 200;
 
 // Every key of batch n is derived from n, so any mix of two batches is visible.
 std::vector<StoreEntry> Batch(int64_t n) {
@@ -44,8 +46,10 @@ std::map<std::string, std::string> Contents(SqliteStore& store) {
     return stored;
 }
 
-// The child: open, continue from the stored sequence number, commit batches until killed.
-[[noreturn]] void CommitForever(const fs::path& dir) {
+// The child: open, continue from the stored sequence number, commit batches until it kills itself
+// at its kill point.
+[[noreturn]] void CommitForever(const fs::path& dir, int killPoint) {
+    testing::KillAtSqliteFileChange(killPoint);
     SqliteStore store;
     if (store.Open(dir).status != StoreOpenStatus::Ok) {
         _exit(3);
@@ -57,15 +61,9 @@ std::map<std::string, std::string> Contents(SqliteStore& store) {
     }
 }
 
-void SleepMicroseconds(int64_t micros) {
-    const timespec pause{static_cast<time_t>(micros / 1000000), static_cast<long>(micros % 1000000) * 1000};
-    nanosleep(&pause, nullptr);
-}
-
 TEST(StoreKillTest, KilledWriterNeverLosesOrTearsACommittedBatch) {
-    std::string pattern = (fs::temp_directory_path() / "pawtel-kill-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+    const testing::TempDir temp("kill");
+    const fs::path dir = temp.Path();
     RecordingLogSink log;
     ScopedLogSink scoped(&log);
     SeededRandom random(20240611);
@@ -73,17 +71,17 @@ TEST(StoreKillTest, KilledWriterNeverLosesOrTearsACommittedBatch) {
     int64_t lastSeq = 0;
     for (int iteration = 0; iteration < 100; ++iteration) {
         SCOPED_TRACE(iteration);
+        // Mostly mid-commit, sometimes during open or recovery.
+        const int killPoint = 1 + static_cast<int>(random.NextBits() % KILL_POINTS);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            CommitForever(dir);
+            CommitForever(dir, killPoint);
         }
-        // Mostly mid-commit, sometimes during open or recovery.
-        SleepMicroseconds(static_cast<int64_t>(random.NextBits() % 30000));
-        ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "writer stopped by itself with status " << WEXITSTATUS(status);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "writer stopped by itself with status " << WEXITSTATUS(status);
 
         SqliteStore store;
         const StoreOpenResult opened = store.Open(dir);
@@ -103,7 +101,6 @@ TEST(StoreKillTest, KilledWriterNeverLosesOrTearsACommittedBatch) {
     for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
         EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace
