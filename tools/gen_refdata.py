@@ -5,6 +5,9 @@
                                             the table texts of data/strings/en.txt
     python3 tools/gen_refdata.py --check    validate the files on disk; exit 0 when good, 1 otherwise
     python3 tools/gen_refdata.py --report   print the pacing simulation and the money bounds
+    ... --check|--report --bot build/release/pawtel [--hours H] [--seeds 1 2 3] [--out DIR]
+                                            also play the player models through the game and
+                                            check the goals of the pace on what they reached
 
 Standard library only. Every number in the tables comes from a function in this file, so a balance
 change is a change here followed by a rerun; --check fails when the files drift from the generator.
@@ -72,7 +75,7 @@ ENUMS = {
     "RewardType": ["Coin", "Item", "Diamond"],
     "UpgradeType": ["Common", "Epic"],
     "ProfitType": ["ConveyorSpeed", "ProductPrice", "Efficiency", "Revenue", "AutoCollectTime",
-                   "BoostTime", "ResearchCost", "GoldProduct", "FreeCash"],
+                   "BoostTime", "ResearchCost", "GoldProduct", "FreeCash", "AwayTime"],
     "AchievementType": ["Product"],
     "TipGiftType": ["None", "Cash", "GoldProduct"],
     "TipGuideType": ["Upgrade", "Research", "Achievement", "Mission", "Farm", "Shop", "GoldItem",
@@ -86,10 +89,10 @@ ROOM_KINDS = sorted(line.split("\t")[1] for line in (OUT_DIR / "roomkind.txt").r
 # Columns every table must carry, in the order they are written: (name, kind[, enum]).
 SCHEMA = {
     "floor": ("FloorID", [("FloorID", "int"), ("FloorName", "text"), ("Factory", "int"),
-                          ("GrindRate", "int"), ("UnlockTime", "int"),
+                          ("GrindRate", "int"), ("Tier", "float"), ("UnlockTime", "int"),
                           ("FactoryType", "enum", "FactoryType"), ("ProductID", "int"),
                           ("ProductType", "enum", "ProductType"), ("TipModel", "int")]),
-    "product": ("Lv", [("Lv", "int"), ("Speed", "float")]),
+    "product": ("Lv", [("Lv", "int"), ("Speed", "float"), ("Gain", "float"), ("Cost", "float")]),
     "units": ("UnitsID", [("UnitsID", "int"), ("Part", "text")]),
     "world": ("Index", [("Index", "int"), ("WorldID", "int"), ("MapName", "text"),
                         ("StartFactory", "int"), ("EndFactory", "int")]),
@@ -177,27 +180,34 @@ def grind_rate(floor_id):
     """Cost factor of a floor: multiplies its upgrade prices and the price of the floor above.
 
     Income never depends on it, so the time a floor takes grows in proportion. Inside a world it
-    rises floor by floor to keep pace with the research and achievement multipliers the player
-    gathers there; a new world starts with neither, so its factor drops back to a new, higher base.
+    rises as a power of the floor's place in the world, to keep pace with the research,
+    achievements, prestige and CEOs the player gathers there; a new world counts none of the old
+    world's research and achievements, so its factor drops back to a new base. The powers were
+    fitted to the floor times of the active player model (README).
     """
     world_index = WORLDS.index(world_of_factory(factory_of_floor(floor_id)))
-    base, growth = WORLD_GRIND[world_index]
-    first = (WORLDS[world_index][3] - 1) * FLOORS_PER_FACTORY + 1
-    weight = POSITION_WEIGHT[world_index][floor_position(floor_id) - 1]
-    return max(1, round(base * growth ** (floor_id - first) * weight))
+    place = floor_id - (WORLDS[world_index][3] - 1) * FLOORS_PER_FACTORY
+    if floor_id <= FLOORS_PER_FACTORY:
+        base, power = FIRST_HOTEL_GRIND
+        return max(1, round(base * place ** power))
+    base, power, growth = WORLD_GRIND[world_index]
+    weight = POSITION_WEIGHT[floor_position(floor_id) - 1]
+    return max(1, round(base * place ** power * growth ** place * weight))
 
 
-WORLD_GRIND = [(1.0, 1.27), (100.0, 1.28), (15000.0, 1.19)]   # (factor of the first floor, growth per floor)
+# The first hotel teaches the game: its factor rises as a steep power of the floor, from 1 on the
+# first three floors, so its rooms open one to ten minutes apart.
+FIRST_HOTEL_GRIND = (0.04, 3.8)
+# Every other hotel: (factor of a world's first floor, power of the floor's place in the world,
+# growth per floor).
+WORLD_GRIND = [(0.0167, 4.3, 1.0), (291.0, 2.41, 0.961), (5000.0, 2.41, 0.961)]
 
-# Weight of each position in a hotel on its floor's cost factor, per world. The first three rooms of
-# a hotel also earn the Revenue and Efficiency research (up to x7 together), so while one of them
-# is a hotel's top room the next floor comes quickly, and from the fourth room on, which earns
-# without it, each floor took up to five times as long: hours of play with nothing left to buy at
-# the top of every world-3 hotel. There the research is bought out early, so the rooms above the
-# third are priced lower, the higher the room the lower, and a hotel's floors come at a steadier
-# pace.
-EVEN = [1.0] * FLOORS_PER_FACTORY
-POSITION_WEIGHT = [EVEN, EVEN, [1.0, 1.0, 1.0, 0.5, 0.45, 0.4, 0.35, 0.3, 0.27, 0.25]]
+# Weight of each position in a hotel on its floor's cost factor, from the second hotel on. The
+# first three rooms of a hotel also earn the Revenue and Efficiency research, so they come
+# quickly, and from the fourth room on, which earns without it, each floor took up to three
+# times as long; the rooms above the third are priced lower, the higher the lower, so a hotel's
+# floors come at a steadier pace.
+POSITION_WEIGHT = [1.0, 1.4, 1.3, 0.75, 0.45, 0.4, 0.3, 0.28, 0.28, 0.33]
 
 
 def unlock_minutes(floor_id):
@@ -222,7 +232,7 @@ def product_id(floor_id):
 # Production speed per floor level. A floor runs dogs(L) dogs; Speed = dogs(L) x pace(L), so one
 # dog's cycle is 2 / pace(L) seconds and the room earns gain x Speed / 2 per second. The pace
 # steps up with every star of the level bar (levels 5, 10, 15, 20, 25).
-PACE_BY_STAR = [1.25, 1.5, 1.75, 2.0, 2.25, 2.5]
+PACE_BY_STAR = [1.25, 1.3, 1.35, 1.4, 1.45, 1.5]
 
 
 def dogs_at(level):
@@ -231,6 +241,36 @@ def dogs_at(level):
 
 def speed_at(level):
     return round(dogs_at(level) * PACE_BY_STAR[level // 5], 4)
+
+
+# A room earns LEVEL_GAIN_STEP more per cycle with each level, and each level costs
+# LEVEL_PRICE_GROWTH times the one before. With the dogs and stars of Speed, a room's income
+# grows about 19 times from level 1 to 25 while its prices grow about 29 times: the levels that
+# bring a dog pay back far sooner than the ones between, each dog later than the one before, so
+# the next room, or a dog on a lower one, is often the better buy.
+LEVEL_GAIN = 10.0
+LEVEL_GAIN_STEP = 0.4
+LEVEL_PRICE_GROWTH = 1.15
+
+
+def gain_at(level):
+    return round(LEVEL_GAIN + LEVEL_GAIN_STEP * (level - 1), 4)
+
+
+def cost_at(level):
+    return round(LEVEL_PRICE_GROWTH ** (level - 1), 4)
+
+
+# Each room earns 10^DECADES_PER_FLOOR times the room below it (and costs as much more). Five
+# times, not ten: ninety rooms then span 62 decades, and the income of a day stays a number a
+# player can still read.
+DECADES_PER_FLOOR = 0.5
+FIRST_STEP_SAVING = 0.2
+
+
+def tier(floor_id):
+    """Decades of a room's scale. The second room is a smaller step, so it opens in a minute or two."""
+    return 0.0 if floor_id == 1 else round(DECADES_PER_FLOOR * (floor_id - 1) - FIRST_STEP_SAVING, 4)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -243,7 +283,7 @@ CEO_SKILLS = [  # (Index, kind, description with {0}, effect per CEO level)
     (4, "UpgradePrice2", "Floors 6-10 upgrade cost {0}%", -0.0625),
     (5, "FloorTime", "Floor build time {0}%", -0.0625),
     (6, "FactorTime", "Hotel build time {0}%", -0.0625),
-    (7, "AwayTime", "Away earnings time {0} min", 2.0),
+    (7, "AwayTime", "Away earnings time {0} min", 24.0),
     (8, "AwayProfit", "Away earnings {0}%", 0.25),
 ]
 
@@ -303,28 +343,30 @@ AD_CAPS = [
 
 # Research bought with cash, one set per world: (kind, name per world, icon, description,
 # base cost, bonus per level, top level, cost growth). The cost of level k grows by
-# 0.86 x growth decades per level, so every line spans the ~26 decades of income of its world.
+# 0.86 x growth x DECADES_PER_FLOOR decades per level, so every line spans the decades of income
+# of its world.
 COMMON_RESEARCH = [
     ("ProductPrice", ("Comfy Beds", "Sea Breeze Spa", "Warm Blankets"), "research_price",
-     "All floors earn {0} more", 100, 0.1, 25, 1.2),
+     "All floors earn {0} more", 700, 0.1, 25, 1.2),
     ("ConveyorSpeed", ("Quick Paws", "Surf Walkers", "Sled Runners"), "research_speed",
-     "Dogs finish {0} faster", 500, 0.05, 20, 1.5),
+     "Dogs finish {0} faster", 4000, 0.05, 20, 1.5),
     ("Revenue", ("Star Service", "Ocean View", "Fireplace Suite"), "research_revenue",
-     "Floors 1-3 earn {0} more", 1000, 0.25, 10, 3.0),
+     "Floors 1-3 earn {0} more", 12000, 0.25, 10, 3.0),
     ("Efficiency", ("Smart Rooms", "Tide Clocks", "Ice Tracks"), "research_efficiency",
-     "Floors 1-3 work {0} faster", 5000, 0.1, 10, 3.0),
+     "Floors 1-3 work {0} faster", 60000, 0.1, 10, 3.0),
     ("ResearchCost", ("Lean Planning", "Shell Savings", "Cold Deals"), "research_discount",
-     "Research costs {0}", 2000, 0.02, 15, 2.0),
+     "Research costs {0}", 200, 0.02, 15, 2.0),
     ("GoldProduct", ("Treasure Hunt", "Beachcombing", "Snow Digging"), "research_chest",
-     "Chest bonus {0} (comes sooner)", 300, 0.2, 10, 2.5),
+     "Chest bonus {0} (comes sooner)", 3000, 0.2, 10, 2.5),
 ]
 # Research bought with diamonds, valid in every world: (kind, name, icon, description,
 # base cost, bonus per level, top level, diamonds added per level).
 EPIC_RESEARCH = [
-    ("ProductPrice", "Golden Bowls", "epic_price", "All floors earn {0} more", 10, 0.25, 20, 5),
-    ("ConveyorSpeed", "Turbo Treadmill", "epic_speed", "Dogs finish {0} faster", 15, 0.1, 10, 5),
-    ("AutoCollectTime", "Night Shift", "epic_collect", "Auto collect time {0}", 10, 1.0, 10, 5),
-    ("BoostTime", "Energy Snacks", "epic_boost", "Speed boost time {0}", 10, 1.0, 10, 5),
+    ("ProductPrice", "Golden Bowls", "epic_price", "All floors earn {0} more", 10, 0.25, 20, 2),
+    ("ConveyorSpeed", "Turbo Treadmill", "epic_speed", "Dogs finish {0} faster", 10, 0.1, 10, 3),
+    ("AutoCollectTime", "Night Shift", "epic_collect", "Auto collect runs {0} longer", 10, 1.0, 10, 2),
+    ("BoostTime", "Energy Snacks", "epic_boost", "Speed boost runs {0} longer", 10, 1.0, 10, 2),
+    ("AwayTime", "Long Stays", "epic_collect", "Away earnings count {0} longer", 15, 30.0, 10, 5),
 ]
 
 # Achievements: a room shows a new furnishing every 3 levels (every 6 on a tenth floor), and each
@@ -382,14 +424,14 @@ def build_floor():
     rows = []
     for floor_id in range(1, FLOOR_COUNT + 1):
         rows.append([floor_id, room_of(floor_id), factory_of_floor(floor_id), grind_rate(floor_id),
-                     unlock_minutes(floor_id), "Dog", product_id(floor_id), "Money",
+                     tier(floor_id), unlock_minutes(floor_id), "Dog", product_id(floor_id), "Money",
                      1 if floor_id == 1 else 0])
     return "Rooms of every hotel: cost factor, build minutes, product", rows
 
 
 def build_product():
-    return ("Production speed per room level",
-            [[level, speed_at(level)] for level in range(1, MAX_LEVEL + 1)])
+    return ("Per room level: production speed, gain per cycle, price factor of the next level",
+            [[level, speed_at(level), gain_at(level), cost_at(level)] for level in range(1, MAX_LEVEL + 1)])
 
 
 UNIT_NAMES = ["K", "M", "B", "T"]
@@ -453,17 +495,27 @@ def build_shop():
     return "Shop offers paid with diamonds", rows
 
 
+# The rewards of a hotel's missions grow as the hotel number to this power: the later hotels
+# take days, and their missions pay for the CEOs and diamond research a week of play should buy.
+MISSION_REWARD_POWER = 1.6
+
+
 def mission_plan():
     """Scripted missions in the order they are handed out; kinds alternate so slots vary."""
     plan = [("UnlockFactory", 0, 1, "Open your first hotel", 5)]
     for f in range(1, FACTORY_COUNT + 1):
         base = 10 * (f - 1)
-        plan.append(("ReachFloor", f, 3, "Open floor {1} in hotel {0}", 3 + f))
-        plan.append(("ReachFloorAny", 0, base + 5, "Open floor {0} of the chain", 5 + 2 * f))
-        plan.append(("ReachFloor", f, 8, "Open floor {1} in hotel {0}", 5 + 2 * f))
+        scale = f ** MISSION_REWARD_POWER
+
+        def reward(value):
+            return round(value * scale)
+
+        plan.append(("ReachFloor", f, 3, "Open floor {1} in hotel {0}", reward(3 + f)))
+        plan.append(("ReachFloorAny", 0, base + 5, "Open floor {0} of the chain", reward(5 + 2 * f)))
+        plan.append(("ReachFloor", f, 8, "Open floor {1} in hotel {0}", reward(5 + 2 * f)))
         if f < FACTORY_COUNT:
-            plan.append(("UnlockFactory", 0, f + 1, "Open {0} hotels", 10 + 5 * f))
-        plan.append(("ReachFloorAny", 0, base + 10, "Open floor {0} of the chain", 8 + 3 * f))
+            plan.append(("UnlockFactory", 0, f + 1, "Open {0} hotels", reward(10 + 5 * f)))
+        plan.append(("ReachFloorAny", 0, base + 10, "Open floor {0} of the chain", reward(8 + 3 * f)))
     return plan
 
 
@@ -491,7 +543,7 @@ def build_upgrade():
     for w, world in enumerate(WORLDS):
         for kind, names, icon, desc, base, profit, top, growth in COMMON_RESEARCH:
             rows.append([index, world[0], "Common", names[w], icon, desc, base, profit, kind, top,
-                         growth])
+                         round(growth * DECADES_PER_FLOOR, 4)])
             index += 1
     index = 101
     for kind, name, icon, desc, base, profit, top, step in EPIC_RESEARCH:
@@ -573,6 +625,8 @@ class Tables:
 
         self.floors = by_key("floor", "FloorID")
         self.products = {int(r["Lv"]): float(r["Speed"]) for r in parsed["product"]}
+        self.level_gain = {int(r["Lv"]): float(r["Gain"]) for r in parsed["product"]}
+        self.level_cost = {int(r["Lv"]): float(r["Cost"]) for r in parsed["product"]}
         self.worlds = by_key("world", "Index")
         self.skills = by_key("ceoskill", "Index")
         self.upgrades = parsed["upgrade"]
@@ -586,6 +640,9 @@ class Tables:
 
     def grind(self, floor_id):
         return int(self.floors[floor_id]["GrindRate"])
+
+    def tier(self, floor_id):
+        return float(self.floors[floor_id]["Tier"])
 
     def speed(self, level):
         return self.products.get(level, 0.55)
@@ -617,11 +674,12 @@ class Tables:
     def gain(self, floor_id, level, prestige=0, profits=0.0, price=1.0, revenue=1.0, ach=1.0):
         if level < 1:
             return 0.0
-        return (10.0 ** (floor_id - 1) * (10 + 7 * (level - 1)) * (1 + profits) * 2
+        return (10.0 ** self.tier(floor_id) * self.level_gain[level] * (1 + profits) * 2
                 * price * revenue * 2.0 ** prestige * ach)
 
     def upgrade_cost(self, floor_id, level, prestige=0, ceo=0.0):
-        return 10.0 ** floor_id * 4 * self.grind(floor_id) * 3 * level * (1 + ceo) * 2.0 ** prestige
+        return (10.0 ** (self.tier(floor_id) + 1) * 4 * self.grind(floor_id) * 3 * self.level_cost[level]
+                * (1 + ceo) * 2.0 ** prestige)
 
     def unlock_cost(self, floor_id):
         """Price of opening a floor; 0 for the first floor of a world's first hotel."""
@@ -631,19 +689,39 @@ class Tables:
             return 0.0
         if floor_id - 1 not in self.floors:
             return 0.0
-        return 10.0 ** (floor_id + 1) * 2 * (3 * self.grind(floor_id - 1) + 1)
+        return 10.0 ** (self.tier(floor_id) + 2) * 2 * (3 * self.grind(floor_id - 1) + 1)
 
     def common_cost(self, upgrade, lv, discount=0.0):
         start = int(self.worlds[int(upgrade["WorldID"])]["StartFactory"])
         x = (lv + 1) * 0.43 * float(upgrade["GrindRate"]) * 2
         n = math.floor(x)
         f = x - n
-        return 10.0 ** (10 * start - 10) * int(upgrade["BaseCost"]) * 10.0 ** n * (1 + f) * (1 - discount)
+        first = (start - 1) * FLOORS_PER_FACTORY + 1
+        return 10.0 ** self.tier(first) * int(upgrade["BaseCost"]) * 10.0 ** n * (1 + f) * (1 - discount)
 
 
 # ---------------------------------------------------------------------------------------------
 # Money bound: the largest numbers any row can produce.
 # ---------------------------------------------------------------------------------------------
+def discount_paybacks(tb, world):
+    """For each level of a world's research discount: what it saves over what it costs.
+
+    The research is taken as bought cheapest first, so a discount level saves its share of every
+    research level priced above it; below 1 it would never pay back."""
+    rows = [u for u in tb.upgrades if u["UpgradeType"] == "Common" and int(u["WorldID"]) == world]
+    prices = [tb.common_cost(u, lv) for u in rows if u["ProfitType"] != "ResearchCost"
+              for lv in range(int(u["Max"]))]
+    out = []
+    for u in rows:
+        if u["ProfitType"] != "ResearchCost":
+            continue
+        for lv in range(int(u["Max"])):
+            price = tb.common_cost(u, lv)
+            later = sum(p for p in prices if p > price)
+            out.append(float(u["利润"]) * later / price)
+    return out
+
+
 def money_bounds(tb):
     high, _ = tb.ceo_sums()
     price = 1 + tb.max_research_total("ProductPrice")
@@ -870,15 +948,16 @@ def pacing(tb):
 
 
 MILESTONES = [  # (key, label, target seconds, lowest, highest accepted)
-    (2, "floor 2 opens", 60, 40, 100),
-    (10, "floor 10 opens (hotel 1 complete)", 15 * 60, 10 * 60, 25 * 60),
-    (11, "hotel 2 opens (floor 11)", 25 * 60, 18 * 60, 40 * 60),
-    (21, "hotel 3 opens (floor 21)", 70 * 60, 50 * 60, 100 * 60),
-    (("enter", 101), "world 2 entered", 3.25 * 3600, 2 * 3600, 4.5 * 3600),
-    # Cash alone is far slower than a player who prestiges, hires CEOs and buys diamond research:
-    # the greedy bot, which uses all of them, is the measure of the late game (README).
-    (("enter", 102), "world 3 entered", 160 * 3600, 120 * 3600, 220 * 3600),
-    ("end", "all 90 floors open", 1150 * 3600, 800 * 3600, 2000 * 3600),
+    # A player who buys with cash alone, never prestiges, hires no CEO and watches nothing is far
+    # slower than any of the player models, which the game itself plays (tools/pacing, README):
+    # these bands only keep a table change from moving the floor of the pace unnoticed.
+    (2, "floor 2 opens", 128, 90, 170),
+    (10, "floor 10 opens (hotel 1 complete)", 4.3 * 3600, 3 * 3600, 5.6 * 3600),
+    (11, "hotel 2 opens (floor 11)", 6.5 * 3600, 4.5 * 3600, 8.4 * 3600),
+    (21, "hotel 3 opens (floor 21)", 52 * 3600, 36 * 3600, 67 * 3600),
+    (("enter", 101), "world 2 entered", 186 * 3600, 130 * 3600, 242 * 3600),
+    (("enter", 102), "world 3 entered", 2320 * 3600, 1620 * 3600, 3000 * 3600),
+    ("end", "all 90 floors open", 25000 * 3600, 17500 * 3600, 32500 * 3600),
 ]
 
 
@@ -891,14 +970,16 @@ def clock(seconds):
 
 def pacing_markdown(tb):
     full, bare = pacing(tb)
-    lines = ["| milestone | target | active player | rooms only (no research, no achievements) |", "|---|---|---|---|"]
+    lines = ["| milestone | middle of its band | cash alone | rooms only (no research, no achievements) |",
+             "|---|---|---|---|"]
     for key, label, target, _, _ in MILESTONES:
         lines.append(f"| {label} | {clock(target)} | {clock(full.milestones[key])} | "
                      f"{clock(bare.milestones[key])} |")
     lines.append("")
-    lines.append("Times are h:mm:ss of play from a fresh start. \"Active player\" buys rooms, "
+    lines.append("Times are h:mm:ss of play from a fresh start. \"Cash alone\" buys rooms, "
                  "cash research and claims achievements; \"rooms only\" buys rooms alone. Neither "
-                 "uses diamonds, advertisements, boosts, gifts, CEOs or prestige.")
+                 "uses diamonds, advertisements, boosts, gifts, CEOs or prestige, so both are far "
+                 "slower than the player models below.")
     return "\n".join(lines), full, bare
 
 
@@ -1088,6 +1169,10 @@ def validate(parsed, errors):
             err(f"world {w}: treasure chests would come less than 30 s apart")
         if not any(u["UpgradeType"] == "Common" and int(u["WorldID"]) == w for u in t["upgrade"]):
             err(f"world {w} has no Common research")
+    for w in tb.worlds:
+        paybacks = discount_paybacks(tb, w)
+        if paybacks and min(paybacks) < 1:
+            err(f"world {w}: a research discount level saves {min(paybacks):.2f} of its price")
     if not any(u["UpgradeType"] == "Epic" for u in t["upgrade"]):
         err("upgrade.txt has no Epic research")
 
@@ -1237,22 +1322,136 @@ def report():
     for what, (value, where) in money_bounds(tb).items():
         print(f"largest {what}: {value:.3e} (at {where})")
     print()
+    for w in tb.worlds:
+        paybacks = discount_paybacks(tb, w)
+        print(f"world {w}: research discount saves {min(paybacks):.1f} to {max(paybacks):.3g} times its price")
+    print()
     print("floor open times (active player):")
     for f in sorted(k for k in full.milestones if isinstance(k, int)):
         print(f"  floor {f:2d}: {clock(full.milestones[f])}")
     return 0
 
 
+# ---------------------------------------------------------------------------------------------
+# The player models: the game itself plays each kind of player (--bot), and the goals of the pace
+# are checked on what they reached.
+# ---------------------------------------------------------------------------------------------
+HOUR = 3600.0
+PLAYER_GOALS = [  # (model, what, lowest, highest): milestone times in seconds, incomes per second
+    ("active", "floor 2 opens", 0, 2 * 60),
+    ("active", "floor 10 opens", 0, HOUR),
+    ("active", "hotel 2 opens", 0, 2 * HOUR),
+    ("active", "world 2 (Seaside Kennels) entered", 12 * HOUR, 36 * HOUR),
+    ("active", "floor 90 opens", 12 * 24 * HOUR, math.inf),
+    ("active", "income at 0:30:00", 0, 1e7),
+    ("active", "income at 24:00:00", 0, 1e30),
+    ("casual", "floor 2 opens", 0, 2 * 60),
+    ("casual", "floor 10 opens", 0, 24 * HOUR),
+    ("casual", "hotel 2 opens", 0, 24 * HOUR),
+    ("casual", "world 2 (Seaside Kennels) entered", 0, 4 * 24 * HOUR),
+    ("noads", "floor 2 opens", 0, 3 * 60),
+    ("noads", "floor 10 opens", 0, 1.5 * HOUR),
+    ("noads", "hotel 2 opens", 0, 3 * HOUR),
+    ("noads", "world 2 (Seaside Kennels) entered", 0, 48 * HOUR),
+]
+MOST_BOTS_AT_ONCE = 6
+
+
+def play_model(binary, model, seed, hours, folder):
+    """Plays one model through the game; returns {what: seconds or income} from its report."""
+    import subprocess
+    import tempfile
+    with tempfile.TemporaryDirectory() as data:
+        subprocess.run([binary, "--headless", "--bot", model, "--hours", str(hours), "--seed", str(seed),
+                        "--data-dir", data, "--resources", str(ROOT / "data"), "--report", str(folder)],
+                       check=True, stdout=subprocess.DEVNULL)
+    seen = {}
+    for line in (folder / "report.md").read_text(encoding="utf-8").splitlines():
+        cells = [cell.strip() for cell in line.strip("|").split("|")]
+        if len(cells) == 2 and cells[0].count(":") == 2 and cells[0].replace(":", "").isdigit():
+            h, m, sec = (int(x) for x in cells[0].split(":"))
+            seen.setdefault(cells[1], h * HOUR + m * 60 + sec)
+    samples = []
+    for line in (folder / "timeline.csv").read_text(encoding="utf-8").splitlines()[1:]:
+        cells = line.split(",")
+        samples.append((float(cells[0]), float(cells[3])))
+    for at in (30 * 60, 24 * HOUR):
+        before = [income for t, income in samples if t <= at]
+        if before and samples[-1][0] >= at:
+            seen[f"income at {clock(at)}"] = before[-1]
+    return seen
+
+
+def play_models(binary, hours, seeds, out):
+    import concurrent.futures
+    out.mkdir(parents=True, exist_ok=True)
+    models = sorted({goal[0] for goal in PLAYER_GOALS})
+    jobs = [(model, seed) for model in models for seed in seeds]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=MOST_BOTS_AT_ONCE) as pool:
+        found = pool.map(lambda job: play_model(binary, job[0], job[1], hours, out / f"{job[0]}-seed{job[1]}"),
+                         jobs)
+        return dict(zip(jobs, found))
+
+
+def goal_verdicts(results, hours):
+    """(model, seed, what, measured text, verdict) for every goal; a goal the run is too short for
+    says so instead of passing or failing."""
+    rows = []
+    for (model, seed), seen in sorted(results.items()):
+        for goal_model, what, lowest, highest in PLAYER_GOALS:
+            if goal_model != model:
+                continue
+            value = seen.get(what)
+            is_income = what.startswith("income")
+            text = "—" if value is None else (f"{value:.3g}/s" if is_income else clock(value))
+            if value is not None:
+                verdict = "met" if lowest <= value <= highest else "MISSED"
+            elif hours * HOUR >= highest and not is_income:
+                verdict = "MISSED"
+            elif hours * HOUR >= lowest and not is_income and highest == math.inf:
+                verdict = "met"
+            else:
+                verdict = "run too short"
+            rows.append((model, seed, what, text, verdict))
+    return rows
+
+
+def goals_markdown(rows, hours):
+    lines = [f"Measured over {hours:g} game hours per run.", "",
+             "| model | seed | goal | measured | verdict |", "|---|---|---|---|---|"]
+    lines += [f"| {model} | {seed} | {what} | {text} | {verdict} |" for model, seed, what, text, verdict in rows]
+    return "\n".join(lines)
+
+
+def check_models(binary, hours, seeds, out):
+    rows = goal_verdicts(play_models(binary, hours, seeds, out), hours)
+    print(goals_markdown(rows, hours))
+    missed = [row for row in rows if row[4] == "MISSED"]
+    for model, seed, what, text, _ in missed:
+        print(f"gen_refdata: the {model} model (seed {seed}) missed its goal for {what}: {text}", file=sys.stderr)
+    return 1 if missed else 0
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--check", action="store_true", help="validate the files on disk")
     ap.add_argument("--report", action="store_true", help="print pacing and money bounds")
+    ap.add_argument("--bot", metavar="BINARY",
+                    help="with --check or --report, also play the player models with this game binary")
+    ap.add_argument("--hours", type=float, default=48.0, help="game hours each player model plays")
+    ap.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3])
+    ap.add_argument("--out", type=Path, default=Path("pacing-models"), help="where the models' reports go")
     args = ap.parse_args()
+    status = 0
     if args.check:
-        return check()
-    if args.report:
-        return report()
-    return write()
+        status = check()
+    elif args.report:
+        status = report()
+    else:
+        return write()
+    if args.bot:
+        status = max(status, check_models(args.bot, args.hours, args.seeds, args.out))
+    return status
 
 
 if __name__ == "__main__":

@@ -83,12 +83,22 @@ double ShopSecondsOfIncome(const ShopItemInfo& item) {
     return (boost->Record().Multiple - 1.0) * boost->Record().Time;
 }
 
-// Money one level of a floor earns per second, relative to a unit: 10 + 7 (L - 1) per cycle
-// times the level's Speed (the floor's total rate).
+// Money one level of a floor earns per second, relative to a unit: the level's gain per cycle
+// times its Speed (the floor's total rate).
 double LevelShape(int level) {
     const RefProduct* product = RefProduct::cacheMap.Find(level);
-    const double speed = product != nullptr ? product->Speed : 0.55;
-    return (10.0 + 7.0 * (level - 1)) * speed;
+    return product != nullptr ? product->Gain * product->Speed : 0.0;
+}
+
+// The price factor of the step from `level` to the next one.
+double LevelPrice(int level) {
+    const RefProduct* product = RefProduct::cacheMap.Find(level);
+    return product != nullptr && product->Cost > 0.0f ? product->Cost : 1.0;
+}
+
+double TierOf(int floorId) {
+    const RefFloor* record = RefFloor::cacheMap.Find(floorId);
+    return record != nullptr ? record->Tier : 0.0;
 }
 
 const FactoryInfo* FindFactory(int id) {
@@ -139,15 +149,15 @@ double GrindOf(int floorId) {
 }
 
 // The cheapest payback, in seconds, of raising a floor from `level` to some higher level: the
-// first step costs `firstCost`, every later level L costs levelCost x L, and income per second
-// is unit x LevelShape(L). A bundle counts because dogs and stars arrive in steps.
+// first step costs `firstCost`, every later step from level L costs levelCost x LevelPrice(L), and income per
+// second is unit x LevelShape(L). A bundle counts because dogs and stars arrive in steps.
 double BestPayback(int level, double firstCost, double levelCost, double unit) {
     const double base = level > 0 ? unit * LevelShape(level) : 0.0;
     double spent = firstCost;
     double best = NEVER;
     for (int target = level + 1; target <= TOP_LEVEL; ++target) {
         if (target > level + 1) {
-            spent += levelCost * (target - 1);
+            spent += levelCost * LevelPrice(target - 1);
         }
         const double gain = unit * LevelShape(target) - base;
         if (gain > 0.0) {
@@ -533,7 +543,7 @@ BotPlayer::Purchase BotPlayer::BestPurchase(Purchase* runnerUp) const {
     const FloorInfo* top = TopOpenFloor();
     const double topUnit = top != nullptr ? top->GetPerSecondIncome() / LevelShape(top->Level()) : 0.0;
     const double topLevelCost =
-        top != nullptr ? top->GetUpgradeCost() / (top->Level() * GrindOf(top->FloorID())) : 0.0;
+        top != nullptr ? top->GetUpgradeCost() / (LevelPrice(top->Level()) * GrindOf(top->FloorID())) : 0.0;
     const auto [first, last] = WorldRange();
     for (int id = first; id <= last; ++id) {
         const FactoryInfo* factory = FindFactory(id);
@@ -546,10 +556,11 @@ BotPlayer::Purchase BotPlayer::BestPurchase(Purchase* runnerUp) const {
                 const double cost = floor->GetUpgradeCost();
                 const double unit = floor->GetPerSecondIncome() / LevelShape(level);
                 consider(fmt::format("upgrade {}", floor->FloorID()), id, cost,
-                         BestPayback(level, cost, cost / level, unit));
+                         BestPayback(level, cost, cost / LevelPrice(level), unit));
             } else if (floor->State == FloorState::CanUnlock || floor->State == FloorState::CompleteCutDown) {
                 const double cost = floor->GetUnlockCost();
-                const double scale = top != nullptr ? std::pow(10.0, floor->FloorID() - top->FloorID()) : 1.0;
+                const double scale =
+                    top != nullptr ? std::pow(10.0, TierOf(floor->FloorID()) - TierOf(top->FloorID())) : 1.0;
                 // A countdown still to start means paying the price twice.
                 const double paid = floor->State == FloorState::CanUnlock && floor->TotalUnlockTime() > 0.0f
                                         ? 2.0 * cost
@@ -708,7 +719,8 @@ void BotPlayer::MoveOn() {
     }
     // The old world stops earning: go once the cash opens the new world's second floor.
     const int secondFloor = (next->StartFactory - 1) * FactoryInfo::MAX_FLOOR_COUNT + 2;
-    const double needed = std::pow(10.0, secondFloor + 1) * 2.0 * (3.0 * GrindOf(secondFloor - 1) + 1.0);
+    const RefFloor* second = RefFloor::cacheMap.Find(secondFloor);
+    const double needed = second != nullptr ? FloorInfo::OpeningPrice(*second) : 0.0;
     if (CurrencyMgr::Instance().Gold() + WorldCoin() < needed) {
         return;
     }

@@ -86,7 +86,7 @@ void FactoryMgr::UpdateBoost() {
         return;
     }
     boostTime_ += Time::DeltaTime();
-    if (boostTime_ >= MAX_BOOST_TIME) {
+    if (boostTime_ >= BoostRunLength()) {
         BoostOpen = false;
         boostTime_ = 0.0f;
         RefreshAllIncome();
@@ -103,7 +103,7 @@ void FactoryMgr::UpdateAutoCollect() {
         lastCollectTime_ = collectTime_;
         TotalCollect();
     }
-    if (collectTime_ >= MAX_COLLEC_TIME) {
+    if (collectTime_ >= CollectRunLength()) {
         collectTime_ = 0.0f;
         lastCollectTime_ = 0.0f;
         AutoCollect = false;
@@ -275,11 +275,21 @@ bool FactoryMgr::IsLastFloorCanUnlock() const {
 }
 
 int FactoryMgr::GetCollectTime() const {
-    return static_cast<int>(MAX_COLLEC_TIME - collectTime_);
+    return static_cast<int>(CollectRunLength() - collectTime_);
 }
 
 int FactoryMgr::GetBoostTime() const {
-    return static_cast<int>(MAX_BOOST_TIME - boostTime_);
+    return static_cast<int>(BoostRunLength() - boostTime_);
+}
+
+// The research of the automatic collection and of the speed boost lengthens every run, the one
+// already going included.
+float FactoryMgr::CollectRunLength() const {
+    return MAX_COLLEC_TIME + autoCollectExtraTime_;
+}
+
+float FactoryMgr::BoostRunLength() const {
+    return MAX_BOOST_TIME + boostExtraTime_;
 }
 
 void FactoryMgr::CollectCurrentFactory() {
@@ -293,7 +303,6 @@ void FactoryMgr::CollectCurrentFactory() {
 }
 
 void FactoryMgr::RefreshProfit() {
-    // Derived for the runs' lengths, which do not use them yet.
     autoCollectExtraTime_ = 60.0f * UpgradeMgr::Instance().GetProfit(ProfitType::AutoCollectTime);
     boostExtraTime_ = 60.0f * UpgradeMgr::Instance().GetProfit(ProfitType::BoostTime);
     for (const auto& [id, factory] : factoryDic_) {

@@ -71,6 +71,9 @@ class FactoryMgr : public Singleton<FactoryMgr> {
     // boost runs, else 1.
     float SpeedFactor() const { return BoostOpen ? BoostMul : 1.0f; }
     int GetBoostTime() const;
+    // Seconds an automatic collection and a speed boost run, their research included.
+    float CollectRunLength() const;
+    float BoostRunLength() const;
 
     // The collect button: the scene clears its money, the coin moves into the wallet.
     void CollectCurrentFactory();

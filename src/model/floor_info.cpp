@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/local_save.hpp"
 #include "core/save_keys.hpp"
@@ -109,10 +110,10 @@ double FloorInfo::GetGain() const {
     if (level_ < 1) {
         return 0.0;
     }
-    const float levelGain =
-        static_cast<float>(BASE_GAIN) + static_cast<float>(BASE_LEVEL_GAIN) * (level_ - 1);
+    const RefProduct* product = RefProduct::GetRef(level_);
+    const double levelGain = product == nullptr ? 0.0 : product->Gain;
     const double base =
-        std::pow(10.0, FloorID() - 1) * levelGain * CeoFactor(CEOSkillType::Profits) * DISTANCE;
+        std::pow(10.0, refFloor_->Tier) * levelGain * CeoFactor(CEOSkillType::Profits) * DISTANCE;
     return MoneyMath::Finite(base * productPriceMul_ * revenueMul_ * curPrestigeProfit_ * achieveProfit_);
 }
 
@@ -127,9 +128,11 @@ float FloorInfo::GetSpeed() {
         Log::ErrorF("RefProduct Lv:{} Speed {} is not a positive number; {} used", level_, speed, BASE_SPEED);
         speed = BASE_SPEED;
     }
-    const float perDog = speed / static_cast<float>(std::max(DogCount(), 1));
+    // The efficiency research shortens the cycle itself, so the room's rate, and every reward
+    // priced on it, grows with it.
+    const float perDog = speed / static_cast<float>(std::max(DogCount(), 1)) * efficiencyMul_;
     productTime_ = static_cast<float>(DISTANCE) / perDog;
-    return perDog * efficiencyMul_;
+    return perDog;
 }
 
 double FloorInfo::GetPerSecondIncome() const {
@@ -166,9 +169,18 @@ double FloorInfo::CostAtLevel(int level) const {
     const int position = FloorID() % 10;
     const CEOSkillType kind =
         position >= 1 && position <= 5 ? CEOSkillType::UpgradePrice1 : CEOSkillType::UpgradePrice2;
-    const double cost = std::pow(10.0, FloorID()) * 4.0 * refFloor_->GrindRate * 3.0 * level *
-                        CeoFactor(kind) * curPrestigeProfit_;
-    return MoneyMath::Finite(cost);
+    if (level < 1) {
+        return 0.0;
+    }
+    // A level the table does not price can never be bought.
+    const RefProduct* product = RefProduct::GetRef(level);
+    if (product == nullptr) {
+        return std::numeric_limits<double>::max();
+    }
+    const double cost = std::pow(10.0, refFloor_->Tier + 1.0) * 4.0 * refFloor_->GrindRate * 3.0 *
+                        product->Cost * CeoFactor(kind) * curPrestigeProfit_;
+    // The wallet holds whole cash, so a price is whole too: what the button shows is what it takes.
+    return MoneyMath::Whole(cost);
 }
 
 double FloorInfo::GetUpgradeCost(int levels) const {
@@ -358,12 +370,16 @@ double FloorInfo::GetUnlockCost() const {
     if (IsFreeCost()) {
         return 0.0;
     }
-    const RefFloor* previous = RefFloor::cacheMap.Find(FloorID() - 1);
+    return OpeningPrice(*refFloor_);
+}
+
+double FloorInfo::OpeningPrice(const RefFloor& record) {
+    const RefFloor* previous = RefFloor::cacheMap.Find(record.FloorID - 1);
     if (previous == nullptr) {
         return 0.0;
     }
     const float grind = 3.0f * static_cast<float>(previous->GrindRate) + 1.0f;
-    return MoneyMath::Finite(std::pow(10.0, FloorID() + 1) * BASE_COST_MUL * grind);
+    return MoneyMath::Whole(std::pow(10.0, record.Tier + 2.0) * BASE_COST_MUL * grind);
 }
 
 bool FloorInfo::CanUnlock() const {

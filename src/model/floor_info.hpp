@@ -37,9 +37,7 @@ class FloorInfo {
   public:
     static constexpr float BASE_SPEED = 0.55f;
     static constexpr double BASE_DATA_MUL = 2.0;
-    static constexpr double BASE_GAIN = 10.0;
     static constexpr double DISTANCE = 2.0;
-    static constexpr double BASE_LEVEL_GAIN = 7.0;
     static constexpr int MAX_FLOOR_COUNT = 10;
     static constexpr float REFRESH_TIME = 1.0f;
     static constexpr double NEW_BALANCE_MUL = 3.0;
@@ -85,6 +83,8 @@ class FloorInfo {
     double GetUpgradeCost() const;
     // The total price of the next `levels` levels; levels past the top cost nothing.
     double GetUpgradeCost(int levels) const;
+    // The price of the step from `level` to the next one at today's CEO and prestige factors.
+    double CostAtLevel(int level) const;
     bool CanUpgrade() const;
     // The cash pays the next `levels` levels (1 or more) and the top level is that far or farther.
     bool CanUpgrade(int levels) const;
@@ -119,6 +119,8 @@ class FloorInfo {
     void RefreshState();
     bool IsFreeCost() const;
     double GetUnlockCost() const;
+    // The price of opening a floor that is not free: it follows the cost factor of the floor below.
+    static double OpeningPrice(const RefFloor& record);
     bool CanUnlock() const;
     float GetUnlockTime() const;
     float GetUnlockTimeProgress() const;
@@ -163,7 +165,6 @@ class FloorInfo {
     std::vector<std::unique_ptr<DogItemInfo>> ProductInfoList;
 
   private:
-    double CostAtLevel(int level) const;
     void SetLevel(int level);
     void CountNewStep();
     void SetPrestigeLv(int level);

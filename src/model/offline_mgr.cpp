@@ -11,6 +11,7 @@
 #include "model/time_mgr.hpp"
 #include "progression/boost_mgr.hpp"
 #include "progression/ceo_mgr.hpp"
+#include "progression/upgrade_mgr.hpp"
 
 namespace pawtel {
 
@@ -56,7 +57,9 @@ int64_t OfflineMgr::AwaySeconds() const {
 
 int64_t OfflineMgr::CountOffTime() const {
     const int64_t off = AwaySeconds();
-    const float extra = 60.0f * CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayTime);
+    // The CEO skill and the research add minutes to the cap, so a night away can count in full.
+    const float extra = 60.0f * (CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayTime) +
+                                 UpgradeMgr::Instance().GetProfit(ProfitType::AwayTime));
     const auto cap = static_cast<int64_t>(static_cast<float>(MAX_OFF_TIME) + extra);
     return std::min(off, cap);
 }

@@ -8,14 +8,27 @@
 #include "core/send.hpp"
 #include "engine/services/log.hpp"
 #include "model/currency_mgr.hpp"
+#include "model/factory_info.hpp"
 #include "model/factory_mgr.hpp"
 #include "model/money_math.hpp"
 #include "progression/desc_text.hpp"
 #include "progression/upgrade_mgr.hpp"
+#include "refdata/ref_floor.hpp"
 #include "refdata/ref_upgrade.hpp"
 #include "refdata/ref_world.hpp"
 
 namespace pawtel {
+namespace {
+
+// Research of a world is priced in the decades of the world's first room, so it keeps pace with
+// the money earned there.
+double WorldTier(const RefWorld& world) {
+    const RefFloor* first =
+        RefFloor::cacheMap.Find((world.StartFactory - 1) * FactoryInfo::MAX_FLOOR_COUNT + 1);
+    return first != nullptr ? first->Tier : 0.0;
+}
+
+}  // namespace
 
 UpgradeInfo::UpgradeInfo(const RefUpgrade* record)
     : refUpgrade_(record), lvKey_(SaveKeys::UpgradeLvKey(record->Index)) {
@@ -111,14 +124,15 @@ double UpgradeInfo::CostAt(int level, float costFactor) const {
             const float x = (static_cast<float>(level + 1) * 0.43f * refUpgrade_->GrindRate) * 2.0f;
             const float n = std::trunc(x);
             const float f = std::fmod(x, 1.0f);
-            cost = std::pow(10.0, 10.0 * world->StartFactory - 10.0) * refUpgrade_->BaseCost *
+            cost = std::pow(10.0, WorldTier(*world)) * refUpgrade_->BaseCost *
                    std::pow(10.0, static_cast<double>(n)) * (1.0 + static_cast<double>(f)) *
                    static_cast<double>(costFactor);
             break;
         }
     }
-    // A negative base or growth in the table must not turn a purchase into income.
-    return std::max(0.0, MoneyMath::Finite(cost));
+    // A negative base or growth in the table must not turn a purchase into income; the wallet
+    // holds whole amounts, so a price is whole too.
+    return std::max(0.0, MoneyMath::Whole(cost));
 }
 
 float UpgradeInfo::GetProfit(int lv) const {
@@ -137,6 +151,7 @@ std::string UpgradeInfo::GetProfitStr(int lv) const {
             return "+" + DescText::Percent(value);
         case ProfitType::AutoCollectTime:
         case ProfitType::BoostTime:
+        case ProfitType::AwayTime:
             return "+" + DescText::Fill(UpgradeMgr::Instance().MinutesForm(), DescText::PlainNumber(value));
         case ProfitType::ResearchCost:
             return "-" + DescText::Percent(value);

@@ -89,6 +89,7 @@ enum class ProfitType : int32_t {
     ResearchCost = 6,
     GoldProduct = 7,
     FreeCash = 8,
+    AwayTime = 9,
 };
 
 enum class AchievementType : int32_t {
@@ -229,7 +230,7 @@ struct EnumTraits<UpgradeType> {
 template <>
 struct EnumTraits<ProfitType> {
     static constexpr std::string_view NAME = "ProfitType";
-    static constexpr std::array<EnumEntry<ProfitType>, 9> VALUES{{
+    static constexpr std::array<EnumEntry<ProfitType>, 10> VALUES{{
         {"ConveyorSpeed", ProfitType::ConveyorSpeed},
         {"ProductPrice", ProfitType::ProductPrice},
         {"Efficiency", ProfitType::Efficiency},
@@ -239,6 +240,7 @@ struct EnumTraits<ProfitType> {
         {"ResearchCost", ProfitType::ResearchCost},
         {"GoldProduct", ProfitType::GoldProduct},
         {"FreeCash", ProfitType::FreeCash},
+        {"AwayTime", ProfitType::AwayTime},
     }};
 };
 

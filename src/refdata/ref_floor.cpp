@@ -8,6 +8,7 @@ void RefFloor::LoadByLine(const TableRow& row, int rowLine) {
     FloorName = GetString("FloorName");
     Factory = GetInt("Factory");
     GrindRate = GetInt("GrindRate");
+    Tier = GetFloat("Tier");
     UnlockTime = static_cast<float>(GetInt("UnlockTime"));
     FactoryType = GetEnum<pawtel::FactoryType>("FactoryType");
     ProductID = GetInt("ProductID");

@@ -20,6 +20,9 @@ class RefFloor : public RefRecord<RefFloor> {
     std::string FloorName;
     int Factory = 0;
     int GrindRate = 0;
+    // Decades of the room's scale: its gains are 10^Tier, its prices 10^(Tier + 1) and its opening
+    // 10^(Tier + 2) times their level factors.
+    float Tier = 0.0f;
     // Whole minutes: the cell is read as an integer, so 1.5 reads as 0.
     float UnlockTime = 0.0f;
     pawtel::FactoryType FactoryType = pawtel::FactoryType{};

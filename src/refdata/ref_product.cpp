@@ -6,6 +6,8 @@ void RefProduct::LoadByLine(const TableRow& row, int rowLine) {
     RefBase::LoadByLine(row, rowLine);
     Lv = GetInt("Lv");
     Speed = GetFloat("Speed");
+    Gain = GetFloat("Gain");
+    Cost = GetFloat("Cost");
 }
 
 }  // namespace pawtel

@@ -7,7 +7,8 @@
 
 namespace pawtel {
 
-// Table "refdata/product", production speed by floor level.
+// Table "refdata/product", by floor level: production speed, the gain of a cycle and the price
+// factor of the next level.
 class RefProduct : public RefRecord<RefProduct> {
   public:
     static constexpr std::string_view TYPE_NAME = "RefProduct";
@@ -17,6 +18,10 @@ class RefProduct : public RefRecord<RefProduct> {
 
     int Lv = 0;
     float Speed = 0.0f;
+    // Gain of one dog cycle at this level, before the room's scale and every multiplier.
+    float Gain = 0.0f;
+    // Price of the step from this level to the next, before the room's scale and cost factor.
+    float Cost = 0.0f;
 };
 
 }  // namespace pawtel

@@ -63,8 +63,8 @@ TEST(GrowthScript, HireLevelBuyClaimAndFindItAllAfterARestart) {
         "ok",                                        // an Epic upgrade for 10 diamonds
         "ok",                                        // unlock 1
         "ok",                                        // cheat gold
-        "ok",                                        // upgrade 1 for 1032
-        "refused: not enough gold",                  // the second level costs more than is left
+        "ok",                                        // upgrade 1 for 1061
+        "refused: not enough gold",                  // the second, 7224, costs more than is left
         "refused: upgrade is locked in this world",  // world 101's
         "ok",                                        // a free level after an advertisement
         "ok",                                        // ten facility steps

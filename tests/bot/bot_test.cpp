@@ -153,16 +153,17 @@ double Seconds(const std::string& clock) {
 
 // The same decisions carried out by taps and drags on the hotels and windows on show reach the
 // first floors when the model-level commands do, give or take the time the windows and the view
-// take to move and the wheel's turn, which keeps its window open as it would for a person.
+// take to move and the wheel's turn, which keeps its window open as it would for a person. Floor 2
+// can open within seconds, when the first wheel pays its price, so the floors after it are compared.
 TEST(GreedyBot, ThroughTheScreenOpensTheFirstFloorsAsThroughTheModels) {
     const fs::path root = testing::FreshDirectory("bot-screen");
-    const std::string hours = "0.06";
+    const std::string hours = "0.15";
     ASSERT_EQ(RunBot(root / "models", root / "rmodels", hours + " --through models"), 0);
     ASSERT_EQ(RunBot(root / "screen", root / "rscreen", hours + " --through screen", "on"), 0);
     const std::string models = ReadBytes(root / "rmodels" / "report.md");
     const std::string screen = ReadBytes(root / "rscreen" / "report.md");
     EXPECT_NE(screen.find("through the screen"), std::string::npos) << screen;
-    for (const std::string milestone : {"floor 2 opens", "floor 3 opens", "floor 4 opens"}) {
+    for (const std::string milestone : {"floor 3 opens", "floor 4 opens", "floor 5 opens"}) {
         const double onModels = Seconds(MilestoneTime(models, milestone));
         const double onScreen = Seconds(MilestoneTime(screen, milestone));
         ASSERT_GT(onModels, 0.0) << milestone << "\n" << models;

@@ -55,7 +55,9 @@ class MessageLog {
 
 // A small world on a memory store and a manual clock: world 100 holds factory 1 (ten floors),
 // world 101 factory 2 (two floors). Floors 1 and 2 open at once, floor 3 after 10 minutes,
-// factory 2's first floor after 5. Every product level has speed 1, so ProductTime = 2 x dogs.
+// factory 2's first floor after 5. Floor N is 10^(N-1) in scale. Every product level has speed 1, so
+// ProductTime = 2 x dogs; level L gains 10 + 7 (L - 1) a cycle and its next level costs L times the
+// first.
 // Research: a dog speed upgrade for each world (+5% a level) and one for all worlds (+10%).
 class EconomyTest : public ::testing::Test {
   protected:
@@ -94,17 +96,18 @@ class EconomyTest : public ::testing::Test {
 
     void LoadTables() {
         std::string floors =
-            "floors\nFloorID\tFloorName\tFactory\tGrindRate\tUnlockTime\tFactoryType\tProductID\tProductType"
-            "\tTipModel\n";
+            "floors\nFloorID\tFloorName\tFactory\tGrindRate\tTier\tUnlockTime\tFactoryType\tProductID"
+            "\tProductType\tTipModel\n";
         for (int id = 1; id <= 12; ++id) {
             const int minutes = id == 3 ? 10 : id == 11 ? 5 : 0;
             floors += std::to_string(id) + "\tROOM\t" + (id <= 10 ? "1" : "2") + "\t1\t" +
-                      std::to_string(minutes) + "\tDog\t1\tMoney\t0\n";
+                      std::to_string(id - 1) + "\t" + std::to_string(minutes) + "\tDog\t1\tMoney\t0\n";
         }
         LoadTable<RefFloor>("floor", floors);
-        std::string products = "speed\nLv\tSpeed\n";
+        std::string products = "speed\nLv\tSpeed\tGain\tCost\n";
         for (int level = 1; level <= 25; ++level) {
-            products += std::to_string(level) + "\t1\n";
+            products += std::to_string(level) + "\t1\t" + std::to_string(10 + 7 * (level - 1)) + "\t" +
+                        std::to_string(level) + "\n";
         }
         LoadTable<RefProduct>("product", products);
         LoadTable<RefUnits>("units", "units\nUnitsID\tPart\n0\tK\n1\tM\n2\tB\n3\tT\n");

@@ -154,7 +154,8 @@ TEST_F(FloorInfoTest, PrestigeRestartsWithOneDogAndRecomputedIncome) {
 TEST_F(FloorInfoTest, ZeroOrNegativeProductSpeedFallsBackToTheBaseSpeed) {
     const testing::ExpectedErrors expected({"is not a positive number; 0.55 used"});
     for (const char* speed : {"0", "-2"}) {
-        LoadTable<RefProduct>("product", std::string("speed\nLv\tSpeed\n1\t") + speed + "\n");
+        LoadTable<RefProduct>("product",
+                              std::string("speed\nLv\tSpeed\tGain\tCost\n1\t") + speed + "\t10\t1\n");
         FloorInfo& floor = Floor(1);
         Wallet().SetGold(0);
         floor.TryUnlock(false, false);

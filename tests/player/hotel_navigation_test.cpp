@@ -108,8 +108,8 @@ TEST_P(HotelNavigation, TheArrowsAndTheirKeysGoToTheNextHotelAndBack) {
     // ends it, which opens it at once; its card shows that hotel's own first room.
     EXPECT_EQ(player.Do("key right"), "ok");
     player.Do("wait 1");
-    EXPECT_EQ(player.Do(std::string("text ") + testing::PANEL_UNLOCK + "/Text"), "56T");
-    EXPECT_EQ(player.Do("cheat gold 56000000000000"), "ok");
+    EXPECT_EQ(player.Do(std::string("text ") + testing::PANEL_UNLOCK + "/Text"), "9.55B");
+    EXPECT_EQ(player.Do("cheat gold 9552698391"), "ok");
     EXPECT_EQ(player.Do(std::string("tap ") + testing::PANEL_UNLOCK), "ok");
     player.Do("frames 2");
     EXPECT_EQ(player.Do(std::string("text ") + testing::PANEL_PENDING + "percentBase/TextTime"), "0:09:00");

@@ -16,6 +16,10 @@ using testing::Front;
 using testing::PlayerSession;
 
 constexpr const char* TIP = "MsgTipWindow/Root/imgBG";
+// The opening prices of rooms 2 to 4 (whole cash), so that paying one leaves nothing.
+constexpr const char* ROOM_2_PRICE = "1596";
+constexpr const char* ROOM_3_PRICE = "5048";
+constexpr const char* ROOM_4_PRICE = "39905";
 
 // How the player ends room 4's construction countdown.
 enum class Skip { Diamonds, Advertisement };
@@ -42,8 +46,8 @@ void ExpectCardShowsRoom(PlayerSession& player, int room) {
 }
 
 // A room without a countdown, bought with exactly its price from the floor panel.
-void BuyRoom(PlayerSession& player, int room, const std::string& priceText, double price) {
-    EXPECT_EQ(player.Do("cheat gold " + std::to_string(static_cast<long long>(price))), "ok");
+void BuyRoom(PlayerSession& player, int room, const std::string& priceText, const std::string& price) {
+    EXPECT_EQ(player.Do("cheat gold " + price), "ok");
     EXPECT_EQ(player.Do("text MainWindow/Root/FloorPanel/txtTitle"),
               "Hotel 1, floor " + std::to_string(room));
     EXPECT_EQ(player.Do(std::string("text ") + testing::PANEL_UNLOCK + "/Text"), priceText);
@@ -98,7 +102,7 @@ TEST_P(NewRooms, EachRoomIsBoughtFromThePanelAndGreetedByItsOwnCard) {
     PlayerSession player(front, testing::FreshDirectory("player-new-rooms"));
     testing::OpenTheFreeRoom(player);
 
-    BuyRoom(player, 2, "8K", 8000.0);
+    BuyRoom(player, 2, "1.6K", ROOM_2_PRICE);
     // The card has no close button: Escape is its OK, and either brings the advertisement.
     const std::string closeCard =
         skip == Skip::Diamonds ? std::string("tap ") + testing::CARD_OK : "key escape";
@@ -106,7 +110,7 @@ TEST_P(NewRooms, EachRoomIsBoughtFromThePanelAndGreetedByItsOwnCard) {
     player.Do("frames 2");
     WatchTheInterstitial(player, "key escape");
 
-    BuyRoom(player, 3, "80K", 80000.0);
+    BuyRoom(player, 3, "5.05K", ROOM_3_PRICE);
     EXPECT_EQ(player.Do(std::string("tap ") + testing::CARD_OK), "ok");
     player.Do("wait 1");
     Json state = player.State();
@@ -115,7 +119,7 @@ TEST_P(NewRooms, EachRoomIsBoughtFromThePanelAndGreetedByItsOwnCard) {
     EXPECT_EQ(state["ads"]["interstitialCount"], 1);
 
     // Room 4: the first purchase starts its countdown.
-    EXPECT_EQ(player.Do("cheat gold 1400000"), "ok");
+    EXPECT_EQ(player.Do(std::string("cheat gold ") + ROOM_4_PRICE), "ok");
     EXPECT_EQ(player.Do("text MainWindow/Root/FloorPanel/txtTitle"), "Hotel 1, floor 4");
     EXPECT_EQ(player.Do(std::string("tap ") + testing::PANEL_UNLOCK), "ok");
     player.Do("frames 2");
@@ -159,14 +163,14 @@ TEST_P(NewRooms, EachRoomIsBoughtFromThePanelAndGreetedByItsOwnCard) {
 
     // The countdown is over; opening the room is a second purchase at the same price.
     EXPECT_EQ(Floor(player, 4)["state"], "CompleteCutDown");
-    EXPECT_EQ(player.Do(std::string("text ") + testing::PANEL_UNLOCK + "/Text"), "1.4M");
+    EXPECT_EQ(player.Do(std::string("text ") + testing::PANEL_UNLOCK + "/Text"), "39.91K");
     EXPECT_EQ(player.Do(std::string("tap ") + testing::PANEL_UNLOCK), "ok");
     player.Do("frames 2");
     EXPECT_EQ(player.Do(std::string("text ") + TIP + "/txtTitle"), "Not enough cash");
     EXPECT_TRUE(player.Shown(TIP));
     EXPECT_EQ(Floor(player, 4)["state"], "CompleteCutDown") << "without the price nothing opens";
     player.Do("wait 3");
-    BuyRoom(player, 4, "1.4M", 1400000.0);
+    BuyRoom(player, 4, "39.91K", ROOM_4_PRICE);
     EXPECT_EQ(player.Do(std::string("tap ") + testing::CARD_OK), "ok");
     player.Do("wait 1");
     state = player.State();
@@ -175,7 +179,8 @@ TEST_P(NewRooms, EachRoomIsBoughtFromThePanelAndGreetedByItsOwnCard) {
     EXPECT_EQ(state["ads"]["interstitialCount"], 1);
 
     // Each new room, tapped, opens its window on itself: its name, icon, level, the price of its
-    // next level and its income, each room's ten times the one below. The view rose to the room
+    // next level and its income, each room's about three times the one below (its price also
+    // follows its cost factor). The view rose to the room
     // to build next; a drag brings the open rooms below back in view.
     EXPECT_EQ(player.Do("drag 270 700 270 300"), "ok");
     player.Do("wait 1");
@@ -186,8 +191,8 @@ TEST_P(NewRooms, EachRoomIsBoughtFromThePanelAndGreetedByItsOwnCard) {
         const char* income;
     };
     for (const RoomShown& shown :
-         {RoomShown{2, "2. Dining room", "1.2K", "125/s"}, RoomShown{3, "3. Bathroom", "24K", "1.25K/s"},
-          RoomShown{4, "4. Nap room", "240K", "12.5K/s"}}) {
+         {RoomShown{2, "2. Dining room", "239", "25/s"}, RoomShown{3, "3. Bathroom", "2.27K", "79/s"},
+          RoomShown{4, "4. Nap room", "19.16K", "249/s"}}) {
         EXPECT_EQ(player.Do("tapfloor " + std::to_string(shown.room)), "ok");
         player.Do("wait 1");
         state = player.State();
@@ -213,24 +218,24 @@ using BetweenScreensAdvertisement = testing::PlayerPathTest<>;
 TEST_P(BetweenScreensAdvertisement, ComesBackOnlyOnceItsIntervalHasPassed) {
     PlayerSession player(GetParam(), testing::FreshDirectory("player-interstitial-interval"));
     testing::OpenTheFreeRoom(player);
-    BuyRoom(player, 2, "8K", 8000.0);
+    BuyRoom(player, 2, "1.6K", ROOM_2_PRICE);
     EXPECT_EQ(player.Do(std::string("tap ") + testing::CARD_OK), "ok");
     player.Do("frames 2");
     WatchTheInterstitial(player, std::string("tap ") + testing::AD_CLOSE);
 
-    BuyRoom(player, 3, "80K", 80000.0);
+    BuyRoom(player, 3, "5.05K", ROOM_3_PRICE);
     player.Do("wait 115");
     EXPECT_EQ(player.Do(std::string("tap ") + testing::CARD_OK), "ok");
     player.Do("wait 1");
     EXPECT_EQ(player.State()["windows"], Json::array({"MainWindow", "TopDataWindow"}))
         << "117 seconds after the last one closed";
 
-    EXPECT_EQ(player.Do("cheat gold 1400000"), "ok");
+    EXPECT_EQ(player.Do(std::string("cheat gold ") + ROOM_4_PRICE), "ok");
     EXPECT_EQ(player.Do(std::string("tap ") + testing::PANEL_UNLOCK), "ok");
     player.Do("wait 61");
     EXPECT_EQ(Floor(player, 4)["state"], "CompleteCutDown");
     EXPECT_TRUE(player.Shown(testing::PANEL_UNLOCK)) << "the panel asks for the price again";
-    BuyRoom(player, 4, "1.4M", 1400000.0);
+    BuyRoom(player, 4, "39.91K", ROOM_4_PRICE);
     EXPECT_EQ(player.Do(std::string("tap ") + testing::CARD_OK), "ok");
     player.Do("frames 2");
     WatchTheInterstitial(player, std::string("tap ") + testing::AD_CLOSE);

@@ -60,7 +60,8 @@ TEST_P(ResearchAmount, TenAndMaxShowTheirLevelsAndTotalAndBuyThemInOneTap) {
     const double paid = gold - player.State()["gold"].get<double>();
     EXPECT_NEAR(paid, tenPrice, tenPrice * 0.01) << "the total the row showed";
 
-    EXPECT_EQ(player.Do("cheat gold 1000000000000000"), "ok");
+    // Enough for about ten levels more, not for the top one.
+    EXPECT_EQ(player.Do("cheat gold 10000000000000"), "ok");
     EXPECT_EQ(player.Do(std::string("tap ") + AMOUNT), "ok");
     player.Do("frames 2");
     EXPECT_EQ(player.Do(std::string("text ") + AMOUNT + "/Text"), "MAX");

@@ -15,6 +15,8 @@ using testing::Front;
 
 constexpr const char* COMMON = "UpgradeWindow/Root/BG/commonList/Content/UpgradeItem_1/BG/";
 // A cash row the player cannot pay yet: it offers its level for an advertisement.
+// Lean Planning, the research discount: the cheapest row.
+constexpr const char* DISCOUNT = "UpgradeWindow/Root/BG/commonList/Content/UpgradeItem_5/BG/";
 constexpr const char* COSTLY = "UpgradeWindow/Root/BG/commonList/Content/UpgradeItem_3/BG/";
 constexpr const char* EPIC = "UpgradeWindow/Root/BG/epicList/Content/UpgradeItem_1/BG/";
 constexpr const char* CEO = "CEOWindow/Root/BG/list/Content/CEOViewItem_1/BG/";
@@ -95,7 +97,7 @@ TEST_P(ResearchAndCeos, EachResearchTabBuysARowForThePriceItShows) {
     EXPECT_EQ(readings[0], "Comfy Beds");
     EXPECT_EQ(readings[1], "Lv 0");
     EXPECT_EQ(readings[2], "All floors earn +10% more");
-    EXPECT_EQ(readings[3], "1.03K");
+    EXPECT_EQ(readings[3], "1.06K");
 
     const Json& bought = printed.states[1];
     EXPECT_EQ(testing::FindById(bought["upgrades"], 1)["level"], 1);
@@ -104,7 +106,7 @@ TEST_P(ResearchAndCeos, EachResearchTabBuysARowForThePriceItShows) {
         << "the row charges the price it showed";
     EXPECT_EQ(readings[4], "Lv 1");
     EXPECT_EQ(readings[5], "+10%");
-    EXPECT_EQ(readings[6], "10.64K") << "and shows the next level's";
+    EXPECT_EQ(readings[6], "7.22K") << "and shows the next level's";
 
     EXPECT_NE(readings[7].find(" shown "), std::string::npos) << "the diamond tab is on";
     EXPECT_NE(readings[8].find(" hidden "), std::string::npos) << "the cash tab is off";
@@ -122,7 +124,7 @@ TEST_P(ResearchAndCeos, EachResearchTabBuysARowForThePriceItShows) {
     EXPECT_EQ(readings[15], "Level +1");
     EXPECT_EQ(readings[16], "icons/video shown 1") << "the free level says it costs an advertisement";
     EXPECT_NE(readings[17].find(" shown "), std::string::npos) << "and the price stays in sight beside it";
-    EXPECT_EQ(readings[18], "158K");
+    EXPECT_EQ(readings[18], "154.8K");
     EXPECT_TRUE(LeftOf(readings[19], readings[20])) << readings[19] << " / " << readings[20];
     EXPECT_EQ(readings[21], "refused: " + costly + "btnUpgrade is not interactable");
     const Json& refused = printed.states[3];
@@ -144,15 +146,15 @@ TEST_P(ResearchAndCeos, TheUpgradesBadgeCountsTheRowsTheMoneyPays) {
     const std::string badge = "MainWindow/Root/Bottom/btnUpgrade/tip";
     const std::string script = testing::OPEN_FIRST_ROOM + "image " + badge +
                                "\n"
-                               "cheat gold 1100\nframes 1\nimage " +
+                               "cheat gold 400\nframes 1\nimage " +
                                badge + "\ntext " + badge +
                                "/Text\n"
-                               "cheat gold 7000\nframes 1\ntext " +
+                               "cheat gold 1100\nframes 1\ntext " +
                                badge +
                                "/Text\n"
-                               "cheat gold 1100\nframes 1\n"
+                               "cheat gold 400\nframes 1\n"
                                "tap MainWindow/Root/Bottom/btnUpgrade\nwait 0.5\ntap " +
-                               COMMON +
+                               DISCOUNT +
                                "btnUpgrade\nframes 2\nstate\n"
                                "image " +
                                badge + "\n";
@@ -160,11 +162,11 @@ TEST_P(ResearchAndCeos, TheUpgradesBadgeCountsTheRowsTheMoneyPays) {
     const std::vector<std::string> readings = testing::Readings(printed);
     ASSERT_EQ(readings.size(), 5u) << ::testing::PrintToString(readings);
     EXPECT_NE(readings[0].find(" hidden "), std::string::npos) << "no cash, nothing to buy";
-    EXPECT_NE(readings[1].find(" shown "), std::string::npos) << "1.03K pays the first row";
+    EXPECT_NE(readings[1].find(" shown "), std::string::npos) << "372 pays the research discount";
     EXPECT_EQ(readings[2], "1");
-    EXPECT_EQ(readings[3], "2") << "6.45K pays the second too";
+    EXPECT_EQ(readings[3], "2") << "1.06K pays the first row too";
     ASSERT_EQ(printed.states.size(), 1u);
-    EXPECT_EQ(testing::FindById(printed.states[0]["upgrades"], 1)["level"], 1);
+    EXPECT_EQ(testing::FindById(printed.states[0]["upgrades"], 5)["level"], 1);
     EXPECT_NE(readings[4].find(" hidden "), std::string::npos) << "the row bought, the rest is out of reach";
 }
 

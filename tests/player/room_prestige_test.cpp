@@ -49,7 +49,7 @@ TEST_P(RoomPrestige, TheTopLevelRoomIsPrestigedThroughItsWindowAndAnAdvertisemen
     PlayerSession player(GetParam(), testing::FreshDirectory("player-room-prestige"));
     testing::OpenTheFreeRoom(player);
     const double firstLevelIncome = FirstFloor(player)["income"];
-    EXPECT_EQ(player.Do("cheat gold 36000"), "ok") << "what the 24 levels cost: 120 x (1 + ... + 24)";
+    EXPECT_EQ(player.Do("cheat gold 22099"), "ok") << "what the 24 levels cost: 120 + 138 + ... + 2987";
     EXPECT_EQ(player.Do("tapfloor 1"), "ok");
     player.Do("wait 1");
     EXPECT_EQ(player.Do("text " + RoomControl("productLineUI/income/Text")), "12/s");

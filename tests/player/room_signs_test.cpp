@@ -53,14 +53,14 @@ TEST_P(RoomSigns, AnOpenRoomShowsItsLevelAndIncomeAndOneEarningsText) {
     player.Do("wait 1");
     const Json floor = testing::FindById(player.State()["floors"], 1);
     ASSERT_EQ(floor["level"], 2);
-    EXPECT_EQ(SceneFloor(player, 1)["label"], "Lv 2 · 21/s");
+    EXPECT_EQ(SceneFloor(player, 1)["label"], "Lv 2 · 13/s");
 
     for (const char* tap : {"tap MainWindow/Root/btnSetting", "tap SettingWindow/Root/BG/Language/btnToggle",
                             "tap SettingWindow/Root/BG/btnClose"}) {
         EXPECT_EQ(player.Do(tap), "ok") << tap;
         player.Do("wait 0.5");
     }
-    EXPECT_EQ(SceneFloor(player, 1)["label"], "等级 2 · 21/秒");
+    EXPECT_EQ(SceneFloor(player, 1)["label"], "等级 2 · 13/秒");
     player.FinishCleanly();
 }
 

@@ -63,7 +63,8 @@ TEST_P(RoomWindow, ItsUpgradeFollowsTheCashAndEveryCloseGivesTheCameraBack) {
 }
 
 // The amount toggle cycles x1, x10 and MAX; the upgrade button shows the levels and their total
-// before the tap, and the tap buys exactly those for exactly that (level L costs 120 x L here).
+// before the tap, and the tap buys exactly those for exactly that (level L costs 120 x 1.15^(L-1)
+// here, to the whole cash).
 // MAX follows the cash and shows one level greyed when the cash pays none; the choice stays when
 // the window opens again.
 TEST_P(RoomWindow, TenLevelsOrAllTheCashPaysAreBoughtInOneTapForTheTotalShown) {
@@ -82,23 +83,24 @@ TEST_P(RoomWindow, TenLevelsOrAllTheCashPaysAreBoughtInOneTapForTheTotalShown) {
     };
     shows("\u00d71", "UPGRADE +1 LV", "120");
     EXPECT_EQ(player.Do("tap " + RoomControl("btn/btnAmount")), "ok");
-    shows("\u00d710", "UPGRADE +10 LV", "6.6K");
-    EXPECT_EQ(player.Do("cheat gold 6600"), "ok");
+    shows("\u00d710", "UPGRADE +10 LV", "2.44K");
+    EXPECT_EQ(player.Do("cheat gold 2437"), "ok");
     player.Do("frames 1");
     EXPECT_FALSE(player.Shown(RoomControl("btn/btnUpgradeGray")));
     EXPECT_EQ(player.Do("tap " + RoomControl("btn/btnUpgrade")), "ok");
     EXPECT_EQ(level(), 11);
-    EXPECT_DOUBLE_EQ(player.State()["gold"].get<double>(), 0.0) << "120 x (1 + ... + 10)";
+    EXPECT_DOUBLE_EQ(player.State()["gold"].get<double>(), 0.0) << "120 + 138 + 159 + ... + 422";
 
     EXPECT_EQ(player.Do("tap " + RoomControl("btn/btnAmount")), "ok");
-    shows("MAX", "UPGRADE +1 LV", "1.32K");
+    shows("MAX", "UPGRADE +1 LV", "485");
     EXPECT_TRUE(player.Shown(RoomControl("btn/btnUpgradeGray"))) << "one level shown, the cash pays none";
-    EXPECT_EQ(player.Do("cheat gold 4400"), "ok");
+    EXPECT_EQ(player.Do("cheat gold 1700"), "ok");
     player.Do("frames 1");
-    shows("MAX", "UPGRADE +3 LV", "4.32K");
+    shows("MAX", "UPGRADE +3 LV", "1.69K");
     EXPECT_EQ(player.Do("tap " + RoomControl("btn/btnUpgrade")), "ok");
     EXPECT_EQ(level(), 14);
-    EXPECT_DOUBLE_EQ(player.State()["gold"].get<double>(), 80.0) << "120 x (11 + 12 + 13) of 4400";
+    EXPECT_DOUBLE_EQ(player.State()["gold"].get<double>(), 15.0)
+        << "485 + 558 + 642 of 1700; the fourth costs 738";
 
     EXPECT_EQ(player.Do("key escape"), "ok");
     player.Do("wait 1");

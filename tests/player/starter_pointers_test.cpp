@@ -113,7 +113,7 @@ TEST_P(StarterPointers, EachPointsOnceAtWhatToTapNextAndTheNextGoalFollows) {
         }
         EXPECT_TRUE(player.Shown(GOAL)) << "nothing left to tap";
         EXPECT_EQ(player.Do(std::string("text ") + GOAL + "/Text"),
-                  "Next goal: open floor 2 in hotel 1 for 8K");
+                  "Next goal: open floor 2 in hotel 1 for 1.6K");
         EXPECT_FALSE(player.Shown(ARROW));
         player.FinishCleanly();
     }

@@ -29,9 +29,9 @@ TEST_P(UnaffordableButtons, AreGreyUntilTheWalletPaysAndStillSayWhatIsMissing) {
     testing::OpenTheFreeRoom(player);
     player.Do("wait 1");
     const std::string mark = std::string(testing::PANEL_UNLOCK) + "/payMark";
-    EXPECT_EQ(player.Do(std::string("image ") + testing::PANEL_UNLOCK), GREY) << "8K with no cash";
+    EXPECT_EQ(player.Do(std::string("image ") + testing::PANEL_UNLOCK), GREY) << "1.6K with no cash";
     EXPECT_EQ(player.Do("image " + mark), CHECK_HIDDEN);
-    EXPECT_EQ(player.Do("cheat gold 8000"), "ok");
+    EXPECT_EQ(player.Do("cheat gold 1596"), "ok") << "the price exactly";
     player.Do("frames 2");
     EXPECT_EQ(player.Do(std::string("image ") + testing::PANEL_UNLOCK), "ui/btn_green shown 1");
     EXPECT_EQ(player.Do("image " + mark), CHECK_SHOWN);

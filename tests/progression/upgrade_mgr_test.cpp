@@ -196,7 +196,7 @@ TEST_F(UpgradeMgrTest, TheResearchDiscountNeverMakesPricesFree) {
     EXPECT_NEAR(Info(1).GetCost(), 186.0 * 0.5, 1e-4);
     EXPECT_FALSE(log_.Contains("research discount"));
     StoredLevels({{3, 2}});
-    EXPECT_NEAR(Info(1).GetCost(), 186.0 * UpgradeInfo::MIN_COST_FACTOR, 1e-4);
+    EXPECT_DOUBLE_EQ(Info(1).GetCost(), std::round(186.0 * UpgradeInfo::MIN_COST_FACTOR)) << "whole cash";
     EXPECT_TRUE(log_.Contains("UpgradeMgr: research discount 1 would bring prices to 0"));
     StoredLevels({{3, 3}});
     EXPECT_GT(Info(1).GetCost(), 0.0);

@@ -45,16 +45,18 @@ class RefRecordTest : public ::testing::Test {
 
 TEST_F(RefRecordTest, FloorColumns) {
     LoadText<RefFloor>(
-        "floors\nFloorID\tFloorName\tFactory\tGrindRate\tUnlockTime\tFactoryType\tProductID\tProductType\tTip"
-        "Model\n"
-        "11\tNAP ROOM\t2\t3\t1.5\tdog\t4\tMoney\t1\n"
-        "12\tSALON\t2\t4\t30\t0\t5\t1\t0\n");
+        "floors\nFloorID\tFloorName\tFactory\tGrindRate\tTier\tUnlockTime\tFactoryType\tProductID\tProductTyp"
+        "e"
+        "\tTipModel\n"
+        "11\tNAP ROOM\t2\t3\t6.5\t1.5\tdog\t4\tMoney\t1\n"
+        "12\tSALON\t2\t4\t7\t30\t0\t5\t1\t0\n");
     const RefFloor* floor = RefFloor::GetRef(11);
     ASSERT_NE(floor, nullptr);
     EXPECT_EQ(floor->FloorID, 11);
     EXPECT_EQ(floor->FloorName, "NAP ROOM");
     EXPECT_EQ(floor->Factory, 2);
     EXPECT_EQ(floor->GrindRate, 3);
+    EXPECT_EQ(floor->Tier, 6.5f) << "a room's scale may lie between two decades";
     EXPECT_EQ(floor->UnlockTime, 0.0f) << "minutes are whole: 1.5 reads as 0";
     EXPECT_EQ(floor->FactoryType, FactoryType::Dog);
     EXPECT_EQ(floor->ProductID, 4);
