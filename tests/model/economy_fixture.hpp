@@ -24,6 +24,7 @@
 #include "model/floor_info.hpp"
 #include "model/offline_mgr.hpp"
 #include "progression/boost_mgr.hpp"
+#include "progression/upgrade_info.hpp"
 #include "progression/upgrade_mgr.hpp"
 #include "refdata/d2_table_mgr.hpp"
 #include "refdata/ref_boost.hpp"
@@ -58,7 +59,9 @@ class MessageLog {
 // factory 2's first floor after 5. Floor N is 10^(N-1) in scale. Every product level has speed 1, so
 // ProductTime = 2 x dogs; level L gains 10 + 7 (L - 1) a cycle and its next level costs L times the
 // first.
-// Research: a dog speed upgrade for each world (+5% a level) and one for all worlds (+10%).
+// Research: a dog speed upgrade for each world (+5% a level) and one for all worlds (+10%); an
+// efficiency row for the first world (+50%); for all worlds, a minute more of automatic collection
+// and of speed boost a level and half an hour more of away time.
 class EconomyTest : public ::testing::Test {
   protected:
     static constexpr double START = 1'000'000.0;
@@ -122,7 +125,11 @@ class EconomyTest : public ::testing::Test {
             "\tMax\tGrindRate\n"
             "1\t100\tCommon\tA\ta\t{0}\t100\t0.05\tConveyorSpeed\t20\t1.5\n"
             "2\t101\tCommon\tB\tb\t{0}\t100\t0.05\tConveyorSpeed\t20\t1.5\n"
-            "3\t0\tEpic\tC\tc\t{0}\t10\t0.1\tConveyorSpeed\t10\t5\n");
+            "3\t0\tEpic\tC\tc\t{0}\t10\t0.1\tConveyorSpeed\t10\t5\n"
+            "4\t100\tCommon\tD\td\t{0}\t100\t0.5\tEfficiency\t10\t1.5\n"
+            "5\t0\tEpic\tE\te\t{0}\t10\t1\tAutoCollectTime\t10\t5\n"
+            "6\t0\tEpic\tF\tf\t{0}\t10\t1\tBoostTime\t10\t5\n"
+            "7\t0\tEpic\tG\tg\t{0}\t10\t30\tAwayTime\t10\t5\n");
         LoadTable<RefBoost>("boost",
                             "boosts\nIndex\tBoostType\tMultiple\tTime\tIconStr\n1\tBoost_"
                             "x2\t2\t300\ta\n2\tBoost_x4\t4\t900\tb\n"
@@ -132,6 +139,13 @@ class EconomyTest : public ::testing::Test {
     // The managers of the economy, as the game starts them.
     void StartGame() {
         LaunchOrder::RunStartUpSteps({"CurrencyMgr", "UpgradeMgr", "BoostMgr", "OfflineMgr", "FactoryMgr"});
+    }
+
+    // Levels of a research row, given free.
+    static void BuyResearch(int index, int levels) {
+        for (int level = 0; level < levels; ++level) {
+            UpgradeMgr::Instance().GetInfo(index)->Upgrade(true);
+        }
     }
 
     // A new game with money to spare and its first floor bought.

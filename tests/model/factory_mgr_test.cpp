@@ -62,5 +62,34 @@ TEST_F(FactoryMgrTest, AutoCollectMovesCoinEverySecondForTenMinutes) {
     EXPECT_FALSE(Mgr().AutoCollect);
 }
 
+// Each level of the research adds a minute to every run of the speed boost and of the automatic
+// collection, and the time left shown counts it.
+TEST_F(FactoryMgrTest, ResearchLengthensTheSpeedBoostAndTheAutomaticCollection) {
+    struct Case {
+        const char* name;
+        int research;
+        SendType start;
+        bool FactoryMgr::*running;
+        int (FactoryMgr::*left)() const;
+        int normalSeconds;
+    };
+    const Case cases[] = {
+        {"speed boost", 6, SendType::OpenBoost, &FactoryMgr::BoostOpen, &FactoryMgr::GetBoostTime, 300},
+        {"automatic collection", 5, SendType::OpenAutoCollect, &FactoryMgr::AutoCollect,
+         &FactoryMgr::GetCollectTime, 600},
+    };
+    Wallet().SetGold(1e9);
+    Floor(1).TryUnlock(false, false);
+    for (const Case& c : cases) {
+        BuyResearch(c.research, 2);
+        Send::SendMsg(c.start);
+        EXPECT_EQ((Mgr().*c.left)(), c.normalSeconds + 120) << c.name;
+        Play(c.normalSeconds + 60);
+        EXPECT_TRUE(Mgr().*c.running) << c.name << " runs on past its normal length";
+        Play(61);
+        EXPECT_FALSE(Mgr().*c.running) << c.name << " ends two minutes later";
+    }
+}
+
 }  // namespace
 }  // namespace pawtel

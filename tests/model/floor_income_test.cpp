@@ -33,12 +33,6 @@ class FloorIncomeTest : public EconomyTest, public ::testing::WithParamInterface
         Wallet().SetDiamond(1e6);
     }
 
-    static void BuyResearch(int index, int levels) {
-        for (int level = 0; level < levels; ++level) {
-            UpgradeMgr::Instance().GetInfo(index)->Upgrade(true);
-        }
-    }
-
     FloorInfo& OpenAt(int floorId, int level) {
         FloorInfo& floor = Floor(floorId);
         EXPECT_TRUE(floor.TryUnlock(true, false));

@@ -1,5 +1,7 @@
 #include "model/floor_info.hpp"
 
+#include <cmath>
+
 #include "economy_fixture.hpp"
 #include "model/dog_item_info.hpp"
 #include "support/expected_errors.hpp"
@@ -55,6 +57,42 @@ TEST_F(FloorInfoTest, GainPriceAndCycleFollowTheLevel) {
     EXPECT_EQ(floor.DogCount(), 4);
     EXPECT_FLOAT_EQ(floor.ProductTime(), 8.0f);
     EXPECT_DOUBLE_EQ(floor.GetPerSecondIncome(), floor.Gain() * 0.5);
+}
+
+// The gain follows the table's scale of the room and gain of the level, the price its scale, cost
+// factor and level price, and a fractional price is rounded to the whole cash the wallet holds.
+TEST_F(FloorInfoTest, GainAndPriceFollowTheRowsOfTheRoomAndTheLevel) {
+    LoadTable<RefProduct>("product", "speed\nLv\tSpeed\tGain\tCost\n1\t1\t10\t1\n2\t1\t10.5\t1.15\n");
+    LoadTable<RefFloor>(
+        "floor",
+        "floors\nFloorID\tFloorName\tFactory\tGrindRate\tTier\tUnlockTime\tFactoryType\tProductID"
+        "\tProductType\tTipModel\n1\tROOM\t1\t3\t0.5\t0\tDog\t1\tMoney\t0\n"
+        "2\tROOM\t1\t1\t1\t0\tDog\t1\tMoney\t0\n");
+    Restart();
+    FloorInfo& floor = FirstFloorAt(1);
+    EXPECT_DOUBLE_EQ(floor.Gain(), std::pow(10.0, 0.5f) * 10.0 * 2.0);
+    EXPECT_EQ(floor.GetUpgradeCost(), 1138.0) << "10^1.5 x 12 x 3 = 1138.4";
+    EXPECT_TRUE(floor.TryUpgrade());
+    EXPECT_DOUBLE_EQ(floor.Gain(), std::pow(10.0, 0.5f) * 10.5 * 2.0);
+    EXPECT_EQ(floor.GetUpgradeCost(), 1309.0) << "x 1.15";
+    EXPECT_EQ(Floor(2).GetUnlockCost(), 20000.0)
+        << "10^3 x 2 x (3 x 3 + 1): the cost factor of the room below";
+}
+
+// The efficiency research makes the dogs of the first three rooms of a hotel finish their cycle
+// sooner, so those rooms earn more each second; the rooms above keep their pace.
+TEST_F(FloorInfoTest, EfficiencyShortensTheCycleOfTheFirstThreeRoomsOnly) {
+    Wallet().SetGold(1e30);
+    for (int id = 1; id <= 4; ++id) {
+        ASSERT_TRUE(Floor(id).TryUnlock(true, false)) << id;
+    }
+    const float thirdBefore = Floor(3).ProductTime();
+    const float fourthBefore = Floor(4).ProductTime();
+    const double thirdIncome = Floor(3).GetPerSecondIncome();
+    BuyResearch(4, 2);
+    EXPECT_FLOAT_EQ(Floor(3).ProductTime(), thirdBefore / 2.0f) << "+100%: twice as fast";
+    EXPECT_DOUBLE_EQ(Floor(3).GetPerSecondIncome(), thirdIncome * 2.0);
+    EXPECT_FLOAT_EQ(Floor(4).ProductTime(), fourthBefore);
 }
 
 TEST_F(FloorInfoTest, LevelThreeAddsExactlyOneDog) {

@@ -36,6 +36,20 @@ TEST_F(OfflineMgrTest, TimeAwayIsCapped) {
     }
 }
 
+// Each level of the away research counts half an hour more of a long absence.
+TEST_F(OfflineMgrTest, TheAwayResearchRaisesTheCap) {
+    const std::pair<int, int64_t> cases[] = {{0, 300}, {1, 300 + 1800}, {3, 300 + 3 * 1800}};
+    int bought = 0;
+    for (const auto& [levels, counted] : cases) {
+        BuyResearch(7, levels - bought);
+        bought = levels;
+        OfflineMgr::Instance().OnPause(true);
+        clock_.Advance(8 * 3600);
+        EXPECT_EQ(OfflineMgr::Instance().CountOffTime(), counted) << levels << " levels";
+        OfflineMgr::Instance().OnPause(false);
+    }
+}
+
 TEST_F(OfflineMgrTest, BoostSegmentsAreCountedIn) {
     BoostMgr::Instance().AddBoost(1, true, false);  // x2 for 300 s
     BoostMgr::Instance().AddTime(BoostType::Boost_x4, 200);
