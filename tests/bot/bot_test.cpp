@@ -193,7 +193,8 @@ int SectionCount(const std::string& report, const std::string& section, const st
 // once the hotel is tall, is dragged into view and opened.
 TEST(PlayStyles, ThroughTheScreenTheActivePlayerTakesTheFreeSpinAndOpensTheTopFloor) {
     const fs::path root = testing::FreshDirectory("bot-screen-free");
-    ASSERT_EQ(RunBot(root / "data", root / "report", "0.2 --through screen", "on", "active"), 0);
+    // Hotel 1's top floor comes within the first hour.
+    ASSERT_EQ(RunBot(root / "data", root / "report", "1.2 --through screen", "on", "active"), 0);
     const std::string report = ReadBytes(root / "report" / "report.md");
     EXPECT_EQ(SectionCount(report, "Offers taken", "free spin"), 1) << report;
     EXPECT_EQ(SectionCount(report, "Advertisements watched", "free spin"), 0) << "the free spin needs none";
