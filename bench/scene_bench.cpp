@@ -115,9 +115,15 @@ void RunDrawnFrames(benchmark::State& state, void (*prepareSave)()) {
         loop.RunFrame();
     }
     const int64_t before = HeapAllocationCount();
+    double changedScreens = 0.0;
+    const glm::ivec2 screen = backend->BatchRenderer().ViewportPixels();
     for (auto _ : state) {
         loop.RunFrame();
+        changedScreens += static_cast<double>(backend->BatchRenderer().LastFrame().changedPixels) /
+                          (static_cast<double>(screen.x) * screen.y);
     }
+    // The share of the window drawn again in an average frame; the rest was kept from the frame before.
+    state.counters["redrawn"] = benchmark::Counter(changedScreens, benchmark::Counter::kAvgIterations);
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(HeapAllocationCount() - before),
                                                         benchmark::Counter::kAvgIterations);
     state.counters["draw calls"] = backend->BatchRenderer().LastFrame().drawCalls;

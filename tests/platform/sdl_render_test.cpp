@@ -382,6 +382,47 @@ TEST_F(SdlRenderTest, APlainColourOverTheWholeWindowHidesWhatCameBefore) {
     }
 }
 
+// A frame draws again only around what changed since the frame before; the rest of the picture
+// is kept, and what moved leaves nothing where it was.
+TEST_F(SdlRenderTest, OnlyWhatChangedIsDrawnAgainAndNothingIsLeftWhereItWas) {
+    auto drawFrame = [this](glm::vec2 moverCentre, const char* counter) {
+        FrameEvents events;
+        backend->PollEvents(events);
+        DrawScene();
+        QuadDraw mover;
+        mover.sprite = "test/blue";
+        mover.center = moverCentre;
+        mover.size = {40, 40};
+        renderer->DrawQuad(mover, DrawSpace::Screen);
+        TextDraw text;
+        text.text = counter;
+        text.center = {100, 900};
+        text.size = {160, 40};
+        text.pixelSize = 32;
+        renderer->DrawText(text, DrawSpace::Screen);
+        backend->Present(FrameView{});
+        return backend->BatchRenderer().LastFrame().changedPixels;
+    };
+    const int64_t window = int64_t{SdlBackend::WINDOW_WIDTH} * SdlBackend::WINDOW_HEIGHT;
+    EXPECT_EQ(drawFrame({200, 650}, "41"), window) << "the first frame is drawn whole";
+    // The red image drawn larger later in the first frame was rasterised again: the second frame
+    // draws the smaller one from the new raster.
+    drawFrame({200, 650}, "41");
+    EXPECT_EQ(drawFrame({200, 650}, "41"), 0) << "nothing changed";
+    const int64_t moved = drawFrame({260, 650}, "41");
+    EXPECT_GT(moved, 0);
+    EXPECT_LT(moved, 120 * 60) << "only around where the image was and is";
+    EXPECT_GT(drawFrame({260, 650}, "42"), 0) << "a digit changed";
+    const std::unique_ptr<Screenshot> image = Capture("pawtel_render_kept.png");
+    ASSERT_TRUE(image->Loaded());
+    EXPECT_TRUE(image->Near(200, 650, CREAM)) << "where the image was";
+    EXPECT_TRUE(image->Near(260, 650, BLUE)) << "where it is";
+    EXPECT_TRUE(image->Near(100, 100, RED)) << "kept from the frames before";
+    EXPECT_TRUE(image->Near(270, 480, BLUE)) << "kept world sprite";
+    EXPECT_GT(image->Count(20, 760, 520, 840, NAVY), 200) << "kept text outline";
+    EXPECT_GT(image->Count(20, 880, 180, 920, WHITE), 20) << "the new digits";
+}
+
 TEST_F(SdlRenderTest, SpritesDrawnMuchLargerAreRasterisedAgainOnce) {
     const int sizes[] = {40, 45, 200, 200, 100, 240, 320};
     const int expected[] = {1, 1, 2, 2, 2, 2, 3};

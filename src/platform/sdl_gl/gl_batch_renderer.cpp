@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <string_view>
 
 #include "engine/render/fill_geometry.hpp"
 #include "engine/services/log.hpp"
@@ -16,12 +18,14 @@ layout(location = 1) in vec2 texCoord;
 layout(location = 2) in vec4 tint;
 // Framebuffer pixels, y down from the top-left corner.
 uniform vec2 viewport;
+// -1 on the canvas, which holds its rows top first (see ShowCanvas).
+uniform float rowOrder;
 out vec2 uv;
 out vec4 colour;
 void main() {
     uv = texCoord;
     colour = tint;
-    gl_Position = vec4(position.x / viewport.x * 2.0 - 1.0, 1.0 - position.y / viewport.y * 2.0, 0.0, 1.0);
+    gl_Position = vec4(position.x / viewport.x * 2.0 - 1.0, (1.0 - position.y / viewport.y * 2.0) * rowOrder, 0.0, 1.0);
 }
 )";
 
@@ -54,6 +58,16 @@ bool IsFinite(glm::vec2 value) {
     return std::isfinite(value.x) && std::isfinite(value.y);
 }
 
+uint64_t Mix(uint64_t seed, uint64_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+
+template <class Value>
+uint64_t MixBytes(uint64_t seed, const Value* values, size_t count) {
+    const std::string_view bytes(reinterpret_cast<const char*>(values), sizeof(Value) * count);
+    return Mix(seed, std::hash<std::string_view>()(bytes));
+}
+
 // A plain colour samples one white texel wherever it lands: it has no edge to blend.
 bool IsPlainColour(const AtlasRegion& region) {
     return region.uvMin == region.uvMax;
@@ -64,6 +78,7 @@ bool IsPlainColour(const AtlasRegion& region) {
 GlBatchRenderer::GlBatchRenderer() : sprites_(atlas_), glyphs_(atlas_) {}
 
 GlBatchRenderer::~GlBatchRenderer() {
+    DropCanvas();
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
 }
@@ -73,6 +88,7 @@ bool GlBatchRenderer::Init(std::string& error) {
         return false;
     }
     viewportUniform_ = shader_.Uniform("viewport");
+    rowOrderUniform_ = shader_.Uniform("rowOrder");
     shader_.Use();
     glUniform1i(shader_.Uniform("atlas"), 0);
     glGenVertexArrays(1, &vertexArray_);
@@ -124,6 +140,8 @@ void GlBatchRenderer::OpenFrame() {
         atlas_.Clear();
         sprites_.ForgetRasters();
         glyphs_.ForgetRasters();
+        // The same texture coordinates now hold other art.
+        damage_.Forget();
     }
     if (rescaled || rasterHeight_ <= 0.0f) {
         rasterHeight_ = height;
@@ -371,9 +389,9 @@ void GlBatchRenderer::PopScissor() {
 
 void GlBatchRenderer::Flush() {
     OpenFrame();
-    BuildBatches();
-    frameViewport_ = viewport_;
     std::swap(scissors_, frameScissors_);
+    frameViewport_ = viewport_;
+    BuildBatches();
     const size_t bytes = frameVertices_.size() * sizeof(Vertex);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     if (bytes > bufferBytes_) {
@@ -383,12 +401,86 @@ void GlBatchRenderer::Flush() {
     if (bytes > 0) {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frameVertices_.data());
     }
-    DrawBatches();
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    const FrameDamage::Box whole{{0, 0}, frameViewport_};
+    if (PrepareCanvas()) {
+        const FrameDamage::Box changed = damage_.Changed();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, canvasFramebuffer_);
+        DrawBatches(changed, true);
+        ShowCanvas(static_cast<GLuint>(target));
+        damage_.Commit();
+        stats_.changedPixels = changed.Empty() ? 0
+                                               : static_cast<int64_t>(changed.high.x - changed.low.x) *
+                                                     (changed.high.y - changed.low.y);
+    } else {
+        DrawBatches(whole, false);
+        stats_.changedPixels = static_cast<int64_t>(frameViewport_.x) * frameViewport_.y;
+    }
     open_ = false;
 }
 
 void GlBatchRenderer::Replay() {
-    DrawBatches();
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (canvasFramebuffer_ != 0 && canvasSize_ == frameViewport_) {
+        ShowCanvas(static_cast<GLuint>(target));
+    } else {
+        DrawBatches({{0, 0}, frameViewport_}, false);
+    }
+}
+
+bool GlBatchRenderer::PrepareCanvas() {
+    if (canvasRefused_) {
+        return false;
+    }
+    if (canvasFramebuffer_ != 0 && canvasSize_ == frameViewport_) {
+        return true;
+    }
+    DropCanvas();
+    glGenTextures(1, &canvasTexture_);
+    glBindTexture(GL_TEXTURE_2D, canvasTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // The framebuffer's own texel order, so that showing the canvas is a plain copy.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, frameViewport_.x, frameViewport_.y, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glGenFramebuffers(1, &canvasFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, canvasFramebuffer_);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvasTexture_, 0);
+    const bool complete = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (!complete) {
+        Log::WarningF("render: the driver refuses a {}x{} canvas; every frame is drawn whole",
+                      frameViewport_.x, frameViewport_.y);
+        DropCanvas();
+        canvasRefused_ = true;
+        return false;
+    }
+    canvasSize_ = frameViewport_;
+    // A new canvas holds nothing yet.
+    damage_.Forget();
+    return true;
+}
+
+void GlBatchRenderer::DropCanvas() {
+    glDeleteFramebuffers(1, &canvasFramebuffer_);
+    glDeleteTextures(1, &canvasTexture_);
+    canvasFramebuffer_ = 0;
+    canvasTexture_ = 0;
+    canvasSize_ = glm::ivec2(0);
+}
+
+// The canvas holds the picture's top row first, as window system buffers hold theirs, and the
+// copy turns it the right way up: a driver that draws in memory can then copy the rows as they
+// are instead of shading a texel for every pixel.
+void GlBatchRenderer::ShowCanvas(GLuint target) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvasFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, canvasSize_.y, canvasSize_.x, 0, 0, 0, canvasSize_.x, canvasSize_.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
 }
 
 void GlBatchRenderer::BuildBatches() {
@@ -410,8 +502,13 @@ void GlBatchRenderer::BuildBatches() {
     }
     frameVertices_.clear();
     batches_.clear();
-    for (int rank = FirstShownRank(); rank < static_cast<int>(order_.size()); ++rank) {
+    damage_.Begin(viewport_);
+    const int firstShown = FirstShownRank();
+    const glm::vec4 clear = frameClear_.value_or(background_);
+    damage_.Add(MixBytes(0, &clear, 1), {{0, 0}, viewport_});
+    for (int rank = firstShown; rank < static_cast<int>(order_.size()); ++rank) {
         const Primitive& primitive = Ranked(rank);
+        damage_.Add(SignatureOf(primitive), BoxOf(primitive));
         if (primitive.layering == Layering::OpaqueInside) {
             AddToBatch(Pass::Opaque, insideVertices_.data() + primitive.insideFirst, INSIDE_VERTICES,
                        primitive);
@@ -419,7 +516,45 @@ void GlBatchRenderer::BuildBatches() {
         const Pass pass = primitive.layering == Layering::Opaque ? Pass::Opaque : Pass::Blended;
         AddToBatch(pass, vertices_.data() + primitive.first, primitive.count, primitive);
     }
-    stats_ = {static_cast<int>(batches_.size()), static_cast<int>(frameVertices_.size())};
+    stats_ = {static_cast<int>(batches_.size()), static_cast<int>(frameVertices_.size()), 0};
+}
+
+// Everything that decides the pixels of a draw: its vertices (positions, texture corners and
+// colours), the page they read, whether it blends and the rectangle that clips it.
+uint64_t GlBatchRenderer::SignatureOf(const Primitive& primitive) const {
+    uint64_t signature =
+        MixBytes(0, vertices_.data() + primitive.first, static_cast<size_t>(primitive.count));
+    signature = Mix(signature, primitive.texture);
+    signature = Mix(signature, static_cast<uint64_t>(primitive.layering));
+    if (primitive.scissor >= 0) {
+        signature = MixBytes(signature, &frameScissors_[static_cast<size_t>(primitive.scissor)], 1);
+    }
+    return signature;
+}
+
+FrameDamage::Box GlBatchRenderer::BoxOf(const Primitive& primitive) const {
+    glm::vec2 low(std::numeric_limits<float>::max());
+    glm::vec2 high(std::numeric_limits<float>::lowest());
+    for (int i = primitive.first; i < primitive.first + primitive.count; ++i) {
+        const Vertex& vertex = vertices_[static_cast<size_t>(i)];
+        low = glm::min(low, glm::vec2(vertex.x, vertex.y));
+        high = glm::max(high, glm::vec2(vertex.x, vertex.y));
+    }
+    // A pixel whose centre lies inside the triangles is the widest a draw reaches; one more on
+    // each side leaves room for rounding.
+    const glm::vec2 limit(frameViewport_);
+    FrameDamage::Box box{glm::ivec2(glm::floor(glm::clamp(low, glm::vec2(0.0f), limit))) - 1,
+                         glm::ivec2(glm::ceil(glm::clamp(high, glm::vec2(0.0f), limit))) + 1};
+    if (primitive.scissor >= 0) {
+        const FrameDamage::Box clip = ScissorBox(primitive.scissor);
+        box = {glm::max(box.low, clip.low), glm::min(box.high, clip.high)};
+    }
+    return box;
+}
+
+FrameDamage::Box GlBatchRenderer::ScissorBox(int index) const {
+    const ScissorRect& rect = frameScissors_[static_cast<size_t>(index)];
+    return {glm::ivec2(glm::round(rect.topLeft)), glm::ivec2(glm::round(rect.topLeft + rect.size))};
 }
 
 // The last plain colour over the whole framebuffer hides every draw before it: it becomes the
@@ -452,17 +587,10 @@ void GlBatchRenderer::AddToBatch(Pass pass, const Vertex* source, int count, con
     frameVertices_.insert(frameVertices_.end(), source, source + count);
 }
 
-void GlBatchRenderer::SetScissor(int index) const {
-    if (index < 0) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
-    const ScissorRect& rect = frameScissors_[static_cast<size_t>(index)];
-    // GL counts rows from the bottom of the framebuffer.
-    const glm::ivec2 low = glm::ivec2(glm::round(rect.topLeft));
-    const glm::ivec2 high = glm::ivec2(glm::round(rect.topLeft + rect.size));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(low.x, frameViewport_.y - high.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+void GlBatchRenderer::SetScissor(const FrameDamage::Box& box, bool topRowFirst) const {
+    // GL counts rows from the first one held: the bottom of a window, the top of the canvas.
+    glScissor(box.low.x, topRowFirst ? box.low.y : frameViewport_.y - box.high.y,
+              std::max(box.high.x - box.low.x, 0), std::max(box.high.y - box.low.y, 0));
 }
 
 void GlBatchRenderer::StartPass(Pass pass) const {
@@ -473,16 +601,22 @@ void GlBatchRenderer::StartPass(Pass pass) const {
     }
 }
 
-void GlBatchRenderer::DrawBatches() {
+// Draws the frame inside `area` only; the pixels outside it are left as they are.
+void GlBatchRenderer::DrawBatches(const FrameDamage::Box& area, bool topRowFirst) {
+    if (area.Empty()) {
+        return;
+    }
     glViewport(0, 0, frameViewport_.x, frameViewport_.y);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     shader_.Use();
     glUniform2f(viewportUniform_, static_cast<GLfloat>(frameViewport_.x),
                 static_cast<GLfloat>(frameViewport_.y));
-    if (frameClear_) {
-        glClearColor(frameClear_->r, frameClear_->g, frameClear_->b, frameClear_->a);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    glUniform1f(rowOrderUniform_, topRowFirst ? -1.0f : 1.0f);
+    glEnable(GL_SCISSOR_TEST);
+    SetScissor(area, topRowFirst);
+    const glm::vec4 clear = frameClear_.value_or(background_);
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT);
     glBindVertexArray(vertexArray_);
     glActiveTexture(GL_TEXTURE0);
     GLuint bound = 0;
@@ -495,7 +629,8 @@ void GlBatchRenderer::DrawBatches() {
         }
         if (batch.scissor != scissor) {
             scissor = batch.scissor;
-            SetScissor(scissor);
+            const FrameDamage::Box clip = scissor < 0 ? area : ScissorBox(scissor);
+            SetScissor({glm::max(clip.low, area.low), glm::min(clip.high, area.high)}, topRowFirst);
         }
         if (batch.texture != bound) {
             bound = batch.texture;

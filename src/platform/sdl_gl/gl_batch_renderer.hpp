@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/frame_damage.hpp"
 #include "engine/render/ortho_camera.hpp"
 #include "engine/render/scissor_stack.hpp"
 #include "engine/render/text_layout.hpp"
@@ -34,11 +35,18 @@ namespace pawtel {
 // framebuffer becomes the frame's clear colour, and nothing it hides is drawn at all. (Drawing
 // opaque art nearest first behind a depth test was measured too: on llvmpipe the depth buffer
 // cost more than the hidden texels it spared.)
+//
+// Frames are drawn into a canvas of the framebuffer's size that keeps its pixels between frames,
+// then copied to the framebuffer. Only the part of the canvas where this frame's draws differ
+// from the last frame's is drawn again (clipped to it); an idle screen where one number ticks
+// shades the texels around that number and nothing else.
 class GlBatchRenderer : public Renderer {
   public:
     struct FrameStats {
         int drawCalls = 0;
         int vertices = 0;
+        // Pixels drawn again this frame (the rest of the canvas was kept).
+        int64_t changedPixels = 0;
     };
 
     GlBatchRenderer();
@@ -51,6 +59,8 @@ class GlBatchRenderer : public Renderer {
     void SetResourceRoot(std::filesystem::path root) { sprites_.SetRoot(std::move(root)); }
     // The framebuffer size; takes effect for the frame after the current one is flushed.
     void SetViewport(glm::ivec2 pixels);
+    // The colour under every draw when no plain colour covers the whole framebuffer.
+    void SetBackground(const glm::vec4& colour) { background_ = colour; }
 
     glm::ivec2 ViewportPixels() const override { return viewport_; }
     void DrawQuad(const QuadDraw& quad, DrawSpace space) override;
@@ -64,7 +74,8 @@ class GlBatchRenderer : public Renderer {
     void Flush();
     // Drops what was recorded since the previous flush: the frame is not shown.
     void Discard() { open_ = false; }
-    // Draws the last flushed frame again (for reading it back after the swap).
+    // Shows the last flushed frame again in the bound framebuffer (for reading it back after the
+    // swap).
     void Replay();
     const FrameStats& LastFrame() const { return stats_; }
     const SpriteCache& Sprites() const { return sprites_; }
@@ -126,12 +137,22 @@ class GlBatchRenderer : public Renderer {
     const Primitive& Ranked(int rank) const;
     int FirstShownRank();
     void AddToBatch(Pass pass, const Vertex* source, int count, const Primitive& primitive);
-    void DrawBatches();
+    uint64_t SignatureOf(const Primitive& primitive) const;
+    FrameDamage::Box BoxOf(const Primitive& primitive) const;
+    FrameDamage::Box ScissorBox(int index) const;
+    // The frame inside `area` only; `topRowFirst` on the canvas.
+    void DrawBatches(const FrameDamage::Box& area, bool topRowFirst);
     void StartPass(Pass pass) const;
-    void SetScissor(int index) const;
+    void SetScissor(const FrameDamage::Box& box, bool topRowFirst) const;
+    // A canvas of the frame's size, made anew when the size changed; false when the driver
+    // refuses one (frames are then drawn whole into the framebuffer).
+    bool PrepareCanvas();
+    void ShowCanvas(GLuint target) const;
+    void DropCanvas();
 
     GlShader shader_;
     GLint viewportUniform_ = -1;
+    GLint rowOrderUniform_ = -1;
     GLuint vertexArray_ = 0;
     GLuint vertexBuffer_ = 0;
     size_t bufferBytes_ = 0;
@@ -162,6 +183,12 @@ class GlBatchRenderer : public Renderer {
     std::vector<ScissorRect> frameScissors_;
     std::optional<glm::vec4> frameClear_;
     glm::ivec2 frameViewport_{1, 1};
+    glm::vec4 background_{0.0f, 0.0f, 0.0f, 1.0f};
+    FrameDamage damage_;
+    GLuint canvasFramebuffer_ = 0;
+    GLuint canvasTexture_ = 0;
+    glm::ivec2 canvasSize_{0};
+    bool canvasRefused_ = false;
     FrameStats stats_;
 };
 

@@ -15,7 +15,7 @@ namespace pawtel {
 namespace {
 
 // Warm cream, #FFF4E0.
-constexpr GLfloat BACKGROUND[] = {0xFF / 255.0f, 0xF4 / 255.0f, 0xE0 / 255.0f, 1.0f};
+constexpr glm::vec4 BACKGROUND{0xFF / 255.0f, 0xF4 / 255.0f, 0xE0 / 255.0f, 1.0f};
 constexpr int REQUIRED_GL_VERSION = 33;
 constexpr int LARGE_BLOCK_BYTES = 1 << 20;
 // GL keeps one flag per error kind, so a few reads clear them all; a lost context keeps
@@ -117,6 +117,7 @@ bool SdlBackend::Init(std::string& error, WindowSize windowSize) {
     if (!renderer_->Init(error)) {
         return false;
     }
+    renderer_->SetBackground(BACKGROUND);
     if (ttfStarted_) {
         const std::string font = FindFontPath();
         text_->OpenFont(font);
@@ -270,10 +271,8 @@ void SdlBackend::Present(const FrameView& view) {
 }
 
 void SdlBackend::DrawFrame(bool replay) {
+    // The renderer covers the whole framebuffer, its background included.
     const PixelSize size = DrawableSize();
-    glViewport(0, 0, size.width, size.height);
-    glClearColor(BACKGROUND[0], BACKGROUND[1], BACKGROUND[2], BACKGROUND[3]);
-    glClear(GL_COLOR_BUFFER_BIT);
     if (replay) {
         renderer_->Replay();
     } else {
