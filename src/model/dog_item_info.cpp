@@ -64,6 +64,12 @@ void DogItemInfo::m_Update(float speedMul) {
     }
 }
 
+void DogItemInfo::UpdateEach(std::vector<DogItemInfo>& dogs, float speedMul) {
+    for (DogItemInfo& dog : dogs) {
+        dog.m_Update(speedMul);
+    }
+}
+
 void DogItemInfo::SwitchState(DogState state) {
     if (state == State) {
         return;
@@ -97,7 +103,8 @@ void DogItemInfo::InPoint(float speedMul) {
     // once per cycle exactly, as the floor's income says; whole cycles beyond it (a long hitch)
     // are dropped rather than paid all at once.
     if (Progress >= MaxProgress) {
-        Progress = std::fmod(Progress, MaxProgress);
+        // Below two cycles (nearly always) the difference is exact, so it is the remainder itself.
+        Progress = Progress < 2.0f * MaxProgress ? Progress - MaxProgress : std::fmod(Progress, MaxProgress);
         gain_ = floorInfo_->AddCoin();
     }
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/model_enums.hpp"
 
@@ -36,6 +37,9 @@ class DogItemInfo {
     // Attaches the dog and restores its stored state.
     void SetData(FloorInfo* floor);
     void m_Update(float speedMul);
+    // One frame of a floor's dogs: each steps as m_Update does, in one loop that needs no call
+    // per dog.
+    static void UpdateEach(std::vector<DogItemInfo>& dogs, float speedMul);
     void SwitchState(DogState state);
     void ToPointInPath();
     void ToPoint();

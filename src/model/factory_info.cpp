@@ -6,6 +6,7 @@
 #include "core/save_keys.hpp"
 #include "core/send.hpp"
 #include "engine/services/log.hpp"
+#include "engine/services/services.hpp"
 #include "model/currency_mgr.hpp"
 #include "model/factory_mgr.hpp"
 #include "model/floor_info.hpp"
@@ -88,12 +89,18 @@ bool FactoryInfo::IsCurrntChooseFactory() const {
 }
 
 void FactoryInfo::SetCoin(double value) {
-    const double whole = MoneyMath::Whole(value);
-    coinChanged_ = coinChanged_ || whole != coin_;
-    coin_ = whole;
+    StoreCoin(value);
+    // Whatever changed the coin, the next payout tells the listeners again.
+    paidFrame_ = NO_FRAME;
     if (IsCurrntChooseFactory()) {
         Send::SendMsg(SendType::FactoryCoinChange, factoryId_);
     }
+}
+
+void FactoryInfo::StoreCoin(double value) {
+    const double whole = MoneyMath::Whole(value);
+    coinChanged_ = coinChanged_ || whole != coin_;
+    coin_ = whole;
 }
 
 void FactoryInfo::CollectCoin() {
@@ -103,8 +110,14 @@ void FactoryInfo::CollectCoin() {
     SaveData();
 }
 
+// Dogs pay by the dozen in a frame. The listeners read the coin when they next show it, so the
+// first payout of a frame tells them and the others of that frame only add.
 void FactoryInfo::AddCoin(double gain) {
-    SetCoin(coin_ + static_cast<double>(BoostMgr::Instance().GetTotalMul()) * gain);
+    StoreCoin(coin_ + static_cast<double>(BoostMgr::Instance().GetTotalMul()) * gain);
+    if (paidFrame_ != Time::FrameCount() && IsCurrntChooseFactory()) {
+        paidFrame_ = Time::FrameCount();
+        Send::SendMsg(SendType::FactoryCoinChange, factoryId_);
+    }
 }
 
 void FactoryInfo::RefreshSecondIncome() {

@@ -72,11 +72,16 @@ class FactoryInfo {
 
   private:
     void SetSID(int value);
+    // Rounded and clamped as SetCoin, without telling anyone.
+    void StoreCoin(double value);
 
     int factoryId_;
     std::string coinKey_;
     double coin_ = 0.0;
     bool coinChanged_ = false;
+    static constexpr long NO_FRAME = -1;
+    // The frame whose first payout was told to the listeners.
+    long paidFrame_ = NO_FRAME;
     int sid_ = 0;
     double floorsPerSecondIncome_ = 0.0;
     std::vector<std::unique_ptr<FloorInfo>> floors_;

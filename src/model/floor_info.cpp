@@ -47,6 +47,7 @@ FloorInfo::FloorInfo(FactoryInfo* factory, const RefFloor* record)
     prestigeLv_ = LocalSave::GetInt(GetSaveKey(SaveKeys::FLOOR_PRESTIGE_LEVEL), 0);
     unlockTime_ = LocalSave::GetStamp(GetSaveKey(SaveKeys::FLOOR_UNLOCK_TIME), 0);
     SetPreStepLevel(LocalSave::GetInt(GetSaveKey(SaveKeys::PRE_STEP_LEVEL), 0));
+    ProductInfoList.reserve(MAX_DOG_COUNT);
 }
 
 FloorInfo::~FloorInfo() = default;
@@ -87,10 +88,7 @@ void FloorInfo::Update(float speedMul) {
         CutDown(1.0f, REFRESH_TIME, &FloorInfo::CheckUnlockTimeProgress);
     } else if (State == FloorState::Unlock) {
         CutDown(speedMul, productTime_, nullptr);
-        const float dogSpeed = conveyorSpeedMul_ * speedMul;
-        for (const std::unique_ptr<DogItemInfo>& dog : ProductInfoList) {
-            dog->m_Update(dogSpeed);
-        }
+        DogItemInfo::UpdateEach(ProductInfoList, conveyorSpeedMul_ * speedMul);
     }
 }
 
@@ -294,8 +292,8 @@ bool FloorInfo::PrestigeUpgrade() {
     RefreshData();
     Send::SendMsg(SendType::TrySetTotalSecondIncome);
     Send::SendMsg(SendType::FloorPrestigeUpgrade);
-    for (const std::unique_ptr<DogItemInfo>& dog : ProductInfoList) {
-        dog->ClearData();
+    for (DogItemInfo& dog : ProductInfoList) {
+        dog.ClearData();
     }
     ProductInfoList.clear();
     Send::SendMsg(SendType::ProductInfoChange, FloorID());
@@ -310,14 +308,16 @@ bool FloorInfo::PrestigeUpgrade() {
 // [DOGS] -----------------------------------------------------------------------------------------
 
 void FloorInfo::AddDog() {
-    auto dog = std::make_unique<DogItemInfo>(DogCount());
-    dog->SetData(this);
-    ProductInfoList.push_back(std::move(dog));
+    if (DogCount() >= MAX_DOG_COUNT) {
+        Log::ErrorF("Floor {} already has {} dogs; no more are added", FloorID(), MAX_DOG_COUNT);
+        return;
+    }
+    ProductInfoList.emplace_back(DogCount()).SetData(this);
     Send::SendMsg(SendType::ProductInfoChange, FloorID());
 }
 
-DogItemInfo* FloorInfo::GetDogInfo(int index) const {
-    return index >= 0 && index < DogCount() ? ProductInfoList[static_cast<size_t>(index)].get() : nullptr;
+DogItemInfo* FloorInfo::GetDogInfo(int index) {
+    return index >= 0 && index < DogCount() ? &ProductInfoList[static_cast<size_t>(index)] : nullptr;
 }
 
 void FloorInfo::SetStepLevel() {

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "model/dog_item_info.hpp"
 #include "model/model_enums.hpp"
 #include "refdata/ref_enums.hpp"
 
 namespace pawtel {
 
-class DogItemInfo;
 class FactoryInfo;
 class RefFloor;
 
@@ -110,7 +110,7 @@ class FloorInfo {
 
     // [DOGS]
     void AddDog();
-    DogItemInfo* GetDogInfo(int index) const;
+    DogItemInfo* GetDogInfo(int index);
     int DogCount() const { return static_cast<int>(ProductInfoList.size()); }
     void SetStepLevel();
     float GetPathTarget() const;
@@ -162,7 +162,10 @@ class FloorInfo {
     int CurDogStepLevel = 0;
     int CurStepLevel = 0;
     int PreLevelStepLevel = 1;
-    std::vector<std::unique_ptr<DogItemInfo>> ProductInfoList;
+    // The dogs side by side, as every frame steps each of them: room for MAX_DOG_COUNT is made
+    // up front and never outgrown, so a dog stays where it was made while it lives (its view and
+    // its delayed restore hold its address).
+    std::vector<DogItemInfo> ProductInfoList;
 
   private:
     void SetLevel(int level);

@@ -36,15 +36,16 @@ void BoostMgr::Clear() {
 }
 
 void BoostMgr::Update() {
+    // The clock is read once a frame for every timer.
+    const int64_t now = TimeMgr::Instance().GetTimeStamp(true);
     for (const std::unique_ptr<BoostTimer>& timer : timerList_) {
-        timer->Update();
+        timer->Update(now);
     }
-    FollowLastSeen();
+    FollowLastSeen(now);
     UpdateFly();
 }
 
-void BoostMgr::FollowLastSeen() {
-    const int64_t now = TimeMgr::Instance().GetTimeStamp(true);
+void BoostMgr::FollowLastSeen(int64_t now) {
     if (now != lastSeen_) {
         lastSeen_ = now;
         QuitGame();

@@ -49,7 +49,7 @@ class BoostMgr : public Singleton<BoostMgr> {
     void UpdateFly();
     // While play runs the last-left stamps follow the clock, so that a game killed without
     // leaving counts only the boost time it was really gone.
-    void FollowLastSeen();
+    void FollowLastSeen(int64_t now);
 
     std::vector<std::unique_ptr<BoostInfo>> infoList_;
     std::vector<std::unique_ptr<BoostTimer>> timerList_;

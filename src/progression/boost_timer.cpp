@@ -63,11 +63,10 @@ void BoostTimer::FollowClockBack(int64_t now) {
     lastCheck_ = now;
 }
 
-void BoostTimer::Update() {
+void BoostTimer::Update(int64_t now) {
     if (!inUse_) {
         // An ended boost whose end the clock went back past would run again, or lend its old
         // end to the next boost of its kind: it ends now instead.
-        const int64_t now = Now();
         if (RunsAt(now)) {
             SetTotalTime(now);
         }

@@ -16,8 +16,9 @@ class BoostTimer {
 
     explicit BoostTimer(BoostType type);
 
-    // Once a second while running: reports the time left and ends at the end stamp.
-    void Update();
+    // Every frame, with the frame's clock stamp: once a second while running it reports the time
+    // left and ends at the end stamp.
+    void Update(int64_t now);
     void AddTime(int64_t seconds);
     void CountTime();
     // LastTime = now (stored): the moment the game was left or last seen.
