@@ -20,10 +20,12 @@ layout(location = 2) in vec4 tint;
 uniform vec2 viewport;
 // -1 on the canvas, which holds its rows top first (see ShowCanvas).
 uniform float rowOrder;
+uniform sampler2D atlas;
 out vec2 uv;
 out vec4 colour;
 void main() {
-    uv = texCoord;
+    // Atlas corners are in texels: the page may have grown since they were given.
+    uv = texCoord / vec2(textureSize(atlas, 0));
     colour = tint;
     gl_Position = vec4(position.x / viewport.x * 2.0 - 1.0, (1.0 - position.y / viewport.y * 2.0) * rowOrder, 0.0, 1.0);
 }

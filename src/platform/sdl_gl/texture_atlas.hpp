@@ -7,12 +7,12 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/shelf_packer.hpp"
+#include "engine/render/skyline_packer.hpp"
 
 namespace pawtel {
 
-// Where an image landed: its page texture and its corners in texture coordinates (min is the
-// top-left texel row of the image).
+// Where an image landed: its page texture and its corners in texels of the page (min is the
+// top-left texel of the image). Texels, not fractions of the page, since a page grows.
 struct AtlasRegion {
     GLuint texture = 0;
     glm::vec2 uvMin{0.0f};
@@ -26,13 +26,17 @@ struct AtlasRegion {
 bool IsOpaque(glm::ivec2 size, const uint8_t* pixels, int pitchBytes);
 
 // Sprites and glyphs share a few large RGBA pages, so that a frame of interface and world art
-// binds one or two textures. Every page starts with a small white block: plain colour quads sample
-// it and batch together with the images around them. Pixels are premultiplied BGRA, rows from the
-// top. Needs a current GL context.
+// binds one or two textures. A page is as wide as it may be but only as tall as what it holds:
+// it starts with a few rows and doubles them (its texels copied over) when an image lands below,
+// so a screen whose art fills a fraction of a page keeps no texture memory for the rest. Every page
+// starts with a small white block: plain colour quads sample it and batch together with the
+// images around them. Pixels are premultiplied BGRA, rows from the top. Needs a current GL
+// context.
 class TextureAtlas {
   public:
     static constexpr int MAX_PAGES = 8;
     static constexpr int PREFERRED_PAGE_SIZE = 2048;
+    static constexpr int FIRST_PAGE_ROWS = 256;
 
     TextureAtlas() = default;
     ~TextureAtlas();
@@ -51,21 +55,29 @@ class TextureAtlas {
     // A texel that is opaque white, on the given page (any page when it is not one of ours).
     AtlasRegion White(GLuint texture) const;
     int PageCount() const { return static_cast<int>(pages_.size()); }
+    // The rows the pages hold texture memory for, all pages together.
+    int TextureRows() const;
 
   private:
     struct Page {
         GLuint texture = 0;
-        ShelfPacker packer;
+        SkylinePacker packer;
         glm::vec2 whiteUv{0.0f};
+        int rows = 0;
     };
 
     bool AddPage();
     void PutWhiteBlock(Page& page);
     std::optional<AtlasRegion> InsertInto(Page& page, glm::ivec2 size, const uint8_t* pixels, int pitchBytes);
+    // Gives the page at least `rows` rows, keeping its texels.
+    void Grow(Page& page, int rows) const;
+    void ClearBorder(glm::ivec2 topLeft, glm::ivec2 size);
 
     int pageSize_ = PREFERRED_PAGE_SIZE;
     std::vector<Page> pages_;
     bool overflowed_ = false;
+    // Zeros for the transparent border strips, as long as the longest strip so far.
+    std::vector<uint8_t> transparent_;
 };
 
 }  // namespace pawtel

@@ -1,4 +1,4 @@
-#include "engine/render/shelf_packer.hpp"
+#include "engine/render/skyline_packer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +7,16 @@
 namespace pawtel {
 namespace {
 
-bool Overlap(const ShelfPacker::Slot& a, const ShelfPacker::Slot& b, int padding) {
+bool Overlap(const SkylinePacker::Slot& a, const SkylinePacker::Slot& b, int padding) {
     const glm::ivec2 aLow = a.topLeft - padding, aHigh = a.topLeft + a.size + padding;
     const glm::ivec2 bLow = b.topLeft, bHigh = b.topLeft + b.size;
     return aLow.x < bHigh.x && bLow.x < aHigh.x && aLow.y < bHigh.y && bLow.y < aHigh.y;
 }
 
-TEST(ShelfPacker, PackedSlotsStayInsideThePageWithTheirPaddingFree) {
+TEST(SkylinePacker, PackedSlotsStayInsideThePageWithTheirPaddingFree) {
     constexpr int PADDING = 1;
-    ShelfPacker packer({256, 256}, PADDING);
-    std::vector<ShelfPacker::Slot> slots;
+    SkylinePacker packer({256, 256}, PADDING);
+    std::vector<SkylinePacker::Slot> slots;
     // Mixed sizes, as icons, glyphs and panels come.
     for (int i = 0; i < 200; ++i) {
         const glm::ivec2 size{8 + (i * 37) % 60, 6 + (i * 53) % 40};
@@ -37,8 +37,23 @@ TEST(ShelfPacker, PackedSlotsStayInsideThePageWithTheirPaddingFree) {
     }
 }
 
-TEST(ShelfPacker, RefusesWhatCannotFitAndKeepsPacking) {
-    ShelfPacker packer({64, 64}, 1);
+// Small items go beside a tall one instead of below it, so the rows in use (and the texture that
+// holds them) stay as few as the items need.
+TEST(SkylinePacker, SmallItemsFillTheColumnsBesideATallOne) {
+    SkylinePacker packer({256, 1024}, 1);
+    ASSERT_TRUE(packer.Insert({100, 200}).has_value());
+    for (int i = 0; i < 36; ++i) {
+        const std::optional<SkylinePacker::Slot> slot = packer.Insert({20, 20});
+        ASSERT_TRUE(slot.has_value()) << i;
+        EXPECT_GE(slot->topLeft.x, 102) << i << ": beside the tall one";
+    }
+    EXPECT_EQ(packer.UsedRows(), 202);
+    packer.Clear();
+    EXPECT_EQ(packer.UsedRows(), 0);
+}
+
+TEST(SkylinePacker, RefusesWhatCannotFitAndKeepsPacking) {
+    SkylinePacker packer({64, 64}, 1);
     struct Case {
         glm::ivec2 size;
         bool fits;
