@@ -46,6 +46,11 @@ const AtlasRegion* SpriteCache::Find(std::string_view name, glm::vec2 neededPixe
 
 SpriteCache::Entry& SpriteCache::Load(std::string_view name) {
     Entry& entry = entries_.emplace(std::string(name), Entry{}).first->second;
+    Open(name, entry);
+    return entry;
+}
+
+bool SpriteCache::Open(std::string_view name, Entry& entry) const {
     const std::filesystem::path path = root_ / "Atlas" / (std::string(name) + ".svg");
     std::string error;
     auto image = std::make_unique<SvgImage>();
@@ -55,16 +60,25 @@ SpriteCache::Entry& SpriteCache::Load(std::string_view name) {
         if (!error.empty() && std::filesystem::exists(path)) {
             Log::WarningF("render: {}: {}", path.string(), error);
         }
-        return entry;
+        return false;
     }
     entry.image = std::move(image);
-    return entry;
+    return true;
 }
 
+// The parsed document goes once its raster is in the atlas (a screen's documents hold several
+// megabytes); the few sprites drawn larger later, or again after the atlas is rebuilt, read
+// their file anew.
 void SpriteCache::Rasterise(std::string_view name, Entry& entry, glm::vec2 neededPixels) {
+    if (entry.image == nullptr && !Open(name, entry)) {
+        return;
+    }
     const glm::ivec2 size = RasterSizeFor(entry.image->IntrinsicSize(), neededPixels, atlas_.MaxImageSize());
     std::string error;
-    if (!entry.image->Rasterise(size, pixels_, error)) {
+    std::vector<uint8_t> pixels;
+    const bool drawn = entry.image->Rasterise(size, pixels, error);
+    entry.image.reset();
+    if (!drawn) {
         entry.missing = true;
         Log::ErrorF("Load_UISprite: sprite = Atlas/{}, failed!", name);
         Log::WarningF("render: cannot rasterise Atlas/{}: {}", name, error);
@@ -72,7 +86,7 @@ void SpriteCache::Rasterise(std::string_view name, Entry& entry, glm::vec2 neede
     }
     ++rasterisations_;
     // A full atlas keeps the old raster for this frame; the atlas is rebuilt before the next.
-    if (const std::optional<AtlasRegion> region = atlas_.Insert(size, pixels_.data(), size.x * 4)) {
+    if (const std::optional<AtlasRegion> region = atlas_.Insert(size, pixels.data(), size.x * 4)) {
         entry.region = *region;
         entry.rasterised = true;
     }

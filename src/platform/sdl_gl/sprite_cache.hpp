@@ -38,6 +38,7 @@ class SpriteCache {
 
   private:
     struct Entry {
+        // Parsed only until rasterised.
         std::unique_ptr<SvgImage> image;
         AtlasRegion region;
         bool rasterised = false;
@@ -49,12 +50,13 @@ class SpriteCache {
     };
 
     Entry& Load(std::string_view name);
+    // Parses the sprite's file into `entry`; false (logged, marked missing) when it cannot.
+    bool Open(std::string_view name, Entry& entry) const;
     void Rasterise(std::string_view name, Entry& entry, glm::vec2 neededPixels);
 
     TextureAtlas& atlas_;
     std::filesystem::path root_ = "data";
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries_;
-    std::vector<uint8_t> pixels_;
     int rasterisations_ = 0;
 };
 
