@@ -50,10 +50,14 @@ Json StatsState(GameLoop&) {
     for (double sample : stats.IncomeSamples()) {
         samples.push_back(sample);
     }
-    return Json{{"cashEarned", stats.CashEarned()},   {"cashSpent", stats.CashSpent()},
-                {"playSeconds", stats.PlaySeconds()}, {"floorsOpened", stats.FloorsOpened()},
-                {"prestiges", stats.Prestiges()},     {"adsWatched", stats.AdsWatched()},
-                {"incomeSamples", std::move(samples)}};
+    Json times = Json::array();
+    for (int64_t time : stats.SampleTimes()) {
+        times.push_back(time);
+    }
+    return Json{{"cashEarned", stats.CashEarned()},    {"cashSpent", stats.CashSpent()},
+                {"playSeconds", stats.PlaySeconds()},  {"floorsOpened", stats.FloorsOpened()},
+                {"prestiges", stats.Prestiges()},      {"adsWatched", stats.AdsWatched()},
+                {"incomeSamples", std::move(samples)}, {"incomeSampleTimes", std::move(times)}};
 }
 
 std::string TextOf(const Text* text) {

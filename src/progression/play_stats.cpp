@@ -7,14 +7,46 @@
 
 #include "core/local_save.hpp"
 #include "core/util.hpp"
+#include "engine/services/clock.hpp"
+#include "engine/services/services.hpp"
 #include "model/money_math.hpp"
 #include "refdata/ref_enums.hpp"
 
 namespace pawtel {
 namespace {
 
-// The longest shortest-text of a double, "-2.2250738585072014e-308", with room to spare.
+// The longest shortest-text of a double, "-2.2250738585072014e-308", with room to spare; a 64-bit
+// number's is shorter.
 constexpr size_t SAMPLE_TEXT_CAPACITY = 32;
+
+int64_t NowSeconds() {
+    return static_cast<int64_t>(std::floor(Clock::ClampToRange(Services::GetClock().NowUtcSeconds())));
+}
+
+// Calls each(part) for every ","-separated part of a stored list.
+template <class Each>
+void ForEachPart(std::string_view list, Each each) {
+    for (size_t start = 0; start < list.size();) {
+        const size_t end = std::min(list.find(',', start), list.size());
+        each(list.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+// Rewrites text as the values separated by ",", each in its shortest form that reads back the same
+// (incomes per second may have fractions); text keeps its capacity.
+template <class Values>
+void WriteList(const Values& values, std::string& text) {
+    text.clear();
+    for (const auto value : values) {
+        if (!text.empty()) {
+            text += ',';
+        }
+        char digits[SAMPLE_TEXT_CAPACITY];
+        const auto written = fmt::format_to_n(digits, sizeof(digits), "{}", value);
+        text.append(digits, written.out);
+    }
+}
 
 }  // namespace
 
@@ -25,19 +57,8 @@ void PlayStats::Init() {
     secondFraction_ = 0.0;
     floorsOpened_ = LocalSave::GetInt(FLOORS_OPENED_KEY, 0);
     prestiges_ = LocalSave::GetInt(PRESTIGES_KEY, 0);
-    incomeSamples_.clear();
-    samplesText_.reserve(SAMPLE_COUNT * (SAMPLE_TEXT_CAPACITY + 1));
-    const std::string samples = LocalSave::GetString(INCOME_SAMPLES_KEY, "");
-    for (size_t start = 0; start < samples.size();) {
-        const size_t end = std::min(samples.find(',', start), samples.size());
-        double sample = 0.0;
-        Util::TryDoubleParse(std::string_view(samples).substr(start, end - start), sample);
-        incomeSamples_.push_back(MoneyMath::Finite(sample));
-        start = end + 1;
-    }
-    while (incomeSamples_.size() > SAMPLE_COUNT) {
-        incomeSamples_.pop_front();
-    }
+    LoadSamples();
+    LoadSampleTimes();
     ++sampleRevision_;
     msgScope_.Clear();
     msgScope_.Register<&PlayStats::OnMissionValueAdd>(SendType::MissionValueAdd, this);
@@ -90,27 +111,58 @@ void PlayStats::OnFloorPrestigeUpgrade(const MsgArgs&) {
     LocalSave::SetInt(PRESTIGES_KEY, ++prestiges_);
 }
 
+void PlayStats::LoadSamples() {
+    incomeSamples_.clear();
+    samplesText_.reserve(SAMPLE_COUNT * (SAMPLE_TEXT_CAPACITY + 1));
+    ForEachPart(LocalSave::GetString(INCOME_SAMPLES_KEY, ""), [this](std::string_view part) {
+        double sample = 0.0;
+        Util::TryDoubleParse(part, sample);
+        incomeSamples_.push_back(MoneyMath::Finite(sample));
+    });
+    while (incomeSamples_.size() > SAMPLE_COUNT) {
+        incomeSamples_.pop_front();
+    }
+}
+
+// The stored times belong to the newest samples. A sample without one (taken before times were
+// kept, or with a damaged text) is put an interval of play before the next sample, the newest at
+// the load; a time later than the next sample's, or than now, is held to it, so the times never
+// decrease and none lies ahead.
+void PlayStats::LoadSampleTimes() {
+    sampleTimes_.clear();
+    timesText_.reserve(SAMPLE_COUNT * (SAMPLE_TEXT_CAPACITY + 1));
+    ForEachPart(LocalSave::GetString(INCOME_SAMPLE_TIMES_KEY, ""),
+                [this](std::string_view part) { sampleTimes_.push_back(Util::ParseStamp(part, 0)); });
+    while (sampleTimes_.size() > incomeSamples_.size()) {
+        sampleTimes_.pop_front();
+    }
+    while (sampleTimes_.size() < incomeSamples_.size()) {
+        sampleTimes_.push_front(0);
+    }
+    int64_t next = NowSeconds();
+    for (auto time = sampleTimes_.rbegin(); time != sampleTimes_.rend(); ++time) {
+        const bool newest = time == sampleTimes_.rbegin();
+        *time = *time > 0 ? std::min(*time, next) : next - (newest ? 0 : SAMPLE_INTERVAL_SECONDS);
+        next = *time;
+    }
+}
+
 void PlayStats::AddSample(double incomePerSecond) {
     if (incomeSamples_.size() >= SAMPLE_COUNT) {
         incomeSamples_.pop_front();
+        sampleTimes_.pop_front();
     }
     ++sampleRevision_;
     incomeSamples_.push_back(MoneyMath::Finite(incomePerSecond));
+    sampleTimes_.push_back(sampleTimes_.empty() ? NowSeconds() : std::max(NowSeconds(), sampleTimes_.back()));
     SaveSamples();
 }
 
 void PlayStats::SaveSamples() {
-    samplesText_.clear();
-    for (double sample : incomeSamples_) {
-        if (!samplesText_.empty()) {
-            samplesText_ += ',';
-        }
-        // Shortest text that reads back the same double: incomes per second may have fractions.
-        char digits[SAMPLE_TEXT_CAPACITY];
-        const auto written = fmt::format_to_n(digits, sizeof(digits), "{}", sample);
-        samplesText_.append(digits, written.out);
-    }
+    WriteList(incomeSamples_, samplesText_);
     LocalSave::SetString(INCOME_SAMPLES_KEY, samplesText_);
+    WriteList(sampleTimes_, timesText_);
+    LocalSave::SetString(INCOME_SAMPLE_TIMES_KEY, timesText_);
 }
 
 }  // namespace pawtel

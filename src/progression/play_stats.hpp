@@ -15,8 +15,9 @@ class MsgArgs;
 
 // How the player's empire grows: cash earned and spent, time played, floors opened, prestiges,
 // advertisements watched, and the income per second sampled every five minutes of play over the
-// last six hours. Everything is kept in the store under keys of its own, so the statistics go
-// with the save (export, import, backups) and change no other key.
+// last six hours of play, each sample with the wall-clock time it was taken (play stops while the
+// game is closed, so the samples may span much more than six hours). Everything is kept in the store under
+// keys of its own, so the statistics go with the save (export, import, backups) and change no other key.
 class PlayStats : public Singleton<PlayStats> {
   public:
     static constexpr std::string_view CASH_EARNED_KEY = "Stats_CashEarned";      // money text
@@ -26,6 +27,10 @@ class PlayStats : public Singleton<PlayStats> {
     static constexpr std::string_view PRESTIGES_KEY = "Stats_Prestiges";         // int
     // Decimal texts separated by ",", oldest first.
     static constexpr std::string_view INCOME_SAMPLES_KEY = "Stats_IncomeSamples";
+    // UNIX seconds as 64-bit texts separated by ",", one per sample, oldest first. Saves from
+    // before it have none: their samples' times are then counted back from the load, one
+    // interval apart, as they were taken in play.
+    static constexpr std::string_view INCOME_SAMPLE_TIMES_KEY = "Stats_IncomeSampleTimes";
     // The advertisement manager's own counters of rewarded and interstitial advertisements.
     static constexpr std::string_view REWARD_AD_COUNT_KEY = SaveKeys::REWARD_AD_COUNT;
     static constexpr std::string_view INTERSTITIAL_AD_COUNT_KEY = SaveKeys::INTERSTITIAL_AD_COUNT;
@@ -47,6 +52,8 @@ class PlayStats : public Singleton<PlayStats> {
     int AdsWatched() const;
     // Oldest first; at most SAMPLE_COUNT.
     const std::deque<double>& IncomeSamples() const { return incomeSamples_; }
+    // The UNIX seconds each sample was taken, as many as the samples, never decreasing.
+    const std::deque<int64_t>& SampleTimes() const { return sampleTimes_; }
     // Grows at every change of the samples (a new one, a reload), so a chart of them is redrawn
     // only when it must be.
     uint64_t SampleRevision() const { return sampleRevision_; }
@@ -55,6 +62,8 @@ class PlayStats : public Singleton<PlayStats> {
     void OnMissionValueAdd(const MsgArgs& args);
     void OnUnlockFloorSuccess(const MsgArgs& args);
     void OnFloorPrestigeUpgrade(const MsgArgs& args);
+    void LoadSamples();
+    void LoadSampleTimes();
     void AddSample(double incomePerSecond);
     void SaveSamples();
 
@@ -67,9 +76,11 @@ class PlayStats : public Singleton<PlayStats> {
     int floorsOpened_ = 0;
     int prestiges_ = 0;
     std::deque<double> incomeSamples_;
+    std::deque<int64_t> sampleTimes_;
     uint64_t sampleRevision_ = 0;
-    // Keeps the capacity of a full ring, so the text of a sample taken in play allocates nothing.
+    // Keep the capacity of a full ring, so the texts of a sample taken in play allocate nothing.
     std::string samplesText_;
+    std::string timesText_;
 };
 
 }  // namespace pawtel

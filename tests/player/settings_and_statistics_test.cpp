@@ -211,8 +211,29 @@ TEST_P(SettingsAndStatistics, TheStatisticsShowWhatThePlayerCollectedSpentOpened
     EXPECT_NE(readings[5].find(" min "), std::string::npos) << readings[5];
 }
 
+// The chart's axis names the real time of its samples: ten minutes played give two samples; two
+// hours later on the wall clock, the statistics button shows them as taken two hours ago, and
+// five more minutes of play bring a sample taken now.
+class StatisticsChart : public testing::PlayerFixture {};
+
+TEST_P(StatisticsChart, TheAxisNamesTheWallClockSpanOfItsSamples) {
+    const std::string chart = "StatsWindow/Root/BG/Chart/";
+    const std::string labels = "text " + chart + "From\ntext " + chart + "To\n";
+    const std::string script = testing::OPEN_FIRST_ROOM +
+                               "wait 610\ntap MainWindow/Root/btnStats\nwait 0.5\n" + labels +
+                               "key escape\nwait 0.5\nclock +7200\n"
+                               "tap MainWindow/Root/btnStats\nwait 0.5\n" +
+                               labels + "wait 300\n" + labels;
+    const testing::ScriptOutput printed = Play("player-statistics-chart-span", script);
+    EXPECT_EQ(testing::Readings(printed),
+              (std::vector<std::string>{"5 min ago", "now", "2 h 05 min ago", "2 h 00 min ago",
+                                        "2 h 10 min ago", "now"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Fronts, SettingsAndStatistics, ::testing::Values(Front::Headless, Front::Window),
                          testing::FrontTestName);
+// Headless only: a quarter of an hour of play takes as long in the window.
+INSTANTIATE_TEST_SUITE_P(Fronts, StatisticsChart, ::testing::Values(Front::Headless), testing::FrontTestName);
 
 }  // namespace
 }  // namespace pawtel

@@ -17,6 +17,7 @@ constexpr const char* CHECK_SHOWN = "ui/mark_check shown 1";
 constexpr const char* CHECK_HIDDEN = "ui/mark_check hidden 1";
 constexpr const char* SHOP_BOOST = "ShopWindow/Root/Scroll/groups/Boost/plane/ShopRow_1/BG/btnBuy";
 constexpr const char* CEO_HIRE = "CEOWindow/Root/BG/hire/btnHire";
+constexpr const char* CEO_ROW_LEVEL_UP = "CEOWindow/Root/BG/list/Content/CEOViewItem_1/BG/btnUpgrade";
 constexpr const char* NO_DIAMONDS = "Not enough diamonds";
 
 using UnaffordableButtons = testing::PlayerPathTest<>;
@@ -58,6 +59,17 @@ TEST_P(UnaffordableButtons, AreGreyUntilTheWalletPaysAndStillSayWhatIsMissing) {
     player.Do("frames 2");
     EXPECT_EQ(player.Do("text MsgTipWindow/Root/imgBG/txtTitle"), NO_DIAMONDS);
     EXPECT_EQ(player.State()["diamond"], 0);
+
+    // The hired CEO's own row: its level-up is grey for want of diamonds, says so when tapped,
+    // and turns green the moment the diamonds pay it.
+    player.Do("wait 2");
+    EXPECT_EQ(player.Do(std::string("image ") + CEO_ROW_LEVEL_UP), GREY);
+    EXPECT_EQ(player.ClickAt(CEO_ROW_LEVEL_UP), "ok");
+    player.Do("frames 2");
+    EXPECT_EQ(player.Do("text MsgTipWindow/Root/imgBG/txtTitle"), NO_DIAMONDS);
+    EXPECT_EQ(player.Do("cheat diamond 1000"), "ok");
+    player.Do("frames 2");
+    EXPECT_EQ(player.Do(std::string("image ") + CEO_ROW_LEVEL_UP), "ui/btn_green shown 1");
     player.FinishCleanly();
 }
 

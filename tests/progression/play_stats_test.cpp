@@ -87,6 +87,52 @@ TEST_F(PlayStatsTest, IncomeIsSampledEveryFiveMinutesOfPlayInARingOfSixHours) {
     EXPECT_EQ(Restarted().IncomeSamples(), before);
 }
 
+// Each sample keeps the wall-clock time it was taken, across a restart, however long the game was
+// left between samples.
+TEST_F(PlayStatsTest, EachSampleKeepsItsWallClockTime) {
+    PlayStats& stats = PlayStats::Instance();
+    stats.Update(static_cast<double>(PlayStats::SAMPLE_INTERVAL_SECONDS), 1.0);
+    clock_.Set(1767225600.0 + 86400.0);
+    stats.Update(static_cast<double>(PlayStats::SAMPLE_INTERVAL_SECONDS), 2.0);
+    EXPECT_EQ(stats.SampleTimes(), (std::deque<int64_t>{1767225600, 1767312000}));
+    EXPECT_EQ(Restarted().SampleTimes(), (std::deque<int64_t>{1767225600, 1767312000}));
+}
+
+// Saves from before the times were kept, and times that cannot be read or that run backwards or
+// ahead of the clock: every sample still gets a time, an interval of play before the next one, the
+// newest at the load, and the times never decrease.
+TEST_F(PlayStatsTest, SamplesWithoutAGoodTimeAreCountedBackFromTheNextOne) {
+    constexpr int64_t NOW = 1767225600;
+    struct Case {
+        const char* times;
+        std::deque<int64_t> expected;
+    };
+    const Case cases[] = {
+        {nullptr, {NOW - 600, NOW - 300, NOW}},
+        {"1767220000", {1767220000 - 600, 1767220000 - 300, 1767220000}},
+        {"x,1767220000,1767221000", {1767220000 - 300, 1767220000, 1767221000}},
+        {"1,1767220000,1767221000,1767222000", {1767220000, 1767221000, 1767222000}},
+        {"1767222000,1767221000,9999999999", {1767221000, 1767221000, NOW}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.times != nullptr ? c.times : "no times");
+        std::vector<StoreEntry> entries = {
+            {std::string(PlayStats::INCOME_SAMPLES_KEY), StoreKind::Text, "5,6,7"}};
+        if (c.times != nullptr) {
+            entries.push_back({std::string(PlayStats::INCOME_SAMPLE_TIMES_KEY), StoreKind::Text, c.times});
+        }
+        MemoryStore store;
+        store.Commit(entries);
+        Services::SetStore(&store);
+        SingletonRegistry::ResetForTest();
+        LocalSave::Load();
+        PlayStats::Instance().Init();
+        EXPECT_EQ(PlayStats::Instance().IncomeSamples(), (std::deque<double>{5.0, 6.0, 7.0}));
+        EXPECT_EQ(PlayStats::Instance().SampleTimes(), c.expected);
+        Services::SetStore(&store_);
+    }
+}
+
 // Saves made before read this text back: shortest decimal texts that give the same double.
 TEST_F(PlayStatsTest, StoredSamplesKeepTheirTextForm) {
     PlayStats& stats = PlayStats::Instance();

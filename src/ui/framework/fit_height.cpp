@@ -31,6 +31,13 @@ float FitHeight::ContentHeight() const {
     return halfHeight * 2.0f;
 }
 
+void FitHeight::KeepBetweenBars() {
+    top_ = CURRENCY_BAR;
+    bottom_ = BOTTOM_BAR;
+}
+
+// The root is moved by half the difference of the bands, which centres the cards between them; it
+// grows by twice that move, so that it still reaches both screen edges.
 void FitHeight::Apply() {
     screenVersion_ = UiScreen::Version();
     RectTransform* rect = gameObject()->GetComponent<RectTransform>();
@@ -40,12 +47,16 @@ void FitHeight::Apply() {
     }
     if (!baseSize_) {
         baseSize_ = rect->sizeDelta;
+        basePosition_ = rect->anchoredPosition;
     }
     const float content = ContentHeight();
-    const float room = canvas->Size().y - 2.0f * MARGIN;
+    const float room = canvas->Size().y - top_ - bottom_;
     const float scale = content > room && room > 0.0f ? room / content : 1.0f;
+    const float shift = 0.5f * (bottom_ - top_);
     gameObject()->transform.SetLocalScale(glm::vec3(scale));
-    rect->sizeDelta = *baseSize_ + canvas->Size() * (1.0f / scale - 1.0f);
+    rect->anchoredPosition = *basePosition_ + glm::vec2(0.0f, shift);
+    rect->sizeDelta =
+        *baseSize_ + canvas->Size() * (1.0f / scale - 1.0f) + glm::vec2(0.0f, 2.0f * std::abs(shift) / scale);
 }
 
 }  // namespace pawtel

@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/ui/rect_transform.hpp"
 #include "progression/boost_info.hpp"
 #include "progression/boost_mgr.hpp"
 #include "progression/boost_timer.hpp"
 #include "refdata/ref_boost.hpp"
+#include "ui/framework/fit_height.hpp"
 #include "ui/framework/ui_column.hpp"
 #include "ui/framework/ui_find.hpp"
 #include "ui/framework/window_mgr.hpp"
@@ -21,7 +24,13 @@ void BoostWindow::InitCtrl() {
     GameObject& window = *gameObject();
     btnClose = FindControl<Button>(window, "Root/BG/btnClose");
     btnShop = FindControl<Button>(window, "Root/BG/btnShop");
+    cardGO = FindObject(window, "Root/BG");
     rowsGO = FindObject(window, "Root/BG/Rows");
+    GameObject* root = FindObject(window, "Root");
+    fitHeight_ = root != nullptr ? root->GetComponent<FitHeight>() : nullptr;
+    if (fitHeight_ != nullptr) {
+        fitHeight_->KeepBetweenBars();
+    }
     emptyGO = FindObject(window, "Root/BG/txtEmpty");
     for (size_t i = 0; i < ROW_COUNT; ++i) {
         BoostRow& row = rows_[i];
@@ -84,7 +93,21 @@ void BoostWindow::Refresh() {
     }
     SetShown(emptyGO, !any);
     if (rowsGO != nullptr) {
-        UiColumn::Stack(*rowsGO, ROW_SPACING);
+        FitCard(UiColumn::Stack(*rowsGO, ROW_SPACING));
+    }
+}
+
+// The card is as tall as the rows shown, so that a few rows leave no empty card to reach over the
+// bars, and fits between them again when its height changes.
+void BoostWindow::FitCard(float rowsHeight) {
+    const float height = CARD_HEAD + std::max(rowsHeight, MIN_ROWS_HEIGHT) + CARD_FOOT;
+    auto* rect = cardGO != nullptr ? cardGO->GetComponent<RectTransform>() : nullptr;
+    if (rect == nullptr || rect->sizeDelta.y == height) {
+        return;
+    }
+    UiColumn::SetHeight(*cardGO, height);
+    if (fitHeight_ != nullptr) {
+        fitHeight_->Apply();
     }
 }
 
@@ -105,7 +128,10 @@ bool BoostWindow::RefreshRow(BoostRow& row, const BoostInfo& info) {
     } else if (running) {
         SetText(row.txtState, texts.Format("boosts.left", {left}));
     } else {
-        SetText(row.txtState, texts.Format("boosts.held", {count, StatsWindow::MinutesText(record.Time)}));
+        // The strongest boosts last less than a minute, which whole minutes would show as 0.
+        const std::string each =
+            record.Time < 60 ? StatsWindow::DurationText(record.Time) : StatsWindow::MinutesText(record.Time);
+        SetText(row.txtState, texts.Format("boosts.held", {count, each}));
     }
     SetShown(row.btnUse, held > 0);
     return true;

@@ -89,17 +89,22 @@ IncomeChart::IncomeChart(GameObject* chart) {
     }
 }
 
-void IncomeChart::Show(const std::deque<double>& samples, std::string_view fromLabel) {
+void IncomeChart::Show(const std::deque<double>& samples, std::string_view fromLabel,
+                       std::string_view toLabel) {
     pointCount_ = samples.size();
     SetShown(empty, samples.empty());
-    SetText(from, samples.empty() ? std::string_view() : fromLabel);
-    SetText(to, samples.empty() ? std::string_view() : std::string_view(Tr("stats.now")));
+    ShowTimes(fromLabel, toLabel);
     if (plot_ == nullptr) {
         return;
     }
     const IncomeChartLayout layout(samples);
     ShowLine(layout, !samples.empty());
     ShowTicks(layout);
+}
+
+void IncomeChart::ShowTimes(std::string_view fromLabel, std::string_view toLabel) {
+    SetText(from, pointCount_ == 0 ? std::string_view() : fromLabel);
+    SetText(to, pointCount_ == 0 ? std::string_view() : toLabel);
 }
 
 void IncomeChart::ShowLine(const IncomeChartLayout& layout, bool drawn) {

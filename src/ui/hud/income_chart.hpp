@@ -21,7 +21,7 @@ class Text;
 //
 // Template children of the chart object: "Plot" (the drawing area, its size fixed by sizeDelta),
 // "Empty" (shown instead of the line while there are no samples), "From" and "To" (the time
-// labels under the left and right end, the left one written by the caller).
+// labels under the left and right end, written by the caller).
 class IncomeChart {
   public:
     static constexpr int PIECE_COUNT = 240;
@@ -29,8 +29,11 @@ class IncomeChart {
     IncomeChart() = default;
     explicit IncomeChart(GameObject* chart);
 
-    // Samples oldest first, the newest at the right end; fromLabel names the time of the oldest.
-    void Show(const std::deque<double>& samples, std::string_view fromLabel);
+    // Samples oldest first, the newest at the right end; the labels name the times of the oldest
+    // and the newest.
+    void Show(const std::deque<double>& samples, std::string_view fromLabel, std::string_view toLabel);
+    // Only the time labels, as time goes by; hidden without samples.
+    void ShowTimes(std::string_view fromLabel, std::string_view toLabel);
 
     size_t PointCount() const { return pointCount_; }
     // The grid labels shown, bottom first.

@@ -9,8 +9,9 @@ namespace pawtel {
 class GameObject;
 class Text;
 
-// The warning under the currency bar while saving fails: it names the data directory and the
-// room left there, and goes away by itself with the first commit the store takes again. The
+// The warning shown while saving fails, in the gap of the HUD below the boost bar, between the
+// left column and the buttons on the right, so that it covers no control: it names the data
+// directory and the room left there, and goes away by itself with the first commit the store takes again. The
 // free space is read again every few seconds while it shows; nothing is done while saving works.
 // Its child "Panel" (with "Panel/Text") is what shows.
 class SaveWarningBanner : public Component {

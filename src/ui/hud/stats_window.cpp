@@ -1,7 +1,10 @@
 #include "ui/hud/stats_window.hpp"
 
+#include <cmath>
 #include <string>
 
+#include "engine/services/clock.hpp"
+#include "engine/services/services.hpp"
 #include "model/tool_mgr.hpp"
 #include "progression/play_stats.hpp"
 #include "ui/framework/ui_find.hpp"
@@ -15,6 +18,7 @@ std::string TwoDigits(int64_t value) {
 }
 
 constexpr int64_t HOUR = 3600;
+constexpr int64_t DAY = 24 * HOUR;
 
 std::string HoursText(int64_t seconds) {
     return Localization::Instance().Format("stats.hours_minutes",
@@ -38,6 +42,14 @@ std::string StatsWindow::MinutesText(int64_t seconds) {
         return HoursText(shown);
     }
     return Localization::Instance().Format("stats.minutes", {std::to_string(shown / 60)});
+}
+
+std::string StatsWindow::SpanText(int64_t seconds) {
+    if (seconds >= DAY) {
+        return Localization::Instance().Format(
+            "stats.days_hours", {std::to_string(seconds / DAY), TwoDigits(seconds / HOUR % 24)});
+    }
+    return MinutesText(seconds);
 }
 
 void StatsWindow::InitCtrl() {
@@ -66,6 +78,7 @@ void StatsWindow::Update() {
     const PlayStats& stats = PlayStats::Instance();
     if (stats.PlaySeconds() != shownSeconds_) {
         RefreshFigures();
+        RefreshChartTimes();
     }
     if (stats.SampleRevision() != shownRevision_) {
         RefreshChart();
@@ -91,10 +104,25 @@ void StatsWindow::RefreshFigures() {
 void StatsWindow::RefreshChart() {
     const PlayStats& stats = PlayStats::Instance();
     shownRevision_ = stats.SampleRevision();
-    const auto& samples = stats.IncomeSamples();
-    const int64_t span =
-        PlayStats::SAMPLE_INTERVAL_SECONDS * static_cast<int64_t>(samples.empty() ? 0 : samples.size() - 1);
-    chart.Show(samples, Localization::Instance().Format("stats.ago", {MinutesText(span)}));
+    chart.Show(stats.IncomeSamples(), {}, {});
+    RefreshChartTimes();
+}
+
+// The newest sample is at most an interval of play old while the game runs: the line then reaches
+// "now". Older than that, the game was left since, and the label says how long ago.
+void StatsWindow::RefreshChartTimes() {
+    const std::deque<int64_t>& times = PlayStats::Instance().SampleTimes();
+    if (times.empty()) {
+        return;
+    }
+    const auto now = static_cast<int64_t>(std::floor(Services::GetClock().NowUtcSeconds()));
+    const auto ago = [now](int64_t time) {
+        return Localization::Instance().Format("stats.ago", {SpanText(std::max<int64_t>(now - time, 0))});
+    };
+    const std::string newest = now - times.back() < PlayStats::SAMPLE_INTERVAL_SECONDS
+                                   ? std::string(Tr("stats.now"))
+                                   : ago(times.back());
+    chart.ShowTimes(times.size() > 1 ? ago(times.front()) : newest, newest);
 }
 
 }  // namespace pawtel

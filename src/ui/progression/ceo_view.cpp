@@ -33,6 +33,12 @@ void CEOView::SetData(CEOInfo* info) {
     SetShown(locked, info->Lv() <= 0);
 }
 
+void CEOView::RefreshAffordable() {
+    if (ceoInfo != nullptr) {
+        SetAffordable(btnUpgrade, ceoInfo->CanUpgrade());
+    }
+}
+
 void CEOView::OnUpgradeClick() {
     if (ceoInfo != nullptr) {
         CEOUpgradeWindow::LevelUp(*ceoInfo);

@@ -16,6 +16,8 @@ class CEOView {
     explicit CEOView(GameObject* row);
 
     void SetData(CEOInfo* info);
+    // Greys the level-up button while the diamonds do not pay it; every frame the row shows.
+    void RefreshAffordable();
     void OnUpgradeClick();
 
     GameObject* go;

@@ -47,8 +47,12 @@ void CEOWindow::RefreshList() {
 
 void CEOWindow::Update() {
     BaseWindow::Update();
-    if (hasOpen) {
-        SetAffordable(btnHire, CEOMgr::Instance().CanHire(0));
+    if (!hasOpen) {
+        return;
+    }
+    SetAffordable(btnHire, CEOMgr::Instance().CanHire(0));
+    for (size_t i = 0; i < viewList.Size(); ++i) {
+        viewList[i].RefreshAffordable();
     }
 }
 

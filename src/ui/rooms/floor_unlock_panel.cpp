@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/local_save.hpp"
 #include "engine/scene/scene_template.hpp"
 #include "engine/services/missing_hook.hpp"
 #include "engine/ui/canvas.hpp"
@@ -111,27 +112,40 @@ void FloorUnlockPanel::Update() {
     // Without a floor to sit on (no hotel built, or the portal on show) there is nothing to place.
     const Canvas* canvas = middle.has_value() ? UiLayout::CanvasOf(*go) : nullptr;
     auto* rect = canvas != nullptr ? go->GetComponent<RectTransform>() : nullptr;
-    SetShown(go, canvas != nullptr && rect != nullptr);
-    if (!IsShown(go)) {
-        return;
+    SetShown(go, canvas != nullptr && rect != nullptr && Place(*canvas, *middle, *rect));
+    if (IsShown(go)) {
+        factoryUI->RefreshAffordable();
     }
+}
+
+bool FloorUnlockPanel::Place(const Canvas& canvas, const glm::vec3& middle, RectTransform& rect) {
     const UiSystem& ui = UiSystem::Instance();
-    const glm::vec2 centre = canvas->ScreenToCanvas(ui.WorldToScreen(*middle));
-    const glm::vec2 unitUp = canvas->ScreenToCanvas(ui.WorldToScreen(*middle + glm::vec3(0.0f, 1.0f, 0.0f)));
+    const glm::vec2 centre = canvas.ScreenToCanvas(ui.WorldToScreen(middle));
+    const glm::vec2 unitUp = canvas.ScreenToCanvas(ui.WorldToScreen(middle + glm::vec3(0.0f, 1.0f, 0.0f)));
     const glm::vec2 bottom =
-        canvas->ScreenToCanvas(ui.WorldToScreen(*middle - glm::vec3(0.0f, FLOOR_HALF_HEIGHT, 0.0f)));
-    const float bandEdge = canvas->Size().y - TOP_BAND;
+        canvas.ScreenToCanvas(ui.WorldToScreen(middle - glm::vec3(0.0f, FLOOR_HALF_HEIGHT, 0.0f)));
+    const float barEdge =
+        canvas.Size().y - (LocalSave::SavingFails() ? SAVE_WARNING_BAND : CURRENCY_BAR_BAND);
+    const float floorTop = 2.0f * centre.y - bottom.y;
+    // A floor wholly behind a bar is out of view, and so is its panel.
+    if (bottom.y >= barEdge || floorTop <= BOTTOM_BAR_BAND) {
+        return false;
+    }
     // A floor that shows only its lower part below the currency bar gets a smaller panel, so
     // that it stays off the bar without reaching down over the open room beneath.
-    const float shownHeight = std::max(canvas->Size().y - CURRENCY_BAR_BAND - bottom.y, 0.0f);
+    const float shownHeight = barEdge - std::max(bottom.y, BOTTOM_BAR_BAND);
     const float scale = std::clamp(std::min(glm::length(unitUp - centre) / UNITS_PER_PANEL_SCALE,
-                                            shownHeight / std::max(rect->sizeDelta.y, 1.0f)),
+                                            shownHeight / std::max(rect.sizeDelta.y, 1.0f)),
                                    MIN_SCALE, MAX_SCALE);
-    const float halfPanel = 0.5f * rect->sizeDelta.y * scale;
-    const float belowTopBand = bandEdge - halfPanel;
-    rect->anchoredPosition = {centre.x, std::max(std::min(centre.y, belowTopBand), bottom.y + halfPanel)};
+    const float halfPanel = 0.5f * rect.sizeDelta.y * scale;
+    const float onItsFloor =
+        std::max(std::min(centre.y, canvas.Size().y - TOP_BAND - halfPanel), bottom.y + halfPanel);
+    // The bars come first: where the floor shows too little for the smallest panel, the panel
+    // reaches over the room beneath rather than under a bar.
+    rect.anchoredPosition = {
+        centre.x, std::min(std::max(onItsFloor, BOTTOM_BAR_BAND + halfPanel), barEdge - halfPanel)};
     go->transform.SetLocalScale(glm::vec3(scale, scale, 1.0f));
-    factoryUI->RefreshAffordable();
+    return true;
 }
 
 void FloorUnlockPanel::OnCountdown() {

@@ -11,16 +11,19 @@
 
 namespace pawtel {
 
+class Canvas;
 class FloorInfo;
 class GameObject;
+class RectTransform;
 class Text;
 
 // The HUD's own floor-unlock panel ("Root/FloorPanel"): the unlock panel of the current
 // factory's next floor to open (the lowest one that can be bought, is under construction or is
 // ready to open), with its floor number. It belongs to that floor: every frame it is placed over
-// the floor where the camera draws it and scaled with the zoom, so it never covers an open room,
-// keeps clear of the currency bar, goes out of view with its floor and is hidden while the world is not drawn
-// (the portal view). It follows the same refreshes the floor views give theirs.
+// the floor where the camera draws it and scaled with the zoom, so it covers no open room while
+// its floor shows enough. It stays wholly between the currency bar and the bottom bar in every
+// view, is hidden while its floor is wholly behind a bar and while the world is not drawn (the
+// portal view). It follows the same refreshes the floor views give theirs.
 class FloorUnlockPanel {
   public:
     // Where a floor's middle is in the world, or nothing while the world is not on show.
@@ -38,6 +41,12 @@ class FloorUnlockPanel {
     static constexpr float TOP_BAND = 265.0f;
     // The currency bar alone, at the top of that band: the panel never reaches into it.
     static constexpr float CURRENCY_BAR_BAND = 150.0f;
+    // While saving fails, the warning under the boost bar reaches this far down, and the panel
+    // keeps below it as it does below the currency bar.
+    static constexpr float SAVE_WARNING_BAND = 650.0f;
+    // The bottom bar with the buttons that stand on it (collect, the hotel arrows, the portal):
+    // the panel never reaches down into it.
+    static constexpr float BOTTOM_BAR_BAND = 360.0f;
 
     explicit FloorUnlockPanel(GameObject* panel);
 
@@ -61,6 +70,8 @@ class FloorUnlockPanel {
     std::unique_ptr<FactoryUI> factoryUI;
 
   private:
+    // Places and scales the panel for its floor's middle; false while the floor is out of view.
+    bool Place(const Canvas& canvas, const glm::vec3& middle, RectTransform& rect);
     void OnCountdown();
     void OnLangChange() { Refresh(); }
 
