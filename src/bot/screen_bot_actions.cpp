@@ -376,13 +376,13 @@ CommandResult ScreenBotActions::TapFloorPanel(const FloorInfo& floor, std::strin
     if (FloorUnlockPanel::NextFloor() != &floor) {
         return CommandResult::Refused(fmt::format("the floor panel is not for floor {}", floor.FloorID()));
     }
-    // The panel rides on its floor, and the top floor of a tall hotel is drawn above the view: the
-    // view is dragged to it, and the tap still says why when the view cannot go far enough.
+    // The panel rides on its floor and hides while the floor is behind a bar (the top floor of a
+    // tall hotel is drawn above the view): the view is dragged to the floor, and the tap still says
+    // why when the view cannot go far enough.
     const std::string path = std::string(FLOOR_PANEL) + std::string(button);
-    const std::optional<glm::vec2> at = ControlPoint(path);
-    if (at && (at->y < 0.0f || at->y > WINDOW_BOTTOM)) {
-        DragIntoBand([&path] { return ControlPoint(path); },
-                     fmt::format("floor {}'s panel", floor.FloorID()));
+    if (!ControlPoint(path)) {
+        const int floorId = floor.FloorID();
+        DragIntoBand([floorId] { return RoomPoint(floorId); }, fmt::format("floor {}'s panel", floorId));
     }
     return TapWhenShown(path);
 }

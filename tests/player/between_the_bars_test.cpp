@@ -18,6 +18,8 @@ constexpr const char* CURRENCY_BAR = "TopDataWindow/Root/up/BG";
 constexpr const char* BOTTOM_BAR = "MainWindow/Root/Bottom/Bar";
 constexpr const char* COLLECT = "MainWindow/Root/Bottom/btnCollect";
 constexpr const char* PANEL = "MainWindow/Root/FloorPanel";
+constexpr const char* BOOST_BAR = "MainWindow/Root/Top/btnMultiple";
+constexpr const char* BACKPACK = "MainWindow/Root/Top/btnBackpack";
 
 // A window size, with the point in the middle of its hotel where the player drags and turns the
 // wheel.
@@ -67,13 +69,15 @@ using BetweenTheBars = testing::PlayerPathTest<std::tuple<Front, WindowSize>>;
 
 // Zoomed in, the view dragged down a step at a time until the next room hides behind the
 // currency bar, then up a step at a time until it sinks behind the bottom bar: in every view the
-// room's panel is wholly between the bars, or out of view with its room.
+// room's panel is wholly between the bars, below the boost bar too, or out of view with its room.
 TEST_P(BetweenTheBars, TheNextRoomsPanelStaysBetweenTheBarsInEveryView) {
     const WindowSize& size = std::get<1>(GetParam());
     PlayerSession player(std::get<0>(GetParam()), testing::FreshDirectory("player-panel-between-bars"),
                          size.arguments);
     testing::OpenTheFreeRoom(player);
-    const Band band = BandBetweenTheBars(player);
+    const Band band = {std::max(BandBetweenTheBars(player).top, Place(player, BOOST_BAR).Bottom()),
+                       BandBetweenTheBars(player).bottom};
+    EXPECT_FALSE(player.Shown(BACKPACK)) << "no boost is held, so the panel may rise to the boost bar";
     std::vector<std::string> views = {"wheel 6 " + std::to_string(size.middleX) + " " +
                                       std::to_string(size.middleY)};
     views.insert(views.end(), 10, Drag(size, size.middleY - 60, size.middleY - 20));
@@ -88,7 +92,7 @@ TEST_P(BetweenTheBars, TheNextRoomsPanelStaysBetweenTheBarsInEveryView) {
         }
         ++shown;
         const Rect panel = Place(player, PANEL);
-        EXPECT_GE(panel.y, band.top - 0.5f) << "under the currency bar";
+        EXPECT_GE(panel.y, band.top - 0.5f) << "under the currency or the boost bar";
         EXPECT_LE(panel.Bottom(), band.bottom + 0.5f) << "over the bottom bar";
     }
     EXPECT_GT(shown, 10) << "the panel showed in most views";
@@ -150,7 +154,7 @@ TEST_P(BetweenTheBars, TheBoostsWindowFitsBetweenTheBars) {
     for (const std::vector<int>& rows : {std::vector<int>{1, 3}, std::vector<int>{2, 4, 5, 6, 7, 8, 9}}) {
         SCOPED_TRACE("rows bought: " + std::to_string(rows.size()));
         BuyBoosts(player, rows);
-        EXPECT_EQ(player.ClickAt("MainWindow/Root/Top/btnMultiple"), "ok");
+        EXPECT_EQ(player.ClickAt(BOOST_BAR), "ok");
         player.Do("wait 1");
         EXPECT_TRUE(player.Shown("BoostWindow/Root/BG/Rows/Row_" + std::to_string(rows.back())));
         const Rect card = Place(player, "BoostWindow/Root/BG");

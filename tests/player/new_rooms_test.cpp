@@ -247,7 +247,7 @@ TEST_P(BetweenScreensAdvertisement, ComesBackOnlyOnceItsIntervalHasPassed) {
 using FloorPanelPlace = testing::PlayerPathTest<>;
 
 // The panel of the next room sits on that room: the newest open room below it takes taps, the
-// panel goes with its room when the view is dragged, the click on its button opens the room and
+// panel goes down with its room when the view is dragged down, the click on its button opens the room and
 // the view rises to the one after, and the portal view shows no panel.
 TEST_P(FloorPanelPlace, SitsOnTheRoomItOpensAndMovesWithTheView) {
     const std::string panel = "MainWindow/Root/FloorPanel";
@@ -260,14 +260,15 @@ TEST_P(FloorPanelPlace, SitsOnTheRoomItOpensAndMovesWithTheView) {
     EXPECT_EQ(player.Do("key escape"), "ok");
     player.Do("wait 1");
 
+    EXPECT_TRUE(player.Shown(testing::PANEL_UNLOCK));
     const std::vector<float> before = player.Where(panel);
     ASSERT_EQ(before.size(), 4u);
-    EXPECT_EQ(player.Do("drag 270 500 270 300"), "ok");
+    EXPECT_EQ(player.Do("drag 270 300 270 500"), "ok");
     player.Do("wait 1");
     const std::vector<float> lowered = player.Where(panel);
     ASSERT_EQ(lowered.size(), 4u);
-    EXPECT_LT(lowered[1], before[1] - 50.0f) << "the panel rises on screen with its room";
-    EXPECT_EQ(player.Do("drag 270 300 270 500"), "ok");
+    EXPECT_GT(lowered[1], before[1] + 50.0f) << "the panel goes down the screen with its room";
+    EXPECT_EQ(player.Do("drag 270 500 270 300"), "ok");
     player.Do("wait 1");
 
     EXPECT_EQ(player.Do("cheat gold 8000"), "ok");

@@ -16,7 +16,8 @@ void MainWindow::InitCtrl() {
     topPanelProxy = std::make_unique<TopPanelProxy>(FindObject(window, "Root/Top"));
     bottomPanelProxy = std::make_unique<BottomPanelProxy>(FindObject(window, "Root/Bottom"));
     flyRewardProxy = std::make_unique<FlyRewardProxy>(FindObject(window, "Root/FlyReward"));
-    floorUnlockPanel = std::make_unique<FloorUnlockPanel>(FindObject(window, "Root/FloorPanel"));
+    floorUnlockPanel = std::make_unique<FloorUnlockPanel>(FindObject(window, "Root/FloorPanel"),
+                                                          FindObject(window, "Root/Top/btnBackpack"));
     starterGuidePanel =
         std::make_unique<StarterGuidePanel>(FindObject(window, "Root/Guide"), bottomPanelProxy->btnCollect);
     btnSetting = FindControl<Button>(window, "Root/btnSetting");

@@ -39,7 +39,8 @@ std::optional<glm::vec3> FloorUnlockPanel::FloorMiddle(const FloorInfo& floor) {
     return anchor(floor);
 }
 
-FloorUnlockPanel::FloorUnlockPanel(GameObject* panel) : go(panel) {
+FloorUnlockPanel::FloorUnlockPanel(GameObject* panel, const GameObject* heldBoosts)
+    : go(panel), heldBoosts_(heldBoosts) {
     if (go != nullptr) {
         txtTitle = FindControl<Text>(*go, "txtTitle");
         // The same panel the floor views carry, made from its template.
@@ -124,26 +125,28 @@ bool FloorUnlockPanel::Place(const Canvas& canvas, const glm::vec3& middle, Rect
     const glm::vec2 unitUp = canvas.ScreenToCanvas(ui.WorldToScreen(middle + glm::vec3(0.0f, 1.0f, 0.0f)));
     const glm::vec2 bottom =
         canvas.ScreenToCanvas(ui.WorldToScreen(middle - glm::vec3(0.0f, FLOOR_HALF_HEIGHT, 0.0f)));
-    const float barEdge =
-        canvas.Size().y - (LocalSave::SavingFails() ? SAVE_WARNING_BAND : CURRENCY_BAR_BAND);
+    const float topBand = LocalSave::SavingFails() ? SAVE_WARNING_BAND
+                          : IsShown(heldBoosts_)   ? HELD_BOOSTS_BAND
+                                                   : TOP_BAND;
+    const float barEdge = canvas.Size().y - topBand;
     const float floorTop = 2.0f * centre.y - bottom.y;
-    // A floor wholly behind a bar is out of view, and so is its panel.
-    if (bottom.y >= barEdge || floorTop <= BOTTOM_BAR_BAND) {
+    // A floor wholly off the screen takes its panel with it; one behind a bar leaves the panel
+    // docked beside the bar.
+    if (bottom.y >= canvas.Size().y || floorTop <= 0.0f) {
         return false;
     }
-    // A floor that shows only its lower part below the currency bar gets a smaller panel, so
-    // that it stays off the bar without reaching down over the open room beneath.
+    // A floor that shows only its lower part below the top bars gets a smaller panel, so that it
+    // stays off them without reaching down over the open room beneath.
     const float shownHeight = barEdge - std::max(bottom.y, BOTTOM_BAR_BAND);
     const float scale = std::clamp(std::min(glm::length(unitUp - centre) / UNITS_PER_PANEL_SCALE,
                                             shownHeight / std::max(rect.sizeDelta.y, 1.0f)),
                                    MIN_SCALE, MAX_SCALE);
     const float halfPanel = 0.5f * rect.sizeDelta.y * scale;
-    const float onItsFloor =
-        std::max(std::min(centre.y, canvas.Size().y - TOP_BAND - halfPanel), bottom.y + halfPanel);
-    // The bars come first: where the floor shows too little for the smallest panel, the panel
-    // reaches over the room beneath rather than under a bar.
-    rect.anchoredPosition = {
-        centre.x, std::min(std::max(onItsFloor, BOTTOM_BAR_BAND + halfPanel), barEdge - halfPanel)};
+    // On its floor, not below the floor's bottom; the bars come first: where the floor shows too
+    // little for the smallest panel, the panel reaches over the room beneath rather than under a
+    // bar.
+    const float lowest = std::max({centre.y, bottom.y + halfPanel, BOTTOM_BAR_BAND + halfPanel});
+    rect.anchoredPosition = {centre.x, std::min(lowest, barEdge - halfPanel)};
     go->transform.SetLocalScale(glm::vec3(scale, scale, 1.0f));
     return true;
 }

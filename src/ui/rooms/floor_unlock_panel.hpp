@@ -21,9 +21,10 @@ class Text;
 // factory's next floor to open (the lowest one that can be bought, is under construction or is
 // ready to open), with its floor number. It belongs to that floor: every frame it is placed over
 // the floor where the camera draws it and scaled with the zoom, so it covers no open room while
-// its floor shows enough. It stays wholly between the currency bar and the bottom bar in every
-// view, is hidden while its floor is wholly behind a bar and while the world is not drawn (the
-// portal view). It follows the same refreshes the floor views give theirs.
+// its floor shows enough. It stays wholly between the top bars (currency, boost and held boosts)
+// and the bottom bar in every view, docked beside a bar while its floor is behind it; it is hidden
+// while its floor is off the screen and while the world is not drawn (the portal view). It follows
+// the same refreshes the floor views give theirs.
 class FloorUnlockPanel {
   public:
     // Where a floor's middle is in the world, or nothing while the world is not on show.
@@ -35,20 +36,19 @@ class FloorUnlockPanel {
     static constexpr float MAX_SCALE = 1.1f;
     // Half a floor's height in world units.
     static constexpr float FLOOR_HALF_HEIGHT = 2.75f;
-    // The band at the top of the screen that the currency bar and the boost button take: while
-    // its floor shows below the band, the panel stays below it too, on the part of the floor in
-    // view.
-    static constexpr float TOP_BAND = 265.0f;
-    // The currency bar alone, at the top of that band: the panel never reaches into it.
-    static constexpr float CURRENCY_BAR_BAND = 150.0f;
+    // The band at the top of the screen that the currency bar and the boost bar take, and the
+    // one with the held-boost button under them while it shows: the panel never reaches into it.
+    static constexpr float TOP_BAND = 270.0f;
+    static constexpr float HELD_BOOSTS_BAND = 375.0f;
     // While saving fails, the warning under the boost bar reaches this far down, and the panel
-    // keeps below it as it does below the currency bar.
+    // keeps below it as it does below the top bars.
     static constexpr float SAVE_WARNING_BAND = 650.0f;
     // The bottom bar with the buttons that stand on it (collect, the hotel arrows, the portal):
     // the panel never reaches down into it.
     static constexpr float BOTTOM_BAR_BAND = 360.0f;
 
-    explicit FloorUnlockPanel(GameObject* panel);
+    // heldBoosts: the HUD's held-boost button, which the panel keeps clear of while it shows.
+    FloorUnlockPanel(GameObject* panel, const GameObject* heldBoosts);
 
     // Installed once at start-up by the game, which knows where the floors are drawn.
     static void SetFloorAnchor(FloorAnchor anchor);
@@ -75,6 +75,7 @@ class FloorUnlockPanel {
     void OnCountdown();
     void OnLangChange() { Refresh(); }
 
+    const GameObject* heldBoosts_ = nullptr;
     MsgScope msgScope_;
     bool hasFloor_ = false;
 };
