@@ -19,10 +19,6 @@ namespace {
 // number's is shorter.
 constexpr size_t SAMPLE_TEXT_CAPACITY = 32;
 
-int64_t NowSeconds() {
-    return static_cast<int64_t>(std::floor(Clock::ClampToRange(Services::GetClock().NowUtcSeconds())));
-}
-
 // Calls each(part) for every ","-separated part of a stored list.
 template <class Each>
 void ForEachPart(std::string_view list, Each each) {
@@ -139,7 +135,7 @@ void PlayStats::LoadSampleTimes() {
     while (sampleTimes_.size() < incomeSamples_.size()) {
         sampleTimes_.push_front(0);
     }
-    int64_t next = NowSeconds();
+    int64_t next = Services::GetClock().NowWholeSeconds();
     for (auto time = sampleTimes_.rbegin(); time != sampleTimes_.rend(); ++time) {
         const bool newest = time == sampleTimes_.rbegin();
         *time = *time > 0 ? std::min(*time, next) : next - (newest ? 0 : SAMPLE_INTERVAL_SECONDS);
@@ -154,7 +150,8 @@ void PlayStats::AddSample(double incomePerSecond) {
     }
     ++sampleRevision_;
     incomeSamples_.push_back(MoneyMath::Finite(incomePerSecond));
-    sampleTimes_.push_back(sampleTimes_.empty() ? NowSeconds() : std::max(NowSeconds(), sampleTimes_.back()));
+    const int64_t now = Services::GetClock().NowWholeSeconds();
+    sampleTimes_.push_back(sampleTimes_.empty() ? now : std::max(now, sampleTimes_.back()));
     SaveSamples();
 }
 

@@ -1,6 +1,5 @@
 #include "ui/hud/stats_window.hpp"
 
-#include <cmath>
 #include <string>
 
 #include "engine/services/clock.hpp"
@@ -115,7 +114,7 @@ void StatsWindow::RefreshChartTimes() {
     if (times.empty()) {
         return;
     }
-    const auto now = static_cast<int64_t>(std::floor(Services::GetClock().NowUtcSeconds()));
+    const int64_t now = Services::GetClock().NowWholeSeconds();
     const auto ago = [now](int64_t time) {
         return Localization::Instance().Format("stats.ago", {SpanText(std::max<int64_t>(now - time, 0))});
     };
