@@ -62,9 +62,10 @@ constexpr int MOST_DRAGS = 6;
 constexpr float ROOM_BAND_TOP = 260.0f;
 constexpr float ROOM_BAND_BOTTOM = 600.0f;
 constexpr float ROOM_BAND_MIDDLE = (ROOM_BAND_TOP + ROOM_BAND_BOTTOM) / 2.0f;
-// Where a drag of the view starts: over the building, clear of the HUD, at the top or the bottom of
-// the strip of the building between the HUD's top and its floor panel; it may end anywhere.
-constexpr float DRAG_X = 270.0f;
+// Where a drag of the view starts: clear of the HUD and of the next room's panel (which may be docked
+// in the middle under the top bars), at the top or the bottom of the strip between the HUD's top
+// and bottom bars; it may end anywhere.
+constexpr float DRAG_X = 460.0f;
 constexpr float DRAG_TOP = 150.0f;
 constexpr float DRAG_BOTTOM = 570.0f;
 constexpr float WINDOW_BOTTOM = 955.0f;
