@@ -63,9 +63,9 @@ void BM_GrowthFrame(benchmark::State& state) {
         Send::SendMsg(SendType::AddAchievement, AchievementType::Product, int32_t{0}, int32_t{1});
         const UpgradeMgr& upgrades = UpgradeMgr::Instance();
         const CEOMgr& ceos = CEOMgr::Instance();
-        float total = upgrades.GetProfit(ProfitType::ConveyorSpeed) +
-                      upgrades.GetProfit(ProfitType::ProductPrice) +
-                      upgrades.GetProfit(ProfitType::Efficiency) + upgrades.GetProfit(ProfitType::Revenue);
+        double total = upgrades.GetProfit(ProfitType::ConveyorSpeed) +
+                       upgrades.GetProfit(ProfitType::ProductPrice) +
+                       upgrades.GetProfit(ProfitType::Efficiency) + upgrades.GetProfit(ProfitType::Revenue);
         total += ceos.GetTypeAddition(CEOSkillType::Profits) +
                  ceos.GetTypeAddition(CEOSkillType::UpgradePrice1) +
                  ceos.GetTypeAddition(CEOSkillType::FloorTime);

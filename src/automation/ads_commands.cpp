@@ -87,7 +87,7 @@ nlohmann::ordered_json AdsState(GameLoop&) {
     const AdCard card = Services::GetAdService().Card();
     if (card.showing) {
         state["card"] = {{"kind", card.kind == AdKind::Rewarded ? "rewarded" : "interstitial"},
-                         {"secondsLeft", std::round(card.secondsLeft * 100.0) / 100.0},
+                         {"secondsLeft", std::round(static_cast<double>(card.secondsLeft) * 100.0) / 100.0},
                          {"closeAvailable", card.closeAvailable}};
     } else {
         state["card"] = nullptr;

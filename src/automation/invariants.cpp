@@ -111,13 +111,13 @@ void CheckIncome(Failures& failures) {
 }
 
 void CheckBoosts(Failures& failures) {
-    float sum = 0.0f;
+    double sum = 0.0;
     for (const std::unique_ptr<BoostTimer>& timer : BoostMgr::Instance().TimerList()) {
         if (timer->InUse()) {
             sum += timer->Multiple();
         }
     }
-    const float expected = sum == 0.0f ? 1.0f : sum;
+    const double expected = sum == 0.0 ? 1.0 : sum;
     if (BoostMgr::Instance().GetTotalMul() != expected) {
         failures.push_back(fmt::format("boosts: the multiplier is {} but the running boosts add up to {}",
                                        BoostMgr::Instance().GetTotalMul(), expected));

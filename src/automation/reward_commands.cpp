@@ -226,7 +226,7 @@ Json SpinJson() {
     }
     const SpinMgr& spin = SpinMgr::Instance();
     return Json{{"ready", spin.CanSpin()},
-                {"secondsLeft", std::round(spin.TurnSecondsLeft() * 100.0) / 100.0},
+                {"secondsLeft", std::round(static_cast<double>(spin.TurnSecondsLeft()) * 100.0) / 100.0},
                 {"freeIn", spin.FreeSpinIn(Services::GetClock().NowWholeSeconds())}};
 }
 

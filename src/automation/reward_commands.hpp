@@ -6,8 +6,8 @@ class CommandRegistry;
 class StateDump;
 
 // What the game hands the player beside the floors' income: missions, the shop, the wheel and the
-// tips. The commands claim-mission, shop, spin and tip; the state fields missions, shop, spin, tip
-// and tips.
+// tips, and the welcome-back offer. The commands claim-mission, shop, spin, tip and offline; the
+// state fields missions, shop, spin, tip and tips.
 void RegisterRewardCommands(CommandRegistry& commands, StateDump& state);
 
 }  // namespace pawtel

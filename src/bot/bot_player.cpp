@@ -93,7 +93,7 @@ double LevelShape(int level) {
 // The price factor of the step from `level` to the next one.
 double LevelPrice(int level) {
     const RefProduct* product = RefProduct::cacheMap.Find(level);
-    return product != nullptr && product->Cost > 0.0f ? product->Cost : 1.0;
+    return product != nullptr && product->Cost > 0.0 ? product->Cost : 1.0;
 }
 
 double TierOf(int floorId) {
@@ -562,7 +562,7 @@ BotPlayer::Purchase BotPlayer::BestPurchase(Purchase* runnerUp) const {
                 const double scale =
                     top != nullptr ? std::pow(10.0, TierOf(floor->FloorID()) - TierOf(top->FloorID())) : 1.0;
                 // A countdown still to start means paying the price twice.
-                const double paid = floor->State == FloorState::CanUnlock && floor->TotalUnlockTime() > 0.0f
+                const double paid = floor->State == FloorState::CanUnlock && floor->TotalUnlockTime() > 0.0
                                         ? 2.0 * cost
                                         : cost;
                 const double payback =

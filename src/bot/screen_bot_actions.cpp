@@ -655,7 +655,7 @@ CommandResult ScreenBotActions::Tip(const CommandArgs& args) {
     const std::string button = args[0] == "ad" ? "btnAD" : args[0] == "close" ? "btnClose" : "btnOK";
     // The first gift shows its OK only after a short wait, to point at the advertisement first.
     const double okShowsWithin =
-        *top == TipWindowKind::TipGift ? TipGiftWindow::OK_DELAY_SECONDS + SETTLE_SECONDS : 0.0;
+        *top == TipWindowKind::TipGift ? static_cast<double>(TipGiftWindow::OK_DELAY_SECONDS) + SETTLE_SECONDS : 0.0;
     const CommandResult tapped = TapWhenShown(window + button, button == "btnOK" ? okShowsWithin : 0.0);
     if (tapped.kind != CommandResult::Kind::Ok) {
         return tapped;

@@ -73,7 +73,8 @@ void FactoryMgr::Update() {
 }
 
 void FactoryMgr::UpdateInfo() {
-    const float speed = SpeedFactor();
+    // The dogs step through time in float; the factor itself is a rate and stays double.
+    const auto speed = static_cast<float>(SpeedFactor());
     for (const auto& [id, factory] : factoryDic_) {
         if (IsInCurrentWorld(id)) {
             factory->Update(speed);
@@ -303,8 +304,9 @@ void FactoryMgr::CollectCurrentFactory() {
 }
 
 void FactoryMgr::RefreshProfit() {
-    autoCollectExtraTime_ = 60.0f * UpgradeMgr::Instance().GetProfit(ProfitType::AutoCollectTime);
-    boostExtraTime_ = 60.0f * UpgradeMgr::Instance().GetProfit(ProfitType::BoostTime);
+    autoCollectExtraTime_ =
+        static_cast<float>(60.0 * UpgradeMgr::Instance().GetProfit(ProfitType::AutoCollectTime));
+    boostExtraTime_ = static_cast<float>(60.0 * UpgradeMgr::Instance().GetProfit(ProfitType::BoostTime));
     for (const auto& [id, factory] : factoryDic_) {
         factory->RefreshProfit();
     }

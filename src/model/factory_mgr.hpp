@@ -69,7 +69,7 @@ class FactoryMgr : public Singleton<FactoryMgr> {
     int GetCollectTime() const;
     // How much faster than normal every dog of the current world works: BoostMul while the speed
     // boost runs, else 1.
-    float SpeedFactor() const { return BoostOpen ? BoostMul : 1.0f; }
+    double SpeedFactor() const { return BoostOpen ? BoostMul : 1.0; }
     int GetBoostTime() const;
     // Seconds an automatic collection and a speed boost run, their research included.
     float CollectRunLength() const;
@@ -87,7 +87,7 @@ class FactoryMgr : public Singleton<FactoryMgr> {
     bool EnterPortal();
     bool LeavePortal();
 
-    float BoostMul = 3.0f;
+    double BoostMul = 3.0;
     bool BoostOpen = false;
     bool AutoCollect = false;
 

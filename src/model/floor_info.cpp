@@ -29,12 +29,12 @@
 namespace pawtel {
 namespace {
 
-float CeoFactor(CEOSkillType type) {
-    return 1.0f + CEOMgr::Instance().GetTypeAddition(type);
+double CeoFactor(CEOSkillType type) {
+    return 1.0 + CEOMgr::Instance().GetTypeAddition(type);
 }
 
-float UpgradeFactor(ProfitType type, int worldId) {
-    return 1.0f + UpgradeMgr::Instance().GetProfit(type, worldId);
+double UpgradeFactor(ProfitType type, int worldId) {
+    return 1.0 + UpgradeMgr::Instance().GetProfit(type, worldId);
 }
 
 }  // namespace
@@ -88,13 +88,14 @@ void FloorInfo::Update(float speedMul) {
         CutDown(1.0f, REFRESH_TIME, &FloorInfo::CheckUnlockTimeProgress);
     } else if (State == FloorState::Unlock) {
         CutDown(speedMul, productTime_, nullptr);
-        DogItemInfo::UpdateEach(ProductInfoList, conveyorSpeedMul_ * speedMul);
+        DogItemInfo::UpdateEach(ProductInfoList,
+                                static_cast<float>(conveyorSpeedMul_ * static_cast<double>(speedMul)));
     }
 }
 
-void FloorInfo::CutDown(float mul, float targetTime, void (FloorInfo::*action)()) {
+void FloorInfo::CutDown(float mul, double targetTime, void (FloorInfo::*action)()) {
     curTime_ += Time::DeltaTime() * mul;
-    if (curTime_ >= targetTime) {
+    if (static_cast<double>(curTime_) >= targetTime) {
         curTime_ = 0.0f;
         if (action != nullptr) {
             (this->*action)();
@@ -115,26 +116,26 @@ double FloorInfo::GetGain() const {
     return MoneyMath::Finite(base * productPriceMul_ * revenueMul_ * curPrestigeProfit_ * achieveProfit_);
 }
 
-float FloorInfo::GetSpeed() {
+double FloorInfo::GetSpeed() {
     if (level_ < 1) {
         return BASE_SPEED;
     }
     const RefProduct* product = RefProduct::GetRef(level_);
-    float speed = product == nullptr ? BASE_SPEED : product->Speed;
+    double speed = product == nullptr ? BASE_SPEED : product->Speed;
     // A zero or negative speed would make a cycle endless or pay on every frame.
-    if (!(speed > 0.0f) || std::isinf(speed)) {
+    if (!(speed > 0.0) || std::isinf(speed)) {
         Log::ErrorF("RefProduct Lv:{} Speed {} is not a positive number; {} used", level_, speed, BASE_SPEED);
         speed = BASE_SPEED;
     }
     // The efficiency research shortens the cycle itself, so the room's rate, and every reward
     // priced on it, grows with it.
-    const float perDog = speed / static_cast<float>(std::max(DogCount(), 1)) * efficiencyMul_;
-    productTime_ = static_cast<float>(DISTANCE) / perDog;
+    const double perDog = speed / std::max(DogCount(), 1) * efficiencyMul_;
+    productTime_ = DISTANCE / perDog;
     return perDog;
 }
 
 double FloorInfo::GetPerSecondIncome() const {
-    if (productTime_ <= 0.0f) {
+    if (productTime_ <= 0.0) {
         return 0.0;
     }
     // Away earnings, time warps, the wheel's cash, gifts and the earn and spend missions are all
@@ -143,7 +144,7 @@ double FloorInfo::GetPerSecondIncome() const {
 }
 
 double FloorInfo::EarnedPerSecond() const {
-    return GetPerSecondIncome() * static_cast<double>(conveyorSpeedMul_);
+    return GetPerSecondIncome() * conveyorSpeedMul_;
 }
 
 double FloorInfo::AddCoin() {
@@ -378,7 +379,7 @@ double FloorInfo::OpeningPrice(const RefFloor& record) {
     if (previous == nullptr) {
         return 0.0;
     }
-    const float grind = 3.0f * static_cast<float>(previous->GrindRate) + 1.0f;
+    const double grind = 3.0 * previous->GrindRate + 1.0;
     return MoneyMath::Whole(std::pow(10.0, record.Tier + 2.0) * BASE_COST_MUL * grind);
 }
 
@@ -386,35 +387,35 @@ bool FloorInfo::CanUnlock() const {
     return level_ < MAX_LEVEL && CurrencyMgr::Instance().Gold() >= GetUnlockCost();
 }
 
-float FloorInfo::GetUnlockTime() const {
+double FloorInfo::GetUnlockTime() const {
     const CEOSkillType kind = IsFreeFloor() ? CEOSkillType::FactorTime : CEOSkillType::FloorTime;
-    const float minutes = refFloor_->UnlockTime * CeoFactor(kind);
+    const double minutes = refFloor_->UnlockTime * CeoFactor(kind);
     // Zero, negative or NaN lengths from data or skills mean no countdown at all.
-    return minutes > 0.0f && std::isfinite(minutes) ? minutes : 0.0f;
+    return minutes > 0.0 && std::isfinite(minutes) ? minutes : 0.0;
 }
 
-float FloorInfo::GetUnlockTimeProgress() const {
+double FloorInfo::GetUnlockTimeProgress() const {
     if (unlockTime_ == NO_COUNTDOWN) {
-        return 0.0f;
+        return 0.0;
     }
-    if (totalUnlockTime_ <= 0.0f) {
-        return 1.0f;
+    if (totalUnlockTime_ <= 0.0) {
+        return 1.0;
     }
-    const float passed = static_cast<float>(StampMath::Sub(Now(), unlockTime_));
-    return std::clamp(passed / (totalUnlockTime_ * MINUTE_TO_SECOND), 0.0f, 1.0f);
+    const auto passed = static_cast<double>(StampMath::Sub(Now(), unlockTime_));
+    return std::clamp(passed / (totalUnlockTime_ * MINUTE_TO_SECOND), 0.0, 1.0);
 }
 
 int64_t FloorInfo::GetUnlockSecondsLeft() const {
     if (level_ >= 1 || unlockTime_ == NO_COUNTDOWN) {
         return 0;
     }
-    const double left = static_cast<double>(totalUnlockTime_) * MINUTE_TO_SECOND -
-                        static_cast<double>(StampMath::Sub(Now(), unlockTime_));
+    const double left =
+        totalUnlockTime_ * MINUTE_TO_SECOND - static_cast<double>(StampMath::Sub(Now(), unlockTime_));
     return left > 0.0 ? static_cast<int64_t>(std::ceil(left)) : 0;
 }
 
 double FloorInfo::GetSkipUnlockTimeCost() const {
-    const float minutesLeft = totalUnlockTime_ * (1.0f - GetUnlockTimeProgress());
+    const double minutesLeft = totalUnlockTime_ * (1.0 - GetUnlockTimeProgress());
     return 5.0 * static_cast<int>(minutesLeft) + 5.0;
 }
 
@@ -423,7 +424,7 @@ bool FloorInfo::CanSkipUnlockTime() const {
 }
 
 bool FloorInfo::TryUnlock(bool skipTime, bool isAdUnlock) {
-    const bool countdownOver = (State == FloorState::WaitCutDown && GetUnlockTimeProgress() >= 1.0f) ||
+    const bool countdownOver = (State == FloorState::WaitCutDown && GetUnlockTimeProgress() >= 1.0) ||
                                State == FloorState::CompleteCutDown;
     // Only the next floor to open can be bought; a running countdown must end first.
     if ((!countdownOver && State != FloorState::CanUnlock) || !CanUnlock()) {
@@ -432,7 +433,7 @@ bool FloorInfo::TryUnlock(bool skipTime, bool isAdUnlock) {
     IsAdUnlock = isAdUnlock;
     // Opening a floor whose countdown is over is a second purchase at the same price.
     CurrencyMgr::Instance().MinusCoin(GetUnlockCost());
-    if (!countdownOver && totalUnlockTime_ > 0.0f && !skipTime) {
+    if (!countdownOver && totalUnlockTime_ > 0.0 && !skipTime) {
         Log::Info(EnumName(State));
         State = FloorState::WaitCutDown;
         SetUnlockTime(Now());
@@ -454,7 +455,7 @@ void FloorInfo::CheckUnlockTimeProgress() {
         // than wait for the old start to come round.
         SetUnlockTime(now);
     }
-    if (GetUnlockTimeProgress() < 1.0f) {
+    if (GetUnlockTimeProgress() < 1.0) {
         Send::SendMsg(SendType::CheckUnlockTimeChange);
         return;
     }

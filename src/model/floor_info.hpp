@@ -35,7 +35,7 @@ class RefFloor;
 // price the floor panel shows both times; a free floor whose countdown is skipped takes no more.
 class FloorInfo {
   public:
-    static constexpr float BASE_SPEED = 0.55f;
+    static constexpr double BASE_SPEED = 0.55;
     static constexpr double BASE_DATA_MUL = 2.0;
     static constexpr double DISTANCE = 2.0;
     static constexpr int MAX_FLOOR_COUNT = 10;
@@ -50,7 +50,7 @@ class FloorInfo {
     static constexpr int64_t NO_COUNTDOWN = 0;
     static constexpr int MAX_DOG_COUNT = 8;
     static constexpr float PRODUCT_MOVE_TIME = 3.0f;
-    static constexpr float MINUTE_TO_SECOND = 60.0f;
+    static constexpr double MINUTE_TO_SECOND = 60.0;
     static constexpr int BASE_COST = 10;
     static constexpr int BASE_COST_MUL = 2;
 
@@ -66,11 +66,11 @@ class FloorInfo {
 
     // [FRAME]
     void Update(float speedMul);
-    void CutDown(float mul, float targetTime, void (FloorInfo::*action)());
+    void CutDown(float mul, double targetTime, void (FloorInfo::*action)());
 
     // [MONEY]
     double GetGain() const;
-    float GetSpeed();
+    double GetSpeed();
     // The rate every reward priced in seconds of income is counted from: the speed research is not
     // part of it.
     double GetPerSecondIncome() const;
@@ -122,8 +122,8 @@ class FloorInfo {
     // The price of opening a floor that is not free: it follows the cost factor of the floor below.
     static double OpeningPrice(const RefFloor& record);
     bool CanUnlock() const;
-    float GetUnlockTime() const;
-    float GetUnlockTimeProgress() const;
+    double GetUnlockTime() const;
+    double GetUnlockTimeProgress() const;
     double GetSkipUnlockTimeCost() const;
     bool CanSkipUnlockTime() const;
     bool TryUnlock(bool skipTime, bool isAdUnlock);
@@ -150,10 +150,10 @@ class FloorInfo {
     // The newest facility step already counted, stored so that a restart does not count it again.
     void SetPreStepLevel(int level);
     FloorState State = FloorState::Lock;
-    float ProductTime() const { return productTime_; }
+    double ProductTime() const { return productTime_; }
     double Gain() const { return gain_; }
-    float TotalUnlockTime() const { return totalUnlockTime_; }
-    float ConveyorSpeedMul() const { return conveyorSpeedMul_; }
+    double TotalUnlockTime() const { return totalUnlockTime_; }
+    double ConveyorSpeedMul() const { return conveyorSpeedMul_; }
     double CurPrestigeProfit() const { return curPrestigeProfit_; }
 
     FactoryType FloorFactoryType = FactoryType::Dog;
@@ -186,16 +186,16 @@ class FloorInfo {
     int prestigeLv_ = 0;
     int64_t unlockTime_ = 0;
     int preStepLevel_ = 0;
-    float productTime_ = 0.0f;
-    float totalUnlockTime_ = 0.0f;
-    float achieveProfit_ = 1.0f;
+    double productTime_ = 0.0;
+    double totalUnlockTime_ = 0.0;
+    double achieveProfit_ = 1.0;
     double gain_ = 0.0;
     float curTime_ = 0.0f;
     double curPrestigeProfit_ = 1.0;
-    float conveyorSpeedMul_ = 1.0f;
-    float productPriceMul_ = 1.0f;
-    float efficiencyMul_ = 1.0f;
-    float revenueMul_ = 1.0f;
+    double conveyorSpeedMul_ = 1.0;
+    double productPriceMul_ = 1.0;
+    double efficiencyMul_ = 1.0;
+    double revenueMul_ = 1.0;
     int stepMul_;
 };
 

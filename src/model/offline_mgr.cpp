@@ -58,14 +58,14 @@ int64_t OfflineMgr::AwaySeconds() const {
 int64_t OfflineMgr::CountOffTime() const {
     const int64_t off = AwaySeconds();
     // The CEO skill and the research add minutes to the cap, so a night away can count in full.
-    const float extra = 60.0f * (CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayTime) +
+    const double extra = 60.0 * (CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayTime) +
                                  UpgradeMgr::Instance().GetProfit(ProfitType::AwayTime));
-    const auto cap = static_cast<int64_t>(static_cast<float>(MAX_OFF_TIME) + extra);
+    const auto cap = static_cast<int64_t>(static_cast<double>(MAX_OFF_TIME) + extra);
     return std::min(off, cap);
 }
 
-float OfflineMgr::GetOffTimeRewardMul() const {
-    return REWARD_MUL * (1.0f + CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayProfit));
+double OfflineMgr::GetOffTimeRewardMul() const {
+    return REWARD_MUL * (1.0 + CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayProfit));
 }
 
 double OfflineMgr::CountBoostReward(double income, int64_t seconds) const {
@@ -76,7 +76,7 @@ double OfflineMgr::CountBoostReward(double income, int64_t seconds) const {
     double total = 0.0;
     double left = static_cast<double>(seconds);
     int64_t segmentEnd = 0;
-    float remainingSum = 0.0f;
+    double remainingSum = 0.0;
     for (const auto& [multiple, runSeconds] : boosts) {
         remainingSum += multiple;
     }

@@ -15,7 +15,7 @@ class OfflineMgr : public Singleton<OfflineMgr> {
     static constexpr std::string_view OFFLINE_DATE_KEY = SaveKeys::OFFLINE_DATE;
     static constexpr int MAX_OFF_TIME = 300;
     static constexpr int SHOW_WINDOW_TIME = 60;
-    static constexpr float REWARD_MUL = 0.1f;
+    static constexpr double REWARD_MUL = 0.1;
 
     void Init();
     void InitMsg() {}
@@ -28,7 +28,7 @@ class OfflineMgr : public Singleton<OfflineMgr> {
     // true: the game is being left; false: it is back (settles the time away).
     void OnPause(bool pause);
     int64_t CountOffTime() const;
-    float GetOffTimeRewardMul() const;
+    double GetOffTimeRewardMul() const;
     // Income over `seconds` away, with the boosts that were running at the leave counted in.
     double CountBoostReward(double income, int64_t seconds) const;
 

@@ -36,8 +36,8 @@ DesktopHaptics::Offset DesktopHaptics::ShakeOffset() const {
     // Dies away linearly; x and y out of phase so the camera moves round, not along a line.
     const double fade = left / SHAKE_SECONDS;
     const double phase = (1.0 - fade) * SHAKE_WAVES * 2.0 * std::numbers::pi;
-    return {static_cast<float>(SHAKE_PIXELS * fade * std::sin(phase)),
-            static_cast<float>(SHAKE_PIXELS * fade * std::cos(phase))};
+    const double pixels = static_cast<double>(SHAKE_PIXELS) * fade;
+    return {static_cast<float>(pixels * std::sin(phase)), static_cast<float>(pixels * std::cos(phase))};
 }
 
 }  // namespace pawtel

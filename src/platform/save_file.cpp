@@ -142,7 +142,7 @@ std::optional<std::string> ValueText(StoreKind kind, const Json& value, std::str
         case StoreKind::Float:
             if (value.is_number()) {
                 const auto number = value.get<double>();
-                if (std::fabs(number) <= std::numeric_limits<float>::max()) {
+                if (std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max())) {
                     return NumberText(static_cast<float>(number));
                 }
                 reason = "a float must fit in single precision";

@@ -31,7 +31,9 @@ AchievementData::AchievementData(AchievementInfo* info, const RefAchievement* re
 }
 
 int AchievementData::ComputeCondition(const RefAchievement& record) {
-    const float condition = record.Difficulty * static_cast<float>(record.Condition);
+    // A count of steps, not money: worked out in float as it always was, so that no goal changes
+    // its count (2.3 x 100 is 230 in float, 229.99999999999997 in double).
+    const float condition = static_cast<float>(record.Difficulty) * static_cast<float>(record.Condition);
     const float truncated = std::trunc(condition);
     if (!(truncated >= 1.0f)) {
         Log::WarningF("AchievementData {}: condition {} x {} truncates to {}; 1 is used", record.Index,

@@ -12,9 +12,9 @@ namespace {
 
 // A claimed Profit that is not a number would make every later total differ from the last one
 // and announce a change at every check; it counts for nothing instead.
-float CountedProfit(const AchievementData& data) {
-    const float profit = data.refAchievement().Profit;
-    return std::isfinite(profit) ? profit : 0.0f;
+double CountedProfit(const AchievementData& data) {
+    const double profit = data.refAchievement().Profit;
+    return std::isfinite(profit) ? profit : 0.0;
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void AchievementInfo::AddAchievement(AchievementType type, int productID, int va
 }
 
 void AchievementInfo::CheckProfit() {
-    float sum = 0.0f;
+    double sum = 0.0;
     for (const auto& data : dataList_) {
         if (data->State() == AchievementState::Complete) {
             sum += CountedProfit(*data);

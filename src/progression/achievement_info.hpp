@@ -18,7 +18,7 @@ class AchievementInfo {
 
     int worldID() const { return worldID_; }
     const std::vector<std::unique_ptr<AchievementData>>& dataList() const { return dataList_; }
-    float TotalProfit() const { return totalProfit_; }
+    double TotalProfit() const { return totalProfit_; }
 
     void InitAchievement(const RefAchievement* record);
     void AddAchievement(AchievementType type, int productID, int value);
@@ -31,7 +31,7 @@ class AchievementInfo {
   private:
     int worldID_;
     std::vector<std::unique_ptr<AchievementData>> dataList_;
-    float totalProfit_ = 0.0f;
+    double totalProfit_ = 0.0;
 };
 
 }  // namespace pawtel

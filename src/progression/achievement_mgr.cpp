@@ -41,9 +41,9 @@ AchievementInfo* AchievementMgr::GetInfo(int worldId) const {
     return nullptr;
 }
 
-float AchievementMgr::GetProfit(int worldId) const {
+double AchievementMgr::GetProfit(int worldId) const {
     const AchievementInfo* info = GetInfo(worldId);
-    return info == nullptr ? 0.0f : info->TotalProfit();
+    return info == nullptr ? 0.0 : info->TotalProfit();
 }
 
 std::vector<AchievementData*> AchievementMgr::GetDataList() const {

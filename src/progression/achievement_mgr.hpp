@@ -30,7 +30,7 @@ class AchievementMgr : public Singleton<AchievementMgr> {
 
     // The world's claimed total, 0 when it has no achievements (a floor never takes a
     // multiplier below its own 1.0).
-    float GetProfit(int worldId) const;
+    double GetProfit(int worldId) const;
     std::vector<AchievementData*> GetDataList() const;
     int GetCanCompleteCount() const;
     AchievementData* GetData(int index) const;

@@ -65,14 +65,14 @@ void BoostMgr::UpdateFly() {
 }
 
 void BoostMgr::SetTotalMul() {
-    float sum = 0.0f;
+    double sum = 0.0;
     for (const std::unique_ptr<BoostTimer>& timer : timerList_) {
         if (timer->InUse()) {
             sum += timer->Multiple();
         }
     }
-    if (sum == 0.0f) {
-        sum = 1.0f;
+    if (sum == 0.0) {
+        sum = 1.0;
     }
     if (sum != totalMul_) {
         totalMul_ = sum;
@@ -121,8 +121,8 @@ void BoostMgr::QuitGame() {
     }
 }
 
-std::vector<std::pair<float, int64_t>> BoostMgr::GetUseTimeDic() const {
-    std::vector<std::pair<float, int64_t>> running;
+std::vector<std::pair<double, int64_t>> BoostMgr::GetUseTimeDic() const {
+    std::vector<std::pair<double, int64_t>> running;
     for (const std::unique_ptr<BoostTimer>& timer : timerList_) {
         if (timer->LastTime() != 0 && timer->TotalTime() > timer->LastTime()) {
             running.emplace_back(timer->Multiple(), StampMath::Sub(timer->TotalTime(), timer->LastTime()));
@@ -134,7 +134,7 @@ std::vector<std::pair<float, int64_t>> BoostMgr::GetUseTimeDic() const {
 }
 
 std::string BoostMgr::GetBoostMulDes() const {
-    return totalMul_ > 1.0f ? fmt::format("x{}", totalMul_) : std::string();
+    return totalMul_ > 1.0 ? fmt::format("x{}", totalMul_) : std::string();
 }
 
 }  // namespace pawtel

@@ -28,7 +28,7 @@ class BoostMgr : public Singleton<BoostMgr> {
     void Clear();
     void Update();
 
-    float GetTotalMul() const { return totalMul_ > 0.0f ? totalMul_ : 1.0f; }
+    double GetTotalMul() const { return totalMul_ > 0.0 ? totalMul_ : 1.0; }
     void SetTotalMul();
     void AddBoost(int index, bool use, bool showTip);
     void AddTime(BoostType type, int64_t seconds);
@@ -36,7 +36,7 @@ class BoostMgr : public Singleton<BoostMgr> {
     BoostTimer* GetTimer(BoostType type) const;
     void QuitGame();
     // (multiple, seconds it still had to run when the game was left), shortest first.
-    std::vector<std::pair<float, int64_t>> GetUseTimeDic() const;
+    std::vector<std::pair<double, int64_t>> GetUseTimeDic() const;
     std::string GetBoostMulDes() const;
 
     const std::vector<std::unique_ptr<BoostInfo>>& InfoList() const { return infoList_; }
@@ -53,7 +53,7 @@ class BoostMgr : public Singleton<BoostMgr> {
 
     std::vector<std::unique_ptr<BoostInfo>> infoList_;
     std::vector<std::unique_ptr<BoostTimer>> timerList_;
-    float totalMul_ = 0.0f;
+    double totalMul_ = 0.0;
     float curShowFlyTime_ = 0.0f;
     int64_t lastSeen_ = 0;
     MsgScope msgScope_;

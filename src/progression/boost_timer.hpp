@@ -31,7 +31,7 @@ class BoostTimer {
     // The seconds from now to the end stamp, never below 0; unlike OffestTime, which is last
     // second's, it already counts time just added.
     int64_t SecondsLeft() const;
-    float Multiple() const { return multiple_; }
+    double Multiple() const { return multiple_; }
     bool InUse() const { return inUse_; }
     const std::string& IconStr() const { return iconStr_; }
 
@@ -54,7 +54,7 @@ class BoostTimer {
     int64_t lastTime_ = 0;
     int64_t offestTime_ = 0;
     int64_t lastCheck_ = 0;
-    float multiple_ = 1.0f;
+    double multiple_ = 1.0;
     float curTime_ = 0.0f;
     float refreshTime_ = 1.0f;
     bool inUse_ = false;

@@ -23,8 +23,8 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-float AdditionAt(const RefCEOSkill& skill, int level) {
-    return skill.Add * static_cast<float>(level);
+double AdditionAt(const RefCEOSkill& skill, int level) {
+    return skill.Add * level;
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ bool CEOInfo::TryUpgrade() {
     return lv_ >= 1 && Upgrade(false);
 }
 
-float CEOInfo::GetSkillAddition(const RefCEOSkill& skill) const {
+double CEOInfo::GetSkillAddition(const RefCEOSkill& skill) const {
     return AdditionAt(skill, lv_);
 }
 
@@ -111,12 +111,12 @@ std::string CEOInfo::GetSkillDescAt(
     int level, const std::function<std::string_view(const RefCEOSkill&)>& formatOf) const {
     std::string lines;
     for (const RefCEOSkill* skill : skillList_) {
-        float value = AdditionAt(*skill, level);
+        double value = AdditionAt(*skill, level);
         // Away time is in minutes; every other kind reads as a percentage.
         if (skill->CEOSkillType != CEOSkillType::AwayTime) {
-            value *= 100.0f;
+            value *= 100.0;
         }
-        const std::string number = (value >= 0.0f ? "+" : "") + DescText::PlainNumber(value);
+        const std::string number = (value >= 0.0 ? "+" : "") + DescText::PlainNumber(value);
         if (!lines.empty()) {
             lines.push_back('\n');
         }

@@ -38,7 +38,7 @@ class CEOInfo {
     bool Upgrade(bool free);
     // The level-up buttons: a paid level for a hired CEO below MAX_LV.
     bool TryUpgrade();
-    float GetSkillAddition(const RefCEOSkill& skill) const;
+    double GetSkillAddition(const RefCEOSkill& skill) const;
     // One line per skill: its Desc with {0} = the value at this level ("+25", "-6.25").
     std::string GetSkillDesc() const;
     // The same with each skill's format text chosen by formatOf (the player's language).

@@ -34,13 +34,13 @@ void CEOMgr::SetHireCount(int count) {
     LocalSave::SetInt(HIRE_CEO_COUNT_KEY, count);
 }
 
-float CEOMgr::GetTypeAddition(CEOSkillType type) const {
+double CEOMgr::GetTypeAddition(CEOSkillType type) const {
     const auto kind = static_cast<size_t>(type);
-    return kind < KIND_COUNT && hasAddition_[kind] ? addition_[kind] : 0.0f;
+    return kind < KIND_COUNT && hasAddition_[kind] ? addition_[kind] : 0.0;
 }
 
 void CEOMgr::RefreshAddition() {
-    addition_.fill(0.0f);
+    addition_.fill(0.0);
     for (const auto& info : infoList_) {
         for (const RefCEOSkill* skill : info->skillList()) {
             const auto kind = static_cast<size_t>(skill->CEOSkillType);
@@ -53,7 +53,7 @@ void CEOMgr::RefreshAddition() {
     // Every kind but the away time is read as a factor 1 + A on a price, a time or a gain.
     for (size_t kind = 0; kind < KIND_COUNT; ++kind) {
         const bool isAwayTime = static_cast<CEOSkillType>(kind) == CEOSkillType::AwayTime;
-        const float floor = isAwayTime ? 0.0f : MIN_FACTOR - 1.0f;
+        const double floor = isAwayTime ? 0.0 : MIN_FACTOR - 1.0;
         if (addition_[kind] < floor) {
             Log::WarningF("CEOMgr: skill sum {} of {} is below {}; {} is used", addition_[kind],
                           EnumName(static_cast<CEOSkillType>(kind)), floor, floor);

@@ -22,7 +22,7 @@ class CEOMgr : public Singleton<CEOMgr> {
     static constexpr int HIRE_COST_STEP = 20;
     // Skill sums read as a factor 1 + A never take it below this, so that no price or time
     // becomes 0 or negative.
-    static constexpr float MIN_FACTOR = 0.1f;
+    static constexpr double MIN_FACTOR = 0.1;
 
     CEOMgr();
     ~CEOMgr();
@@ -35,7 +35,7 @@ class CEOMgr : public Singleton<CEOMgr> {
     const std::vector<std::unique_ptr<CEOInfo>>& infoList() const { return infoList_; }
 
     // The sum of the skill values of this kind over the hired CEOs; 0 for a kind no CEO has.
-    float GetTypeAddition(CEOSkillType type) const;
+    double GetTypeAddition(CEOSkillType type) const;
     void RefreshAddition();
     // 20 x n diamonds; n = 0 means the current HireCount.
     double GetHireCost(int n) const;
@@ -54,7 +54,7 @@ class CEOMgr : public Singleton<CEOMgr> {
 
     int hireCount_ = 0;
     std::vector<std::unique_ptr<CEOInfo>> infoList_;
-    std::array<float, KIND_COUNT> addition_{};
+    std::array<double, KIND_COUNT> addition_{};
     std::array<bool, KIND_COUNT> hasAddition_{};
     MsgScope msgScope_;
 };

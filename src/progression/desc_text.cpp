@@ -69,7 +69,7 @@ bool DescText::CheckOnePlaceholder(std::string_view what, int index, std::string
     return false;
 }
 
-std::string DescText::PlainNumber(float value) {
+std::string DescText::PlainNumber(double value) {
     if (!std::isfinite(value)) {
         return "0";
     }
@@ -77,7 +77,7 @@ std::string DescText::PlainNumber(float value) {
     return text == "-0" ? "0" : text;
 }
 
-std::string DescText::Percent(float value) {
+std::string DescText::Percent(double value) {
     const double percent = std::round(static_cast<double>(value) * 100.0);
     if (!std::isfinite(percent)) {
         return "0%";

@@ -20,10 +20,10 @@ class DescText {
 
     // Up to seven significant digits, no trailing zeros, no exponent for table-sized values
     // (12.5, -6.25, 2).
-    static std::string PlainNumber(float value);
+    static std::string PlainNumber(double value);
     // The "0%" form: value x 100 rounded to the nearest whole number, away from zero on a tie,
     // and a percent sign (0.05 gives "5%").
-    static std::string Percent(float value);
+    static std::string Percent(double value);
 };
 
 }  // namespace pawtel

@@ -91,8 +91,8 @@ void TipGift::RandomTip() {
 }
 
 void TipGift::RandomGold() {
-    const float g = UpgradeMgr::Instance().GetProfit(ProfitType::GoldProduct);
-    goldTime = baseGoldTime + g / -0.02f;
+    const double g = UpgradeMgr::Instance().GetProfit(ProfitType::GoldProduct);
+    goldTime = static_cast<float>(static_cast<double>(baseGoldTime) + g / -0.02);
     if (!(goldTime >= MIN_GOLD_TIME)) {
         if (!goldTimeClamped_) {
             Log::WarningF("treasure chest interval {} s held at {} s", goldTime, MIN_GOLD_TIME);

@@ -88,7 +88,7 @@ bool TipMgr::OpenTip(TipWindowKind kind, TipInfo* tip, int factoryID) {
     return true;
 }
 
-double TipMgr::CollectTip(TipWindowKind kind, float mul) {
+double TipMgr::CollectTip(TipWindowKind kind, double mul) {
     TipOpening& opening = openings_[static_cast<size_t>(kind)];
     if (opening.tip == nullptr) {
         return 0.0;

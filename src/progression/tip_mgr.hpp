@@ -33,7 +33,7 @@ struct TipOpening {
 //   closed         | -                 | -                    | pays x10 once if not yet paid
 class TipMgr : public Singleton<TipMgr> {
   public:
-    static constexpr float adMul = 10.0f;
+    static constexpr double adMul = 10.0;
     static constexpr size_t MAX_SHOWN = 8;
 
     TipMgr();
@@ -57,7 +57,7 @@ class TipMgr : public Singleton<TipMgr> {
     bool OpenTip(TipWindowKind kind, TipInfo* tip, int factoryID);
     // The OK (or sell) button: a gift or chest pays its reward x mul, then the window closes.
     // Returns the cash paid.
-    double CollectTip(TipWindowKind kind, float mul);
+    double CollectTip(TipWindowKind kind, double mul);
     // The gift window's advertisement button was pressed and an advertisement asked for; ticket
     // names it in GrantTipAd. False when no gift window is open.
     bool RequestTipAd(uint32_t& ticket);

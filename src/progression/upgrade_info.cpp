@@ -94,7 +94,7 @@ double UpgradeInfo::GetCost(int levels) const {
     const bool discounts = refUpgrade_->ProfitType == ProfitType::ResearchCost && IsUnLock();
     double total = 0.0;
     for (int i = 0; i < levels; ++i) {
-        const float furtherDiscount = discounts ? refUpgrade_->Profit * static_cast<float>(i) : 0.0f;
+        const double furtherDiscount = discounts ? refUpgrade_->Profit * i : 0.0;
         total += CostAt(lv_ + i, UpgradeMgr::Instance().ResearchCostFactor(furtherDiscount));
     }
     return MoneyMath::Finite(total);
@@ -109,24 +109,22 @@ int UpgradeInfo::GetAffordableLevels() const {
     return levels;
 }
 
-double UpgradeInfo::CostAt(int level, float costFactor) const {
+double UpgradeInfo::CostAt(int level, double costFactor) const {
     double cost = 0.0;
     switch (refUpgrade_->UpgradeType) {
         case UpgradeType::Epic:
-            cost = static_cast<double>(static_cast<float>(refUpgrade_->BaseCost) +
-                                       refUpgrade_->GrindRate * static_cast<float>(level));
+            cost = refUpgrade_->BaseCost + refUpgrade_->GrindRate * level;
             break;
         case UpgradeType::Common: {
             const RefWorld* world = RefWorld::cacheMap.Find(refUpgrade_->WorldID);
             if (world == nullptr) {
                 return std::numeric_limits<double>::max();
             }
-            const float x = (static_cast<float>(level + 1) * 0.43f * refUpgrade_->GrindRate) * 2.0f;
-            const float n = std::trunc(x);
-            const float f = std::fmod(x, 1.0f);
-            cost = std::pow(10.0, WorldTier(*world)) * refUpgrade_->BaseCost *
-                   std::pow(10.0, static_cast<double>(n)) * (1.0 + static_cast<double>(f)) *
-                   static_cast<double>(costFactor);
+            const double x = ((level + 1) * 0.43 * refUpgrade_->GrindRate) * 2.0;
+            const double n = std::trunc(x);
+            const double f = std::fmod(x, 1.0);
+            cost = std::pow(10.0, WorldTier(*world)) * refUpgrade_->BaseCost * std::pow(10.0, n) * (1.0 + f) *
+                   costFactor;
             break;
         }
     }
@@ -135,12 +133,12 @@ double UpgradeInfo::CostAt(int level, float costFactor) const {
     return std::max(0.0, MoneyMath::Whole(cost));
 }
 
-float UpgradeInfo::GetProfit(int lv) const {
-    return refUpgrade_->Profit * static_cast<float>(lv == 0 ? lv_ : lv);
+double UpgradeInfo::GetProfit(int lv) const {
+    return refUpgrade_->Profit * (lv == 0 ? lv_ : lv);
 }
 
 std::string UpgradeInfo::GetProfitStr(int lv) const {
-    const float value = GetProfit(lv);
+    const double value = GetProfit(lv);
     switch (refUpgrade_->ProfitType) {
         case ProfitType::ConveyorSpeed:
         case ProfitType::ProductPrice:

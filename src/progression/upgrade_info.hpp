@@ -24,7 +24,7 @@ class UpgradeInfo {
   public:
     static constexpr std::string_view UPGRADE_LV_KEY = SaveKeys::UPGRADE_LV;
     // The discount of the research-cost upgrades never brings a price under this share.
-    static constexpr float MIN_COST_FACTOR = 0.1f;
+    static constexpr double MIN_COST_FACTOR = 0.1;
 
     explicit UpgradeInfo(const RefUpgrade* record);
 
@@ -45,7 +45,7 @@ class UpgradeInfo {
     double GetCost(int levels) const;
     bool CanUpgrade(int levels) const;
     int GetAffordableLevels() const;
-    float GetProfit(int lv) const;
+    double GetProfit(int lv) const;
     std::string GetProfitStr(int lv) const;
     // The item's description: Desc, or its translation, with {0} = GetProfitStr(1).
     std::string GetDesc() const;
@@ -69,7 +69,7 @@ class UpgradeInfo {
   private:
     void SetLv(int level);
     // The price of the level after `level`, with the research cost factor given.
-    double CostAt(int level, float costFactor) const;
+    double CostAt(int level, double costFactor) const;
     double Wallet() const;
     // Pays the cost in the row's currency (nothing at 0) and raises the level by `levels`.
     void Raise(int levels, double cost);

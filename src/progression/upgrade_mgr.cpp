@@ -32,7 +32,7 @@ void UpgradeMgr::CheckRecord(const UpgradeInfo& info) const {
             "UpgradeMgr: upgrade {} names world {}, which is not in the world table; it cannot be bought",
             record.Index, record.WorldID);
     }
-    if (record.BaseCost < 0 || record.GrindRate < 0.0f) {
+    if (record.BaseCost < 0 || record.GrindRate < 0.0) {
         Log::WarningF(
             "UpgradeMgr: upgrade {} has a negative BaseCost or GrindRate; its price never goes below 0",
             record.Index);
@@ -57,17 +57,17 @@ std::vector<UpgradeInfo*> UpgradeMgr::GetTypeList(UpgradeType type) const {
     return list;
 }
 
-float UpgradeMgr::GetProfit(ProfitType type) const {
+double UpgradeMgr::GetProfit(ProfitType type) const {
     return GetProfit(type, FactoryMgr::Instance().CurWorldID());
 }
 
-float UpgradeMgr::GetProfit(ProfitType type, int worldId) const {
-    float total = 0.0f;
+double UpgradeMgr::GetProfit(ProfitType type, int worldId) const {
+    double total = 0.0;
     for (const auto& [upgradeType, list] : upgradeDic_) {
         for (const auto& info : list) {
             const RefUpgrade& record = info->refUpgrade();
             if ((record.WorldID == 0 || record.WorldID == worldId) && record.ProfitType == type) {
-                total += record.Profit * static_cast<float>(info->Lv());
+                total += record.Profit * info->Lv();
             }
         }
     }
@@ -97,17 +97,17 @@ UpgradeInfo* UpgradeMgr::GetInfo(int index) const {
     return nullptr;
 }
 
-float UpgradeMgr::ResearchCostFactor(float furtherDiscount) const {
+double UpgradeMgr::ResearchCostFactor(double furtherDiscount) const {
     return std::max(UpgradeInfo::MIN_COST_FACTOR,
-                    1.0f - GetProfit(ProfitType::ResearchCost) - furtherDiscount);
+                    1.0 - GetProfit(ProfitType::ResearchCost) - furtherDiscount);
 }
 
 void UpgradeMgr::CheckResearchCost() const {
-    const float discount = GetProfit(ProfitType::ResearchCost);
-    if (1.0f - discount < UpgradeInfo::MIN_COST_FACTOR) {
+    const double discount = GetProfit(ProfitType::ResearchCost);
+    if (1.0 - discount < UpgradeInfo::MIN_COST_FACTOR) {
         Log::WarningF(
             "UpgradeMgr: research discount {} would bring prices to {}; they keep {} of their price",
-            discount, 1.0f - discount, UpgradeInfo::MIN_COST_FACTOR);
+            discount, 1.0 - discount, UpgradeInfo::MIN_COST_FACTOR);
     }
 }
 

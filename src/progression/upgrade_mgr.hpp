@@ -32,15 +32,15 @@ class UpgradeMgr : public Singleton<UpgradeMgr> {
     // LAST_LISTED_WORLD, the later ones locked.
     std::vector<UpgradeInfo*> GetTypeList(UpgradeType type) const;
     // The bonus of every bought upgrade of this kind that counts in the current world.
-    float GetProfit(ProfitType type) const;
+    double GetProfit(ProfitType type) const;
     // The same for the given world: its own upgrades and those of world 0.
-    float GetProfit(ProfitType type, int worldId) const;
+    double GetProfit(ProfitType type, int worldId) const;
     // Upgrades of the current world or of world 0 that can be bought now.
     int GetCanUpgradeCount() const;
     UpgradeInfo* GetInfo(int index) const;
     // 1 - GetProfit(ResearchCost), never below UpgradeInfo::MIN_COST_FACTOR; with a further
     // discount, the factor once levels not yet bought would bring it.
-    float ResearchCostFactor(float furtherDiscount = 0.0f) const;
+    double ResearchCostFactor(double furtherDiscount = 0.0) const;
     // Logs once per level change that pushes the research discount past its floor.
     void CheckResearchCost() const;
 

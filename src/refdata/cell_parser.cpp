@@ -70,12 +70,12 @@ std::optional<int> CellParser::ToInt(std::string_view text) {
     return value;
 }
 
-std::optional<float> CellParser::ToFloat(std::string_view text) {
+std::optional<double> CellParser::ToDouble(std::string_view text) {
     const std::optional<std::string> digits = WithoutGroupSeparators(DropPlus(Trim(text)));
     if (!digits || digits->empty()) {
         return std::nullopt;
     }
-    float value = 0.0f;
+    double value = 0.0;
     const char* end = digits->data() + digits->size();
     const std::from_chars_result result =
         std::from_chars(digits->data(), end, value, std::chars_format::general);

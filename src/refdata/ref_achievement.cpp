@@ -10,8 +10,8 @@ void RefAchievement::LoadByLine(const TableRow& row, int rowLine) {
     Desc = GetString("Desc");
     ProductID = GetInt("ProductID");
     Condition = GetInt("Condition");
-    Profit = GetFloat("利润");
-    Difficulty = GetFloat("Difficulty");
+    Profit = GetDouble("利润");
+    Difficulty = GetDouble("Difficulty");
 }
 
 }  // namespace pawtel

@@ -23,8 +23,8 @@ class RefAchievement : public RefRecord<RefAchievement> {
     int ProductID = 0;
     int Condition = 0;
     // Column "利润".
-    float Profit = 0.0f;
-    float Difficulty = 0.0f;
+    double Profit = 0.0;
+    double Difficulty = 0.0;
 };
 
 }  // namespace pawtel

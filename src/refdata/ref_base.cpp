@@ -30,9 +30,9 @@ int RefBase::GetInt(std::string_view field) const {
     return cell != nullptr ? CellParser::ToInt(*cell).value_or(0) : 0;
 }
 
-float RefBase::GetFloat(std::string_view field) const {
+double RefBase::GetDouble(std::string_view field) const {
     const std::string* cell = FindCell(field);
-    return cell != nullptr ? CellParser::ToFloat(*cell).value_or(0.0f) : 0.0f;
+    return cell != nullptr ? CellParser::ToDouble(*cell).value_or(0.0) : 0.0;
 }
 
 bool RefBase::GetBool(std::string_view field) const {

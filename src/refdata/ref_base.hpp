@@ -31,7 +31,7 @@ class RefBase {
 
   protected:
     int GetInt(std::string_view field) const;
-    float GetFloat(std::string_view field) const;
+    double GetDouble(std::string_view field) const;
     bool GetBool(std::string_view field) const;
     std::string GetString(std::string_view field) const;
 

@@ -6,7 +6,7 @@ void RefBoost::LoadByLine(const TableRow& row, int rowLine) {
     RefBase::LoadByLine(row, rowLine);
     Index = GetInt("Index");
     BoostType = GetEnum<pawtel::BoostType>("BoostType");
-    Multiple = GetFloat("Multiple");
+    Multiple = GetDouble("Multiple");
     Time = GetInt("Time");
     IconStr = GetString("IconStr");
 }

@@ -18,7 +18,7 @@ class RefBoost : public RefRecord<RefBoost> {
 
     int Index = 0;
     pawtel::BoostType BoostType = pawtel::BoostType{};
-    float Multiple = 0.0f;
+    double Multiple = 0.0;
     int Time = 0;
     std::string IconStr;
 };

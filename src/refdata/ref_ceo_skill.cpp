@@ -7,7 +7,7 @@ void RefCEOSkill::LoadByLine(const TableRow& row, int rowLine) {
     Index = GetInt("Index");
     CEOSkillType = GetEnum<pawtel::CEOSkillType>("CEOSkillType");
     Desc = GetString("Desc");
-    Add = GetFloat("Add");
+    Add = GetDouble("Add");
 }
 
 }  // namespace pawtel

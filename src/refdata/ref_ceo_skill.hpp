@@ -19,7 +19,7 @@ class RefCEOSkill : public RefRecord<RefCEOSkill> {
     int Index = 0;
     pawtel::CEOSkillType CEOSkillType = pawtel::CEOSkillType{};
     std::string Desc;
-    float Add = 0.0f;
+    double Add = 0.0;
 };
 
 }  // namespace pawtel

@@ -8,8 +8,8 @@ void RefFloor::LoadByLine(const TableRow& row, int rowLine) {
     FloorName = GetString("FloorName");
     Factory = GetInt("Factory");
     GrindRate = GetInt("GrindRate");
-    Tier = GetFloat("Tier");
-    UnlockTime = static_cast<float>(GetInt("UnlockTime"));
+    Tier = GetDouble("Tier");
+    UnlockTime = GetInt("UnlockTime");
     FactoryType = GetEnum<pawtel::FactoryType>("FactoryType");
     ProductID = GetInt("ProductID");
     ProductType = GetEnum<pawtel::ProductType>("ProductType");

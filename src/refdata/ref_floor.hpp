@@ -22,9 +22,9 @@ class RefFloor : public RefRecord<RefFloor> {
     int GrindRate = 0;
     // Decades of the room's scale: its gains are 10^Tier, its prices 10^(Tier + 1) and its opening
     // 10^(Tier + 2) times their level factors.
-    float Tier = 0.0f;
+    double Tier = 0.0;
     // Whole minutes: the cell is read as an integer, so 1.5 reads as 0.
-    float UnlockTime = 0.0f;
+    double UnlockTime = 0.0;
     pawtel::FactoryType FactoryType = pawtel::FactoryType{};
     int ProductID = 0;
     pawtel::ProductType ProductType = pawtel::ProductType{};

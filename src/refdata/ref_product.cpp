@@ -5,9 +5,9 @@ namespace pawtel {
 void RefProduct::LoadByLine(const TableRow& row, int rowLine) {
     RefBase::LoadByLine(row, rowLine);
     Lv = GetInt("Lv");
-    Speed = GetFloat("Speed");
-    Gain = GetFloat("Gain");
-    Cost = GetFloat("Cost");
+    Speed = GetDouble("Speed");
+    Gain = GetDouble("Gain");
+    Cost = GetDouble("Cost");
 }
 
 }  // namespace pawtel

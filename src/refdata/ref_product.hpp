@@ -17,11 +17,11 @@ class RefProduct : public RefRecord<RefProduct> {
     void LoadByLine(const TableRow& row, int rowLine) override;
 
     int Lv = 0;
-    float Speed = 0.0f;
+    double Speed = 0.0;
     // Gain of one dog cycle at this level, before the room's scale and every multiplier.
-    float Gain = 0.0f;
+    double Gain = 0.0;
     // Price of the step from this level to the next, before the room's scale and cost factor.
-    float Cost = 0.0f;
+    double Cost = 0.0;
 };
 
 }  // namespace pawtel

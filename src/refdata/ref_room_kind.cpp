@@ -7,7 +7,7 @@ void RefRoomKind::LoadByLine(const TableRow& row, int rowLine) {
     Index = GetInt("Index");
     FloorName = GetString("FloorName");
     Art = GetString("Art");
-    DogUIPos = GetFloat("DogUIPos");
+    DogUIPos = static_cast<float>(GetDouble("DogUIPos"));
     SeatAnim = GetString("SeatAnim");
     PlayAtFacility = GetString("PlayAtFacility");
     PlayAnim = GetString("PlayAnim");

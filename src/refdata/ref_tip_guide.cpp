@@ -9,7 +9,7 @@ void RefTipGuide::LoadByLine(const TableRow& row, int rowLine) {
     IconStr = GetString("IconStr");
     Desc = GetString("Desc");
     TipGuildShowType = GetEnum<pawtel::TipGuildShowType>("TipGuildShowType");
-    Time = GetFloat("Time");
+    Time = static_cast<float>(GetDouble("Time"));
 }
 
 }  // namespace pawtel

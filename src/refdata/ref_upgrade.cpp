@@ -11,10 +11,10 @@ void RefUpgrade::LoadByLine(const TableRow& row, int rowLine) {
     Icon = GetString("Icon");
     Desc = GetString("Desc");
     BaseCost = GetInt("BaseCost");
-    Profit = GetFloat("利润");
+    Profit = GetDouble("利润");
     ProfitType = GetEnum<pawtel::ProfitType>("ProfitType");
     Max = GetInt("Max");
-    GrindRate = GetFloat("GrindRate");
+    GrindRate = GetDouble("GrindRate");
 }
 
 }  // namespace pawtel

@@ -24,10 +24,10 @@ class RefUpgrade : public RefRecord<RefUpgrade> {
     std::string Desc;
     int BaseCost = 0;
     // Column "利润".
-    float Profit = 0.0f;
+    double Profit = 0.0;
     pawtel::ProfitType ProfitType = pawtel::ProfitType{};
     int Max = 0;
-    float GrindRate = 0.0f;
+    double GrindRate = 0.0;
 };
 
 }  // namespace pawtel

@@ -37,8 +37,8 @@ void FxEarnProxy::WriteText(double gain) {
     std::array<char, 96> buffer{};
     const size_t room = buffer.size() - 1;
     auto written = fmt::format_to_n(buffer.data(), room, "+{}", ToolMgr::ACNumToRound(gain, 3));
-    const float mul = BoostMgr::Instance().GetTotalMul();
-    if (mul > 1.0f && written.size < room) {
+    const double mul = BoostMgr::Instance().GetTotalMul();
+    if (mul > 1.0 && written.size < room) {
         written = fmt::format_to_n(written.out, room - written.size, "\nx{}", mul);
     }
     txtEarn->text.assign(buffer.data(), static_cast<size_t>(written.out - buffer.data()));

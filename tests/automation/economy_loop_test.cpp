@@ -61,5 +61,20 @@ TEST(EconomyLoopTest, EveryValueComesBackAfterAQuit) {
     EXPECT_EQ(Saved(restored[0]).dump(), Saved(last).dump());
 }
 
+// The shipped tables give the first room a gain of 20 every 1.6 s: its income is exactly 12.5 a
+// second, as the state line prints it, with no float rounding in the rates it is made of.
+TEST(EconomyLoopTest, AFreshFloorsIncomeIsTheExactRateOfItsTables) {
+    const testing::GameRun run = testing::RunHeadless("--data-dir " + testing::FreshDirectory("exact-income"),
+                                                      "wait 1\ncheat gold 1e6\nunlock 1\nwait 1\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<Json> states = testing::ParseScriptOutput(run.out).states;
+    ASSERT_EQ(states.size(), 1u);
+    const Json& floor = states[0]["floors"][0];
+    EXPECT_EQ(floor["gain"].dump(), "20.0");
+    EXPECT_EQ(floor["productTime"].dump(), "1.6");
+    EXPECT_EQ(floor["income"].dump(), "12.5");
+    EXPECT_EQ(states[0]["income"].dump(), "12.5");
+}
+
 }  // namespace
 }  // namespace pawtel

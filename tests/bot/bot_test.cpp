@@ -168,7 +168,7 @@ TEST(GreedyBot, ThroughTheScreenOpensTheFirstFloorsAsThroughTheModels) {
         const double onScreen = Seconds(MilestoneTime(screen, milestone));
         ASSERT_GT(onModels, 0.0) << milestone << "\n" << models;
         ASSERT_GT(onScreen, 0.0) << milestone << "\n" << screen;
-        EXPECT_NEAR(onScreen, onModels, onModels * 0.1 + SpinMgr::SPIN_TIME) << milestone;
+        EXPECT_NEAR(onScreen, onModels, onModels * 0.1 + static_cast<double>(SpinMgr::SPIN_TIME)) << milestone;
     }
     EXPECT_NE(screen.find("| upgrade |"), std::string::npos) << "rooms are levelled in their windows";
 }

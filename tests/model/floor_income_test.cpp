@@ -86,8 +86,8 @@ TEST_F(FloorIncomeTest, ResearchCountsInItsOwnWorldOnly) {
     BuyResearch(SECOND_WORLD_SPEED, 4);
     BuyResearch(ALL_WORLDS_SPEED, 2);
     const auto expectSpeeds = [this](const char* when) {
-        EXPECT_FLOAT_EQ(Floor(1).ConveyorSpeedMul(), 1.0f + 0.6f + 0.2f) << when;
-        EXPECT_FLOAT_EQ(Floor(11).ConveyorSpeedMul(), 1.0f + 0.2f + 0.2f) << when;
+        EXPECT_DOUBLE_EQ(Floor(1).ConveyorSpeedMul(), 1.0 + 0.6 + 0.2) << when;
+        EXPECT_DOUBLE_EQ(Floor(11).ConveyorSpeedMul(), 1.0 + 0.2 + 0.2) << when;
     };
     expectSpeeds("in the first world");
     ASSERT_TRUE(FactoryMgr::Instance().EnterNextWorld());

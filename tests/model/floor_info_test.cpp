@@ -55,7 +55,7 @@ TEST_F(FloorInfoTest, GainPriceAndCycleFollowTheLevel) {
         floor.TryUpgrade();
     }
     EXPECT_EQ(floor.DogCount(), 4);
-    EXPECT_FLOAT_EQ(floor.ProductTime(), 8.0f);
+    EXPECT_DOUBLE_EQ(floor.ProductTime(), 8.0);
     EXPECT_DOUBLE_EQ(floor.GetPerSecondIncome(), floor.Gain() * 0.5);
 }
 
@@ -183,7 +183,7 @@ TEST_F(FloorInfoTest, PrestigeRestartsWithOneDogAndRecomputedIncome) {
     EXPECT_EQ(floor.CurPrestigeProfit(), 2.0);
     EXPECT_EQ(floor.Gain(), 40);
     // The cycle and the income sums are those of one dog, not of the eight before.
-    EXPECT_FLOAT_EQ(floor.ProductTime(), 2.0f);
+    EXPECT_DOUBLE_EQ(floor.ProductTime(), 2.0);
     EXPECT_DOUBLE_EQ(Factory(1).FloorsPerSecondIncome(), 20.0);
     EXPECT_DOUBLE_EQ(FactoryMgr::Instance().FactorysPerSecondIncome(), 20.0);
     EXPECT_EQ(LocalSave::GetString("DogState1_0_7", "?"), "None");
@@ -198,7 +198,7 @@ TEST_F(FloorInfoTest, ZeroOrNegativeProductSpeedFallsBackToTheBaseSpeed) {
         Wallet().SetGold(0);
         floor.TryUnlock(false, false);
         floor.RefreshData();
-        EXPECT_FLOAT_EQ(floor.ProductTime(), 2.0f / FloorInfo::BASE_SPEED) << speed;
+        EXPECT_DOUBLE_EQ(floor.ProductTime(), 2.0 / FloorInfo::BASE_SPEED) << speed;
         EXPECT_GT(floor.GetPerSecondIncome(), 0.0);
     }
 }

@@ -80,7 +80,7 @@ TEST_F(FloorUnlockTest, NothingOpensOutOfOrderOrBeforeItsEnd) {
 TEST_F(FloorUnlockTest, CountdownProgressAndSkipPrice) {
     StartFloor3();
     clock_.Advance(300);
-    EXPECT_FLOAT_EQ(Floor(3).GetUnlockTimeProgress(), 0.5f);
+    EXPECT_DOUBLE_EQ(Floor(3).GetUnlockTimeProgress(), 0.5);
     EXPECT_EQ(Floor(3).GetSkipUnlockTimeCost(), 30);
     EXPECT_EQ(Floor(3).GetUnlockSecondsLeft(), 300);
 }
@@ -101,7 +101,7 @@ TEST_F(FloorUnlockTest, SkipWithDiamondsChargesOnlyWhenItActs) {
         EXPECT_EQ(Wallet().Diamond(), c.left);
         EXPECT_EQ(Floor(3).State, c.skipped ? FloorState::CompleteCutDown : FloorState::WaitCutDown);
     }
-    EXPECT_FLOAT_EQ(Floor(3).GetUnlockTimeProgress(), 1.0f);
+    EXPECT_DOUBLE_EQ(Floor(3).GetUnlockTimeProgress(), 1.0);
     // Nothing is running any more: a second skip neither acts nor charges.
     Wallet().SetDiamond(100);
     EXPECT_FALSE(Floor(3).TrySkipUnlockTime(UnLockType::Diamond));
@@ -170,7 +170,7 @@ TEST_F(FloorUnlockTest, ZeroOrNegativeCountdownLengthOpensAtOnce) {
         Wallet().SetGold(1e9);
         EXPECT_TRUE(Floor(1).TryUnlock(false, false)) << minutes;
         EXPECT_TRUE(Floor(2).TryUnlock(false, false)) << minutes;
-        EXPECT_EQ(Floor(2).TotalUnlockTime(), 0.0f);
+        EXPECT_EQ(Floor(2).TotalUnlockTime(), 0.0);
     }
 }
 

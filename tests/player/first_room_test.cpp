@@ -100,7 +100,7 @@ TEST_P(FirstRoom, TheFreeRoomOpensAndItsWindowShowsAndLevelsThatRoom) {
     EXPECT_EQ(answers[0], "UI/1 shown 1") << "the card shows room 1's picture";
     EXPECT_EQ(answers[1], "1. Playground");
     EXPECT_EQ(answers[2], "Lv 1");
-    EXPECT_EQ(answers[3], "12/s");
+    EXPECT_EQ(answers[3], "13/s") << "12.5 a second, rounded half up as every amount";
     EXPECT_EQ(answers[4], "120");
     EXPECT_NE(answers[5].find("shown"), std::string::npos) << "level 1 has its first star";
     EXPECT_NE(answers[6].find("hidden"), std::string::npos) << "and not the second";

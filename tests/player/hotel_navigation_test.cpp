@@ -109,7 +109,7 @@ TEST_P(HotelNavigation, TheArrowsAndTheirKeysGoToTheNextHotelAndBack) {
     EXPECT_EQ(player.Do("key right"), "ok");
     player.Do("wait 1");
     EXPECT_EQ(player.Do(std::string("text ") + testing::PANEL_UNLOCK + "/Text"), "9.55B");
-    EXPECT_EQ(player.Do("cheat gold 9552698391"), "ok");
+    EXPECT_EQ(player.Do("cheat gold 9552694195"), "ok");
     EXPECT_EQ(player.Do(std::string("tap ") + testing::PANEL_UNLOCK), "ok");
     player.Do("frames 2");
     EXPECT_EQ(player.Do(std::string("text ") + testing::PANEL_PENDING + "percentBase/TextTime"), "0:09:00");
@@ -199,8 +199,8 @@ TEST_P(HotelNavigation, EveryNotchOfAFastWheelBurstZoomsOneStep) {
         player.Do("wait 0.5");
         return player.State()["camera"]["size"].get<double>();
     };
-    const double step = CameraViewMgr::CAMERA_ORTHSIZE_STEP;
-    const double closer = CameraViewMgr::DEFAULT_ORTHSIZE / std::pow(step, 4);
+    const auto step = static_cast<double>(CameraViewMgr::CAMERA_ORTHSIZE_STEP);
+    const double closer = static_cast<double>(CameraViewMgr::DEFAULT_ORTHSIZE) / std::pow(step, 4);
     EXPECT_NEAR(sizeAfter(4, 1), closer, 1e-3) << "four notches in one frame";
     EXPECT_NEAR(sizeAfter(-1, 10), closer * std::pow(step, 10), 1e-2) << "ten notches, one a frame";
     EXPECT_NEAR(sizeAfter(20, 1), CameraViewMgr::CAMERA_MIN_ORTHSIZE, 1e-3);

@@ -45,7 +45,7 @@ TEST_P(HudIncomeAndHotel, TheCashShowsTheIncomeAndTheHudNamesTheHotel) {
     EXPECT_EQ(player.Do(std::string("text ") + INCOME), "") << "nothing earns yet";
     testing::OpenTheFreeRoom(player);
     EXPECT_NEAR(player.State()["income"].get<double>(), 12.5, 1e-6);
-    EXPECT_EQ(player.Do(std::string("text ") + INCOME), "+12/s");
+    EXPECT_EQ(player.Do(std::string("text ") + INCOME), "+13/s") << "12.5, rounded half up";
     EXPECT_EQ(player.Do(std::string("text ") + HOTEL), "Hotel 1 · Puppy Park");
 
     DoEach(player, testing::EARN_FIFTEEN_DIAMONDS);

@@ -52,7 +52,7 @@ TEST_P(RoomPrestige, TheTopLevelRoomIsPrestigedThroughItsWindowAndAnAdvertisemen
     EXPECT_EQ(player.Do("cheat gold 22099"), "ok") << "what the 24 levels cost: 120 + 138 + ... + 2987";
     EXPECT_EQ(player.Do("tapfloor 1"), "ok");
     player.Do("wait 1");
-    EXPECT_EQ(player.Do("text " + RoomControl("productLineUI/income/Text")), "12/s");
+    EXPECT_EQ(player.Do("text " + RoomControl("productLineUI/income/Text")), "13/s");
 
     for (int level = 2; level <= 25; ++level) {
         const Json before = FirstFloor(player);

@@ -38,7 +38,7 @@ using RoomSigns = testing::PlayerPathTest<>;
 TEST_P(RoomSigns, AnOpenRoomShowsItsLevelAndIncomeAndOneEarningsText) {
     PlayerSession player(GetParam(), testing::FreshDirectory("player-room-signs"));
     testing::OpenTheFreeRoom(player);
-    EXPECT_EQ(SceneFloor(player, 1)["label"], "Lv 1 · 12/s");
+    EXPECT_EQ(SceneFloor(player, 1)["label"], "Lv 1 · 13/s");
     EXPECT_TRUE(SceneFloor(player, 2)["label"].is_null()) << "the next room is still to build";
     const Json earn = WaitForEarnings(player, 1);
     ASSERT_TRUE(earn.is_string()) << "the room's dogs paid nothing in twenty seconds";

@@ -26,8 +26,8 @@ TEST_F(AchievementMgrTest, FreshStoreHasNothingDone) {
         EXPECT_EQ(data->State(), AchievementState::Doing);
         EXPECT_EQ(data->CurValue(), 0);
     }
-    EXPECT_EQ(Achievements().GetProfit(100), 0.0f);
-    EXPECT_EQ(Achievements().GetProfit(999), 0.0f);
+    EXPECT_EQ(Achievements().GetProfit(100), 0.0);
+    EXPECT_EQ(Achievements().GetProfit(999), 0.0);
     EXPECT_EQ(Achievements().GetCanCompleteCount(), 0);
     EXPECT_EQ(Ids(Achievements().GetDataList()), (std::vector<int>{1, 2, 3, 5, 4}));
 }
@@ -74,14 +74,14 @@ TEST_F(AchievementMgrTest, ClaimsRaiseTheWorldsFloors) {
     ASSERT_TRUE(Data(1).Complete());
     ASSERT_TRUE(Data(2).Complete());
     EXPECT_FALSE(Data(1).Complete()) << "claimed once";
-    EXPECT_FLOAT_EQ(Achievements().GetProfit(100), 2.5f);
+    EXPECT_DOUBLE_EQ(Achievements().GetProfit(100), 2.5);
     EXPECT_EQ(messages.Count(SendType::AchievementProfitChange), 2u);
     EXPECT_NEAR(floor.Gain() / gainBefore, 2.5, 0.05);
     LocalSave::Flush();
     EXPECT_EQ(Stored("AchievementState_1"), "3");
     RestartAll();
     EXPECT_EQ(Data(1).State(), AchievementState::Complete);
-    EXPECT_FLOAT_EQ(Achievements().GetProfit(100), 2.5f);
+    EXPECT_DOUBLE_EQ(Achievements().GetProfit(100), 2.5);
 }
 
 TEST_F(AchievementMgrTest, ProgressRidesTheRegularCommit) {
@@ -101,7 +101,7 @@ TEST_F(AchievementMgrTest, ALaterWorldAbandonsTheOpenOnes) {
     EXPECT_EQ(Data(2).State(), AchievementState::Skip);
     EXPECT_EQ(Data(4).State(), AchievementState::Doing);
     EXPECT_EQ(Ids(Achievements().GetDataList()), (std::vector<int>{4}));
-    EXPECT_FLOAT_EQ(Achievements().GetProfit(100), 1.5f);
+    EXPECT_DOUBLE_EQ(Achievements().GetProfit(100), 1.5);
     Steps(3);
     EXPECT_EQ(Data(4).CurValue(), 3);
     EXPECT_EQ(Data(2).CurValue(), 1) << "an abandoned achievement no longer counts";

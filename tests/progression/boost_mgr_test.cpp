@@ -19,7 +19,7 @@ class BoostMgrTest : public EconomyTest {
 };
 
 TEST_F(BoostMgrTest, FreshStoreRunsNothing) {
-    EXPECT_EQ(BoostMgr::Instance().GetTotalMul(), 1.0f);
+    EXPECT_EQ(BoostMgr::Instance().GetTotalMul(), 1.0);
     EXPECT_EQ(BoostMgr::Instance().GetBoostMulDes(), "");
     EXPECT_EQ(BoostMgr::Instance().GetInfo(1)->BoostBackpack(), 0);
 }
@@ -41,9 +41,9 @@ TEST_F(BoostMgrTest, BuyingStartsAndExtends) {
 TEST_F(BoostMgrTest, MultiplesAddAndExpireWithinASecond) {
     BoostMgr::Instance().AddBoost(2, true, false);
     BoostMgr::Instance().AddBoost(3, true, false);
-    EXPECT_EQ(BoostMgr::Instance().GetTotalMul(), 14.0f);
+    EXPECT_EQ(BoostMgr::Instance().GetTotalMul(), 14.0);
     Play(601);
-    EXPECT_EQ(BoostMgr::Instance().GetTotalMul(), 4.0f);
+    EXPECT_EQ(BoostMgr::Instance().GetTotalMul(), 4.0);
 }
 
 TEST_F(BoostMgrTest, BoostsThatRanWhileClosed) {
@@ -56,7 +56,7 @@ TEST_F(BoostMgrTest, BoostsThatRanWhileClosed) {
     EXPECT_EQ(Timer(BoostType::Boost_x2).OffestTime(), -700);
     const auto running = BoostMgr::Instance().GetUseTimeDic();
     ASSERT_EQ(running.size(), 1u);
-    EXPECT_EQ(running[0], (std::pair<float, int64_t>(2.0f, 240)));
+    EXPECT_EQ(running[0], (std::pair<double, int64_t>(2.0, 240)));
 }
 
 // The last-seen stamp follows the clock only while it can count towards a time away: once past

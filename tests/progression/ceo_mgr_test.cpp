@@ -37,8 +37,8 @@ TEST_F(CEOMgrTest, FreshStoreHasNoSkills) {
     for (const auto& info : Ceos().infoList()) {
         EXPECT_EQ(info->Lv(), 0);
     }
-    EXPECT_EQ(Ceos().GetTypeAddition(CEOSkillType::Profits), 0.0f);
-    EXPECT_EQ(Ceos().GetTypeAddition(CEOSkillType::FloorTime), 0.0f);
+    EXPECT_EQ(Ceos().GetTypeAddition(CEOSkillType::Profits), 0.0);
+    EXPECT_EQ(Ceos().GetTypeAddition(CEOSkillType::FloorTime), 0.0);
 }
 
 TEST_F(CEOMgrTest, BadSkillIdsAreSkippedWithALine) {
@@ -108,14 +108,14 @@ TEST_F(CEOMgrTest, SkillsAddUpPerKindAndRaiseTheFloors) {
     const double gainBefore = floor.Gain();
     StoredLevels({{1, 3}, {2, 1}});
     // 0.1 x 3 from CEO 1, 0.1 + 0.05 from CEO 2's two skills of the same kind.
-    EXPECT_FLOAT_EQ(Ceos().GetTypeAddition(CEOSkillType::Profits), 0.45f);
-    EXPECT_FLOAT_EQ(Ceos().GetTypeAddition(CEOSkillType::AwayTime), 6.0f);
+    EXPECT_DOUBLE_EQ(Ceos().GetTypeAddition(CEOSkillType::Profits), 0.45);
+    EXPECT_DOUBLE_EQ(Ceos().GetTypeAddition(CEOSkillType::AwayTime), 6.0);
     EXPECT_NEAR(Floor(1).Gain() / gainBefore, 1.45, 0.05);
 
     const double gainAtThree = Floor(1).Gain();
     Wallet().SetDiamond(100);
     ASSERT_TRUE(Info(1).TryUpgrade());
-    EXPECT_FLOAT_EQ(Ceos().GetTypeAddition(CEOSkillType::Profits), 0.55f);
+    EXPECT_DOUBLE_EQ(Ceos().GetTypeAddition(CEOSkillType::Profits), 0.55);
     EXPECT_GT(Floor(1).Gain(), gainAtThree) << "the sums were fresh before the floors refreshed";
 }
 
@@ -150,7 +150,7 @@ TEST_F(CEOMgrTest, ACostCutPastAHundredPercentIsHeldAtItsFloor) {
     Wallet().SetGold(1e30);
     floor.TryUpgrade();
     StoredLevels({{3, 2}});
-    EXPECT_FLOAT_EQ(Ceos().GetTypeAddition(CEOSkillType::UpgradePrice1), CEOMgr::MIN_FACTOR - 1.0f);
+    EXPECT_DOUBLE_EQ(Ceos().GetTypeAddition(CEOSkillType::UpgradePrice1), CEOMgr::MIN_FACTOR - 1.0);
     EXPECT_TRUE(log_.Contains("CEOMgr: skill sum -1 of UpgradePrice1 is below -0.9"));
     EXPECT_GT(Floor(1).GetUpgradeCost(), 0.0);
 }

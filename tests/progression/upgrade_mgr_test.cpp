@@ -32,7 +32,7 @@ TEST_F(UpgradeMgrTest, FreshStoreHasNoBonus) {
     for (ProfitType type : {ProfitType::ConveyorSpeed, ProfitType::ProductPrice, ProfitType::Efficiency,
                             ProfitType::Revenue, ProfitType::AutoCollectTime, ProfitType::BoostTime,
                             ProfitType::ResearchCost, ProfitType::GoldProduct, ProfitType::FreeCash}) {
-        EXPECT_EQ(UpgradeMgr::Instance().GetProfit(type), 0.0f) << EnumName(type);
+        EXPECT_EQ(UpgradeMgr::Instance().GetProfit(type), 0.0) << EnumName(type);
     }
     EXPECT_EQ(Info(1).Lv(), 0);
     EXPECT_EQ(UpgradeMgr::Instance().GetCanUpgradeCount(), 0);
@@ -59,9 +59,9 @@ TEST_F(UpgradeMgrTest, ListsFollowTheWorld) {
 
 TEST_F(UpgradeMgrTest, OnlyThisWorldAndWorldZeroCount) {
     StoredLevels({{1, 2}, {2, 3}, {4, 1}});
-    EXPECT_FLOAT_EQ(UpgradeMgr::Instance().GetProfit(ProfitType::ProductPrice), 0.1f * 2 + 0.25f);
+    EXPECT_DOUBLE_EQ(UpgradeMgr::Instance().GetProfit(ProfitType::ProductPrice), 0.1 * 2 + 0.25);
     FactoryMgr::Instance().EnterNextWorld();
-    EXPECT_FLOAT_EQ(UpgradeMgr::Instance().GetProfit(ProfitType::ProductPrice), 0.1f * 3 + 0.25f);
+    EXPECT_DOUBLE_EQ(UpgradeMgr::Instance().GetProfit(ProfitType::ProductPrice), 0.1 * 3 + 0.25);
 }
 
 TEST_F(UpgradeMgrTest, PricesOfBothKinds) {

@@ -41,35 +41,36 @@ TEST(CellParserTest, IntegerCells) {
     }
 }
 
-TEST(CellParserTest, FloatCells) {
+TEST(CellParserTest, DecimalCells) {
     struct Case {
         const char* text;
-        std::optional<float> expected;
+        std::optional<double> expected;
     };
     const Case cases[] = {
-        {"12.5", 12.5f},
-        {"-0.25", -0.25f},
-        {"+3", 3.0f},
-        {".5", 0.5f},
-        {"5.", 5.0f},
-        {"1,000.5", 1000.5f},
-        {"-1,234,567", -1234567.0f},
-        {"1e3", 1000.0f},
-        {"2.5E-1", 0.25f},
-        {"1,5", 15.0f},
-        {" 7 ", 7.0f},
+        {"12.5", 12.5},
+        {"-0.25", -0.25},
+        {"+3", 3.0},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"1,000.5", 1000.5},
+        {"-1,234,567", -1234567.0},
+        {"1e3", 1000.0},
+        {"2.5E-1", 0.25},
+        {"1,5", 15.0},
+        {" 7 ", 7.0},
         {",5", std::nullopt},
         {"1.000,5", std::nullopt},
         {"1e3,0", std::nullopt},
         {"nan", std::nullopt},
         {"inf", std::nullopt},
-        {"1e39", std::nullopt},
+        {"1e39", 1e39},
+        {"1e309", std::nullopt},
         {"", std::nullopt},
         {"1.2.3", std::nullopt},
         {"0x1p3", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CellParser::ToFloat(c.text), c.expected) << "\"" << c.text << "\"";
+        EXPECT_EQ(CellParser::ToDouble(c.text), c.expected) << "\"" << c.text << "\"";
     }
 }
 
@@ -99,14 +100,14 @@ TEST(CellParserTest, CommaDecimalLocaleDoesNotChangeNumbers) {
     const std::string previousC = std::setlocale(LC_ALL, nullptr);
     std::setlocale(LC_ALL, "de_DE.UTF-8");
 
-    const std::optional<float> decimal = CellParser::ToFloat("12.5");
-    const std::optional<float> grouped = CellParser::ToFloat("1,000.5");
+    const std::optional<double> decimal = CellParser::ToDouble("12.5");
+    const std::optional<double> grouped = CellParser::ToDouble("1,000.5");
     const std::optional<int> integer = CellParser::ToInt("-1234");
 
     std::setlocale(LC_ALL, previousC.c_str());
     std::locale::global(previous);
-    EXPECT_EQ(decimal, 12.5f);
-    EXPECT_EQ(grouped, 1000.5f);
+    EXPECT_EQ(decimal, 12.5);
+    EXPECT_EQ(grouped, 1000.5);
     EXPECT_EQ(integer, -1234);
 }
 

@@ -21,7 +21,7 @@ class RefGetterProbe : public RefBase {
     std::string_view TypeName() const override { return "RefProbe"; }
     using RefBase::GetBool;
     using RefBase::GetEnum;
-    using RefBase::GetFloat;
+    using RefBase::GetDouble;
     using RefBase::GetInt;
     using RefBase::GetString;
 };
@@ -53,16 +53,16 @@ TEST_F(RefBaseTest, NumberCells) {
     struct Case {
         const char* cell;
         int asInt;
-        float asFloat;
+        double asDouble;
     };
     const Case cases[] = {
-        {"12.5", 0, 12.5f},    {"-3", -3, -3.0f}, {"", 0, 0.0f},
-        {"1,000", 0, 1000.0f}, {"abc", 0, 0.0f},  {"4e2", 0, 400.0f},
+        {"12.5", 0, 12.5},    {"-3", -3, -3.0}, {"", 0, 0.0},
+        {"1,000", 0, 1000.0}, {"abc", 0, 0.0},  {"4e2", 0, 400.0},  {"0.1", 0, 0.1},
     };
     for (const Case& c : cases) {
         Load(c.cell);
         EXPECT_EQ(probe_.GetInt("Cell"), c.asInt) << c.cell;
-        EXPECT_EQ(probe_.GetFloat("Cell"), c.asFloat) << c.cell;
+        EXPECT_EQ(probe_.GetDouble("Cell"), c.asDouble) << c.cell;
     }
     EXPECT_THAT(Lines(), IsEmpty()) << "unparsable numbers read as 0 without a message";
 }
@@ -115,7 +115,7 @@ TEST_F(RefBaseTest, MissingColumnLogsAndYieldsTheDefault) {
     Load("5");
     const std::string missing = "表\"RefProbe\"：第7行第Gone列数据填写错误: ";
     EXPECT_EQ(probe_.GetInt("Gone"), 0);
-    EXPECT_EQ(probe_.GetFloat("Gone"), 0.0f);
+    EXPECT_EQ(probe_.GetDouble("Gone"), 0.0);
     EXPECT_FALSE(probe_.GetBool("Gone"));
     EXPECT_EQ(probe_.GetString("Gone"), "");
     EXPECT_THAT(Lines(), ElementsAre(missing, missing, missing, missing));

@@ -95,7 +95,7 @@ TEST_F(RefRecordTest, ProfitComesFromTheChineseColumn) {
     EXPECT_EQ(upgrade->Profit, 0.25f);
     EXPECT_EQ(upgrade->ProfitType, ProfitType::Revenue);
     EXPECT_EQ(upgrade->BaseCost, 0) << "integers take no group separators";
-    EXPECT_EQ(upgrade->GrindRate, 1.5f);
+    EXPECT_EQ(upgrade->GrindRate, 1.5);
 }
 
 TEST_F(RefRecordTest, BadEnumerationCellKeepsTheRecord) {

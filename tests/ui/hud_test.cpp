@@ -220,7 +220,7 @@ TEST_F(HudTest, TableTextsFollowTheLanguageAndFallBackToTheTableCell) {
 TEST_F(HudTest, LongNumberNamesAndBonusMinutesFollowTheLanguage) {
     RefUpgrade minutes;
     minutes.Index = 103;
-    minutes.Profit = 10.0f;
+    minutes.Profit = 10.0;
     minutes.ProfitType = ProfitType::AutoCollectTime;
     const UpgradeInfo bonus(&minutes);
     NumberNotation::Instance().Set(Notation::Long);

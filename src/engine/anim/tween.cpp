@@ -210,7 +210,7 @@ void Tween::Begin() {
                                      : glm::quat(glm::radians(givenVector_));
             break;
         case Kind::Fade:
-            startNumber_ = hasFrom_ ? startNumber_ : fadeable_->GetAlpha();
+            startNumber_ = hasFrom_ ? startNumber_ : static_cast<double>(fadeable_->GetAlpha());
             endNumber_ = relative_ ? startNumber_ + givenNumber_ : givenNumber_;
             break;
         case Kind::Float:
@@ -268,11 +268,11 @@ void Tween::Apply(float eased) {
             break;
         }
         case Kind::Fade:
-            fadeable_->SetAlpha(static_cast<float>(startNumber_ + (endNumber_ - startNumber_) * eased));
+            fadeable_->SetAlpha(static_cast<float>(startNumber_ + (endNumber_ - startNumber_) * static_cast<double>(eased)));
             break;
         case Kind::Float:
             if (floatSetter_) {
-                floatSetter_(static_cast<float>(startNumber_ + (endNumber_ - startNumber_) * eased));
+                floatSetter_(static_cast<float>(startNumber_ + (endNumber_ - startNumber_) * static_cast<double>(eased)));
             }
             break;
         case Kind::Double:

@@ -114,7 +114,7 @@ std::vector<std::string_view> Services::Missing() {
 void Time::BeginFrame(float unscaledSeconds) {
     unscaledDeltaTime_ = unscaledSeconds;
     deltaTime_ = unscaledSeconds * timeScale_;
-    sinceStart_ += unscaledSeconds;
+    sinceStart_ += static_cast<double>(unscaledSeconds);
     ++frameCount_;
 }
 

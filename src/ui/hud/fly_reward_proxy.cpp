@@ -187,7 +187,7 @@ void FlyRewardProxy::FlyOut() {
 }
 
 void FlyRewardProxy::Update() {
-    if (IsShown() && !isRecycle && Time::SinceStart() - startTime >= REWARD_DISAPPEAR_TIME) {
+    if (IsShown() && !isRecycle && Time::SinceStart() - startTime >= static_cast<double>(REWARD_DISAPPEAR_TIME)) {
         FlyOut();
     }
 }

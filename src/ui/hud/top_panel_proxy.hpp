@@ -65,7 +65,7 @@ class TopPanelProxy {
     MsgScope msgScope_;
     // What the boost bar shows: the seconds to the first end (-1 with none running) and the sum.
     int64_t shownBoostSeconds_ = -1;
-    float shownBoostMul_ = 0.0f;
+    double shownBoostMul_ = 0.0;
     static inline std::function<bool()> closestQuery_;
 };
 

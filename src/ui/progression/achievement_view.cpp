@@ -28,9 +28,9 @@ AchievementView::AchievementView(GameObject* row) : go(row) {
 
 // A world's claimed Profit values add up to its earnings factor, which never falls below 1: the
 // rise a row brings is the factor with it less the factor of the rows before it.
-float AchievementView::ProfitRise(const AchievementData& data) {
+double AchievementView::ProfitRise(const AchievementData& data) {
     const RefAchievement& record = data.refAchievement();
-    float before = 0.0f;
+    double before = 0.0;
     if (const AchievementInfo* info = AchievementMgr::Instance().GetInfo(record.WorldID); info != nullptr) {
         for (const auto& earlier : info->dataList()) {
             if (earlier.get() == &data) {
@@ -39,7 +39,7 @@ float AchievementView::ProfitRise(const AchievementData& data) {
             before += earlier->refAchievement().Profit;
         }
     }
-    return std::max(1.0f, before + record.Profit) - std::max(1.0f, before);
+    return std::max(1.0, before + record.Profit) - std::max(1.0, before);
 }
 
 // The list holds the rows of several worlds, whose series repeat the same goals: the world whose
@@ -47,7 +47,7 @@ float AchievementView::ProfitRise(const AchievementData& data) {
 std::string AchievementView::RewardText(const AchievementData& data) {
     const RefWorld* world = RefWorld::GetRef(data.refAchievement().WorldID);
     return Localization::Instance().Format(
-        "achievement.reward", {DescText::PlainNumber(std::round(ProfitRise(data) * 100.0f)),
+        "achievement.reward", {DescText::PlainNumber(std::round(ProfitRise(data) * 100.0)),
                                world != nullptr ? TableTexts::WorldName(*world) : std::string_view()});
 }
 

@@ -27,7 +27,7 @@ class AchievementView {
     // "Reward: +25% profit in Puppy Park": how much the claim raises which world's earnings.
     static std::string RewardText(const AchievementData& data);
     // The rise of the world's earnings factor the claim brings, 0.25 for +25%.
-    static float ProfitRise(const AchievementData& data);
+    static double ProfitRise(const AchievementData& data);
 
     GameObject* go;
     AchievementData* achievementData = nullptr;
