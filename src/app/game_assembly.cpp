@@ -17,8 +17,10 @@
 #include "scene/camera_view_mgr.hpp"
 #include "scene/factory_view_mgr.hpp"
 #include "scene/floor_view.hpp"
+#include "scene/hotel_room_stops.hpp"
 #include "ui/framework/sound_mgr.hpp"
 #include "ui/framework/ui_passes.hpp"
+#include "ui/hud/focus_nav.hpp"
 #include "ui/hud/main_window.hpp"
 #include "ui/hud/setting_window.hpp"
 #include "ui/hud/top_data_window.hpp"
@@ -85,6 +87,8 @@ GameAssembly::GameAssembly(GameLoop& loop, Options options) : loop_(loop), optio
         middle.z = 0.0f;
         return middle;
     });
+    FocusNav::SetHotelRooms(
+        {HotelRoomStops::Count, HotelRoomStops::ScreenRect, HotelRoomStops::Open, HotelRoomStops::Show});
     loop_.AddDrawPass([this](Renderer& renderer) { DrawWorld(renderer); });
     InstallUiPasses(loop_);
     // Without a window there is nothing to switch: the settings only store the choice. The game's

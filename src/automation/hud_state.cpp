@@ -9,6 +9,7 @@
 #include "automation/command_registry.hpp"
 #include "automation/script_number.hpp"
 #include "automation/state_dump.hpp"
+#include "automation/ui_paths.hpp"
 #include "engine/services/rating_prompt.hpp"
 #include "engine/services/services.hpp"
 #include "engine/ui/text.hpp"
@@ -21,6 +22,7 @@
 #include "ui/framework/window_mgr.hpp"
 #include "ui/hud/fly_reward_proxy.hpp"
 #include "ui/hud/fly_reward_window.hpp"
+#include "ui/hud/focus_nav.hpp"
 #include "ui/hud/main_window.hpp"
 #include "ui/hud/rate_window.hpp"
 #include "ui/hud/top_data_window.hpp"
@@ -181,10 +183,25 @@ CommandResult OpenNamedWindow(ScriptContext&, const CommandArgs& args) {
                                 : CommandResult::Refused(std::string(name) + " did not open");
 }
 
+// Where the keyboard's focus rests: the control's path, "floor N" for the Nth open room (lowest
+// first, from 0), or null; with whether its ring shows.
+nlohmann::ordered_json KeyFocusState() {
+    FocusNav& focus = FocusNav::Instance();
+    const std::optional<FocusStop> stop = focus.Focused();
+    nlohmann::ordered_json at = nullptr;
+    if (stop && stop->kind == FocusStop::Kind::Floor) {
+        at = "floor " + std::to_string(stop->floor);
+    } else if (stop && stop->control != nullptr) {
+        at = UiPathOf(*stop->control);
+    }
+    return {{"at", at}, {"ring", focus.RingShown()}};
+}
+
 }  // namespace
 
 void RegisterHudStateFields(StateDump& state) {
     state.Add("hud", [](GameLoop&) { return HudState(); });
+    state.Add("keyFocus", [](GameLoop&) { return KeyFocusState(); });
 }
 
 void RegisterHudCommands(CommandRegistry& commands) {

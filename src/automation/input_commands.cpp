@@ -175,6 +175,8 @@ CommandResult PressKey(ScriptContext& context, const CommandArgs& args) {
     const long handledBefore = HudKeys::Handled();
     input.Queue({InputStep::Kind::Key, {}, 0, *named->key});
     PlayQueued(context);
+    // A key that presses a control lets it go on the next frame, as the release of a click.
+    context.loop.RunFrame();
     return HudKeys::Handled() > handledBefore ? CommandResult::Ok()
                                               : CommandResult::Refused("the key does nothing now");
 }

@@ -2,7 +2,6 @@
 
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
-#include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "ui/framework/ui_root_two_d.hpp"
 
@@ -38,15 +37,11 @@ std::string UiPathOf(const GameObject& object) {
 }
 
 std::optional<ScreenRect> ScreenRectOf(const GameObject& object) {
-    const Canvas* canvas = UiLayout::CanvasOf(object);
-    const std::optional<UiSpace> space = UiLayout::SpaceOf(object);
-    if (canvas == nullptr || !space) {
+    const std::optional<UiRect> rect = UiLayout::ScreenRectOf(object);
+    if (!rect) {
         return std::nullopt;
     }
-    const UiRect rect = space->CanvasRect();
-    const glm::vec2 a = canvas->CanvasToScreen(rect.min);
-    const glm::vec2 b = canvas->CanvasToScreen(rect.Max());
-    return ScreenRect{glm::min(a, b), glm::abs(b - a)};
+    return ScreenRect{rect->min, rect->size};
 }
 
 }  // namespace pawtel

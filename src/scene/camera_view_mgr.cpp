@@ -234,6 +234,10 @@ void CameraViewMgr::OnFloorUnlock(const MsgArgs&) {
     RaiseToLockedFloor();
 }
 
+void CameraViewMgr::ShowRoom(glm::vec3 roomPoint) {
+    targetPos.y = std::clamp(roomPoint.y, defaultPos.y + Z_MIN_LIMIT, TopLimit());
+}
+
 void CameraViewMgr::RaiseToLockedFloor() {
     const FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
     const FloorInfo* locked = factory != nullptr ? factory->GetLastFloor(false) : nullptr;

@@ -60,6 +60,10 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
     bool CanCtrl() const;
     void ShowCamera(bool show);
     void ChangeOrthSize(bool add);
+    // Pans the rig up or down, within the band, to a room the keyboard's focus reached.
+    void ShowRoom(glm::vec3 roomPoint);
+    // The same for the next room to open, shown with its panel.
+    void ShowLockedFloor() { RaiseToLockedFloor(); }
 
     // The camera the views test against (its rig drives it); the drawn camera is this one, or the
     // portal view while the main camera is off.

@@ -284,11 +284,22 @@ void FloorView::FloorUpgrade() {
 }
 
 void FloorView::CheckClick(const glm::vec3& position) {
-    if (floorInfo == nullptr || floorInfo->Level() == 0 || !CheckClickThisArea(position)) {
-        return;
+    if (CheckClickThisArea(position)) {
+        OpenWindow();
+    }
+}
+
+bool FloorView::OpenWindow() {
+    if (floorInfo == nullptr || floorInfo->Level() == 0) {
+        return false;
     }
     Send::Post<SendType::CameraToAreaPos>(cameraPos);
     SceneWindows::OpenRoomUpgrade(*floorInfo);
+    return true;
+}
+
+float FloorView::RoomTop() const {
+    return ItemGO->transform.WorldPosition().y + ROOM_HEIGHT;
 }
 
 // The room is seen from the front, so a tap is tested against the floor's width (x) and the
@@ -296,12 +307,24 @@ void FloorView::CheckClick(const glm::vec3& position) {
 bool FloorView::CheckClickThisArea(const glm::vec3& position) const {
     for (const SpriteRenderer* mesh : rangeList) {
         const WorldBounds b = WorldBounds::Of(*mesh);
-        const float top = ItemGO->transform.WorldPosition().y + 4.4f;
-        if (position.x >= b.min.x && position.x <= b.max.x && position.y >= b.min.y && position.y <= top) {
+        if (position.x >= b.min.x && position.x <= b.max.x && position.y >= b.min.y &&
+            position.y <= RoomTop()) {
             return true;
         }
     }
     return false;
+}
+
+std::optional<WorldBounds> FloorView::ClickArea() const {
+    std::optional<WorldBounds> area;
+    for (const SpriteRenderer* mesh : rangeList) {
+        const WorldBounds b = WorldBounds::Of(*mesh);
+        area = area ? WorldBounds{glm::min(area->min, b.min), glm::max(area->max, b.max)} : b;
+    }
+    if (area) {
+        area->max.y = RoomTop();
+    }
+    return area;
 }
 
 void FloorView::SendMoney(GameObject* target) {

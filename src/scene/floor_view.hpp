@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/anim/tween.hpp"
@@ -12,6 +13,7 @@
 #include "refdata/ref_enums.hpp"
 #include "scene/floor_earn_text.hpp"
 #include "scene/floor_label.hpp"
+#include "scene/world_bounds.hpp"
 
 namespace pawtel {
 
@@ -37,6 +39,9 @@ class WorldText;
 //   Unlock           | off  | on     | off
 class FloorView {
   public:
+    // A room's wall rises this far above its floor strip.
+    static constexpr float ROOM_HEIGHT = 4.4f;
+
     FloorView(GameObject* itemGO, FactoryType animalType);
     virtual ~FloorView();
     FloorView(const FloorView&) = delete;
@@ -58,6 +63,11 @@ class FloorView {
     void FloorUpgrade();
     void CheckClick(const glm::vec3& position);
     bool CheckClickThisArea(const glm::vec3& position) const;
+    // Where a tap opens the room: the union of its floor pieces, up to the top of its wall.
+    std::optional<WorldBounds> ClickArea() const;
+    // Flies the camera to the room and opens its window, as a tap on it does; false when the
+    // room is not open.
+    bool OpenWindow();
     void SendMoney(GameObject* target);
     void TrySendMoney(const std::function<void()>* callback);
     void CollectCoin();
@@ -87,6 +97,7 @@ class FloorView {
     std::vector<const SpriteRenderer*> rangeList;
 
   private:
+    float RoomTop() const;
     void CreateAnimal();
     void InitArea();
     void StopRoutines();

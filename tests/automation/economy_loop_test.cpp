@@ -15,7 +15,7 @@ using Json = nlohmann::json;
 // What a restart must bring back: everything but the frame count, the windows on show and what
 // the scene shows at the moment (the porter's load, the camera), which is rebuilt at start.
 Json Saved(Json state) {
-    for (const char* field : {"frame", "gameState", "windows", "scene", "camera", "focus"}) {
+    for (const char* field : {"frame", "gameState", "windows", "scene", "camera", "focus", "keyFocus"}) {
         state.erase(field);
     }
     return state;

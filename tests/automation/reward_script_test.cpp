@@ -22,7 +22,7 @@ using testing::ScriptOutput;
 // the scene shows at the moment, which is rebuilt at start.
 Json Saved(Json state) {
     for (const char* field :
-         {"frame", "time", "gameState", "windows", "tip", "tips", "scene", "camera", "focus"}) {
+         {"frame", "time", "gameState", "windows", "tip", "tips", "scene", "camera", "focus", "keyFocus"}) {
         state.erase(field);
     }
     state["hud"].erase("flying");

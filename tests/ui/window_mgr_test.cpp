@@ -54,6 +54,7 @@ using GroupOneB = RecordingWindow<"GroupOneB">;
 using GroupZero = RecordingWindow<"GroupZero">;
 using Animated = RecordingWindow<"Animated">;
 using Outside = RecordingWindow<"Outside">;
+using Ordered = RecordingWindow<"Ordered">;
 
 // A window that looks up controls its template lacks and that needs data to show.
 class Picky : public BaseWindowWrapper<Picky> {
@@ -105,6 +106,7 @@ class WindowMgrTest : public ::testing::Test {
         registry.Register<Outside>("Outside");
         registry.Register<Picky>("Picky");
         registry.Register<Roomed>("Roomed");
+        registry.Register<Ordered>("Ordered");
         root_.Write("ui/Win_GroupOneA.json", WindowTemplate("GroupOneA", R"("group": 1, "mask": true)"));
         root_.Write("ui/Win_GroupOneB.json", WindowTemplate("GroupOneB", R"("group": 1, "mask": true)"));
         root_.Write("ui/Win_GroupZero.json",
@@ -116,6 +118,9 @@ class WindowMgrTest : public ::testing::Test {
         root_.Write("ui/Win_Picky.json", WindowTemplate("Picky", R"("mask": false)"));
         root_.Write("ui/Win_Roomed.json", WindowTemplate("Roomed", R"("mask": false)"));
         root_.Write("ui/Win_Bare.json", R"({"name": "Bare"})");
+        root_.Write("ui/Win_Ordered.json",
+                    WindowTemplate("Ordered", R"("focusOrder": ["Content", "Content/btnGone", "#rooms"],
+                                                 "focusDefault": "Content/btnAway")"));
         root_.Write("ui/Prefab/WindowMask.json",
                     R"({"name": "WindowMask", "components": [{"type": "Image"}]})");
         root_.Write("ui/Prefab/WindowClose.json",
@@ -255,6 +260,17 @@ TEST_F(WindowMgrTest, AMissingWindowIsLoggedOnceAndEveryUseAfterSaysItIsNull) {
     EXPECT_EQ(Mgr().GetWindow("Bare"), nullptr);
     EXPECT_TRUE(sink_.Contains("预制上没有挂对应的脚本:Bare"));
     EXPECT_TRUE(Mgr().openList.empty());
+}
+
+TEST_F(WindowMgrTest, AFocusOrderNamingAControlTheWindowLacksIsLoggedByName) {
+    ASSERT_NE(Ordered::Instance(), nullptr);
+    std::vector<std::string> lines;
+    for (const RecordingLogSink::Entry& entry : sink_.entries) {
+        lines.push_back(entry.line);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Ordered: the focus order names Content/btnGone, which the window does not have",
+                         "Ordered: the focus order names Content/btnAway, which the window does not have"}));
 }
 
 TEST_F(WindowMgrTest, AMissingControlAndAWindowOpenedWithoutItsDataAreLoggedByName) {

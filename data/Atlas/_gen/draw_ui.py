@@ -284,6 +284,14 @@ def ui_set():
     s = Svg(40, 40)
     s.circle(20, 20, 16, fill=P["red"], stroke=P["white"], sw=4)
     s.save("ui/badge_dot")
+    # The keyboard focus ring: four of these corners around the focused control, the others turned.
+    s = Svg(48, 48)
+    s.note = "top-left corner of the focus ring; turned for the other three"
+    corner = "M10,40 L10,20 C10,14 14,10 20,10 L40,10"
+    s.path(corner, stroke=P["navy"], sw=17)
+    s.path(corner, stroke=P["gold"], sw=10)
+    s.path("M13,30 L13,21 C13,17 16,13 21,13 L30,13", stroke=P["white"], sw=3, opacity=0.55)
+    s.save("ui/focus_corner")
     for on in (True, False):
         s = Svg(200, 90)
         s.note = "9-slice, 30 px corners"

@@ -103,4 +103,16 @@ std::optional<UiSpace> UiLayout::SpaceOf(const GameObject& object) {
     return ChildSpace(*parent, object);
 }
 
+std::optional<UiRect> UiLayout::ScreenRectOf(const GameObject& object) {
+    const Canvas* canvas = CanvasOf(object);
+    const std::optional<UiSpace> space = SpaceOf(object);
+    if (canvas == nullptr || !space) {
+        return std::nullopt;
+    }
+    const UiRect rect = space->CanvasRect();
+    const glm::vec2 a = canvas->CanvasToScreen(rect.min);
+    const glm::vec2 b = canvas->CanvasToScreen(rect.Max());
+    return UiRect{glm::min(a, b), glm::abs(b - a)};
+}
+
 }  // namespace pawtel

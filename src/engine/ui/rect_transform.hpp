@@ -72,6 +72,9 @@ class UiLayout {
     static Canvas* CanvasOf(const GameObject& object);
     // The space of any object under a canvas; nothing when it is on none.
     static std::optional<UiSpace> SpaceOf(const GameObject& object);
+    // The object's rectangle in window pixels (min is the top-left corner); nothing when it is on
+    // no canvas.
+    static std::optional<UiRect> ScreenRectOf(const GameObject& object);
 };
 
 }  // namespace pawtel

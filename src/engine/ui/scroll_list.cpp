@@ -7,6 +7,18 @@
 namespace pawtel {
 namespace {
 
+// The shift along one axis that brings [low, high] inside [viewLow, viewHigh], its top (high end)
+// first when it is the longer one.
+float AxisReveal(float low, float high, float viewLow, float viewHigh) {
+    if (high > viewHigh) {
+        return viewHigh - high;
+    }
+    if (low < viewLow) {
+        return viewLow - low;
+    }
+    return 0.0f;
+}
+
 // The shift along one axis that keeps [low, high] covering [viewLow, viewHigh], or resting at
 // the start side when it is the shorter one.
 float AxisCorrection(float low, float high, float viewLow, float viewHigh, bool startAtHigh) {
@@ -60,6 +72,19 @@ void ScrollList::OnDrag(glm::vec2 canvasDelta) {
 void ScrollList::OnWheel(float notches) {
     const float distance = -notches * wheelStep;
     ScrollBy(vertical ? glm::vec2(0.0f, distance) : glm::vec2(-distance, 0.0f));
+}
+
+void ScrollList::BringIntoView(const GameObject& object) {
+    const std::optional<UiSpace> view = UiLayout::SpaceOf(*gameObject());
+    const std::optional<UiSpace> shown = UiLayout::SpaceOf(object);
+    if (!view || !shown || view->scale.x == 0.0f || view->scale.y == 0.0f) {
+        return;
+    }
+    const UiRect bounds = view->CanvasRect();
+    const UiRect rect = shown->CanvasRect();
+    const glm::vec2 shift(AxisReveal(rect.min.x, rect.Max().x, bounds.min.x, bounds.Max().x),
+                          AxisReveal(rect.min.y, rect.Max().y, bounds.min.y, bounds.Max().y));
+    ScrollBy(shift / view->scale);
 }
 
 void ScrollList::Clamp() {

@@ -30,6 +30,9 @@ class ScrollList : public Component {
     void OnDrag(glm::vec2 canvasDelta);
     void OnWheel(float notches);
     void Clamp();
+    // Scrolls the least that shows the whole of an object in the content (as much of it as fits),
+    // so a row the keyboard's focus reaches comes into view.
+    void BringIntoView(const GameObject& object);
 
     std::string contentName = "Content";
     bool horizontal = false;

@@ -233,9 +233,35 @@ bool UiSystem::Wheel(glm::vec2 screenPixels, float notches) {
     return true;
 }
 
+bool UiSystem::KeyPress(Button& button) {
+    if (!button.IsInteractableInHierarchy() || pressed_ != nullptr || keyPressed_ != nullptr) {
+        return false;
+    }
+    button.SetPressed(true);
+    keyPressed_ = &button;
+    return true;
+}
+
+void UiSystem::ReleaseKeyPress() {
+    Button* released = keyPressed_;
+    keyPressed_ = nullptr;
+    if (released == nullptr) {
+        return;
+    }
+    released->SetPressed(false);
+    if (released->IsInteractableInHierarchy()) {
+        lastClicked_ = released;
+        ++clickCount_;
+        released->Click();
+    }
+}
+
 void UiSystem::Forget(const Button* button) {
     if (pressed_ == button) {
         pressed_ = nullptr;
+    }
+    if (keyPressed_ == button) {
+        keyPressed_ = nullptr;
     }
 }
 

@@ -74,6 +74,12 @@ class UiSystem {
     const Button* LastClicked() const { return lastClicked_; }
     long ClickCount() const { return clickCount_; }
 
+    // The keyboard's press of a button: held down from now, then let go and clicked by the next
+    // ReleaseKeyPress, as a quick click; the same press look, click sound and click count. False
+    // (nothing pressed) when the button cannot be pressed now or another press is under way.
+    bool KeyPress(Button& button);
+    void ReleaseKeyPress();
+
     // A control going away drops out of the pointer state.
     void Forget(const Button* button);
     void Forget(const ScrollList* list);
@@ -91,6 +97,7 @@ class UiSystem {
     glm::vec2 downAt_{0.0f};
     glm::vec2 lastAt_{0.0f};
     Button* pressed_ = nullptr;
+    Button* keyPressed_ = nullptr;
     ScrollList* dragList_ = nullptr;
     const Button* lastClicked_ = nullptr;
     long clickCount_ = 0;

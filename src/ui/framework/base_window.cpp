@@ -35,6 +35,21 @@ void BaseWindow::OnCreated() {
     if (canvasGroup == nullptr) {
         canvasGroup = gameObject()->AddComponent<CanvasGroup>();
     }
+    CheckFocusOrder();
+}
+
+// A declared focus stop that names nothing would leave the keyboard unable to reach a control.
+void BaseWindow::CheckFocusOrder() {
+    const WindowInfo& info = GetWindowInfo();
+    for (const FocusOrder* order : {&info.focusOrder, &info.focusRooms}) {
+        for (const std::string& path : order->Missing(*gameObject())) {
+            Log::ErrorF("{}: the focus order names {}, which the window does not have", ClassName(), path);
+        }
+    }
+    if (!info.focusDefault.empty() && gameObject()->Find(info.focusDefault) == nullptr) {
+        Log::ErrorF("{}: the focus order names {}, which the window does not have", ClassName(),
+                    info.focusDefault);
+    }
 }
 
 // Only a root stretched over the whole window can grow back to the screen's size when it shrinks.

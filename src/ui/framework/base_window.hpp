@@ -94,6 +94,7 @@ class BaseWindow : public Component {
     MsgScope msgScope;
 
   private:
+    void CheckFocusOrder();
     void HearLangChange();
     void StopAnim();
     UiTween MoveTween(glm::vec3 from, glm::vec3 to, std::function<void()> onComplete);

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "ui/framework/pad_hints.hpp"
+#include "ui/hud/focus_nav.hpp"
 #include "ui/hud/hud_keys.hpp"
 
 namespace pawtel {
@@ -40,6 +41,7 @@ void InstallUiPasses(GameLoop& loop) {
         UiSystem& ui = UiSystem::Instance();
         ui.SetRenderer(&renderer);
         ui.Draw(renderer);
+        FocusNav::Instance().DrawRing(renderer);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "ui/framework/window_info.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/template_fields.hpp"
 
@@ -41,6 +43,28 @@ void WindowInfo::Configure(const nlohmann::json& fields) {
     read.Read("defaultPos", defaultPos);
     read.Read("openPos", openPos);
     read.Read("group", group);
+    read.Read("focusDefault", focusDefault);
+    ReadFocusOrder(fields, "focusOrder", focusOrder);
+    ReadFocusOrder(fields, "focusRooms", focusRooms);
+}
+
+void WindowInfo::ReadFocusOrder(const nlohmann::json& fields, const char* key, FocusOrder& target) {
+    const auto found = fields.find(key);
+    if (found == fields.end()) {
+        return;
+    }
+    const TemplateFields read(fields, TYPE_NAME, gameObject()->Name());
+    if (!found->is_array()) {
+        read.Reject(key, "a list of control paths");
+        return;
+    }
+    for (const nlohmann::json& path : *found) {
+        if (!path.is_string()) {
+            read.Reject(key, "a list of control paths");
+            return;
+        }
+        target.Add(path.get<std::string>());
+    }
 }
 
 }  // namespace pawtel

@@ -3,10 +3,12 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/component.hpp"
 #include "engine/ui/canvas.hpp"
+#include "ui/framework/focus_order.hpp"
 
 namespace pawtel {
 
@@ -27,7 +29,9 @@ CanvasLayer LayerOf(WindowType type);
 
 // The settings every window template carries. Template fields (defaults in brackets):
 // "windowType" ["Normal"], "openAnimType" / "closeAnimType" ["None"], "animTime" [0.3],
-// "closeOnEmpty" [false], "mask" [false], "defaultPos" / "openPos" [[0, 0, 0]], "group" [0].
+// "closeOnEmpty" [false], "mask" [false], "defaultPos" / "openPos" [[0, 0, 0]], "group" [0],
+// "focusOrder" [[]] (the keyboard's order of the controls, see FocusOrder), "focusDefault" [the
+// first of the order], "focusRooms" [[]] (the HUD's room column, lowest stop first).
 class WindowInfo : public Component {
   public:
     static constexpr std::string_view TYPE_NAME = "WindowInfo";
@@ -43,6 +47,12 @@ class WindowInfo : public Component {
     glm::vec3 defaultPos{0.0f};
     glm::vec3 openPos{0.0f};
     int32_t group = 0;
+    FocusOrder focusOrder;
+    std::string focusDefault;
+    FocusOrder focusRooms;
+
+  private:
+    void ReadFocusOrder(const nlohmann::json& fields, const char* key, FocusOrder& target);
 };
 
 }  // namespace pawtel

@@ -4,33 +4,20 @@
 #include <string>
 
 #include "engine/ui/button.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "ui/framework/window_mgr.hpp"
+#include "ui/hud/bottom_panel_proxy.hpp"
+#include "ui/hud/focus_nav.hpp"
 #include "ui/hud/main_window.hpp"
 #include "ui/hud/setting_window.hpp"
 #include "ui/hud/stats_window.hpp"
 
 namespace pawtel {
-namespace {
 
-bool IsBackground(std::string_view name) {
+bool HudKeys::IsBackground(std::string_view name) {
     return name == MainWindow::TYPE_NAME || name == "TopDataWindow" || name == "MsgTipWindow" ||
            name == "LoadingWindow";
 }
-
-bool CloseTop(const std::string& name) {
-    BaseWindow* window = WindowMgr::Instance().GetWindow(name);
-    return window != nullptr && window->OnEscape();
-}
-
-bool TapShown(Button* button) {
-    if (button == nullptr || !button->IsInteractableInHierarchy()) {
-        return false;
-    }
-    button->Click();
-    return true;
-}
-
-}  // namespace
 
 const std::string* HudKeys::TopWindow() {
     const std::vector<std::string>& open = WindowMgr::Instance().openList;
@@ -43,16 +30,12 @@ const std::string* HudKeys::TopWindow() {
 }
 
 void HudKeys::Apply(const Input& input) {
-    static constexpr std::array<Key, 6> KEYS{Key::Escape, Key::Space, Key::Left,
-                                             Key::Right,  Key::S,     Key::FullScreen};
+    handled_ += FocusNav::Instance().Apply(input);
+    static constexpr std::array<Key, 3> KEYS{Key::C, Key::S, Key::FullScreen};
     for (Key key : KEYS) {
         if (input.WasPressed(key) && Press(key)) {
             ++handled_;
         }
-    }
-    // Escape asks Back as well; a Back without it comes from a controller's B.
-    if (input.WasAsked(NavAction::Back) && !input.WasPressed(Key::Escape) && Press(Key::Escape)) {
-        ++handled_;
     }
     for (size_t i = 0; i < static_cast<size_t>(PadCommand::Count); ++i) {
         if (input.WasCommanded(static_cast<PadCommand>(i)) && Command(static_cast<PadCommand>(i))) {
@@ -64,16 +47,16 @@ void HudKeys::Apply(const Input& input) {
 bool HudKeys::Command(PadCommand command) {
     switch (command) {
         case PadCommand::PreviousHotel:
-            return Press(Key::Left);
         case PadCommand::NextHotel:
-            return Press(Key::Right);
+            return TapHud(command == PadCommand::PreviousHotel ? &BottomPanelProxy::btnPre
+                                                               : &BottomPanelProxy::btnNext);
         case PadCommand::OpenSettings: {
-            // Start opens the settings over the hotel and closes them again.
+            // Start opens the settings over the hotel and closes them again, as Back does there.
             const std::string* top = TopWindow();
             if (top != nullptr && *top != SettingWindow::TYPE_NAME) {
                 return false;
             }
-            return Press(Key::Escape);
+            return FocusNav::Instance().Ask(NavAction::Back);
         }
         default:
             return false;
@@ -88,36 +71,23 @@ bool HudKeys::Press(Key key) {
     if (!windows.IsOpen(MainWindow::TYPE_NAME)) {
         return false;
     }
-    const std::string* top = TopWindow();
-    if (key == Key::Escape) {
-        if (top != nullptr) {
-            return CloseTop(*top);
-        }
-        windows.OpenWindow<SettingWindow>();
-        return windows.IsOpen(SettingWindow::TYPE_NAME);
-    }
-    if (top != nullptr) {
+    if (TopWindow() != nullptr) {
         return false;
     }
     if (key == Key::S) {
         windows.OpenWindow<StatsWindow>();
         return windows.IsOpen(StatsWindow::TYPE_NAME);
     }
-    MainWindow* hud = MainWindow::Instance();
-    if (hud == nullptr || hud->bottomPanelProxy == nullptr) {
+    return key == Key::C && TapHud(&BottomPanelProxy::btnCollect);
+}
+
+bool HudKeys::TapHud(Button* BottomPanelProxy::*control) {
+    const MainWindow* hud = MainWindow::Instance();
+    if (hud == nullptr || hud->bottomPanelProxy == nullptr || TopWindow() != nullptr) {
         return false;
     }
-    const BottomPanelProxy& bottom = *hud->bottomPanelProxy;
-    switch (key) {
-        case Key::Space:
-            return TapShown(bottom.btnCollect);
-        case Key::Left:
-            return TapShown(bottom.btnPre);
-        case Key::Right:
-            return TapShown(bottom.btnNext);
-        default:
-            return false;
-    }
+    Button* button = hud->bottomPanelProxy->*control;
+    return button != nullptr && UiSystem::Instance().KeyPress(*button);
 }
 
 }  // namespace pawtel
