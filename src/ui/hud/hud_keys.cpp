@@ -86,7 +86,7 @@ bool HudKeys::TapHud(Button* BottomPanelProxy::*control) {
     if (hud == nullptr || hud->bottomPanelProxy == nullptr || TopWindow() != nullptr) {
         return false;
     }
-    Button* button = hud->bottomPanelProxy->*control;
+    Button* button = (*hud->bottomPanelProxy).*control;
     return button != nullptr && UiSystem::Instance().KeyPress(*button);
 }
 
