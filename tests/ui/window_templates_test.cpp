@@ -85,7 +85,8 @@ TEST_F(WindowTemplatesTest, AControlRenamedInItsTemplateIsNamedByWindowAndPath) 
     LocalAssetMgr::SetRoot(root.Path());
     log_.entries.clear();
 
-    const testing::ExpectedErrors expected({"missing control"});
+    // The keyboard's order names the control too, and says so.
+    const testing::ExpectedErrors expected({"missing control", "the focus order names Root/BG/btnLater"});
     EXPECT_NE(WindowMgr::Instance().GetWindow("RateWindow"), nullptr);
     EXPECT_EQ(MissingControls(), std::vector<std::string>{"RateWindow: missing control Root/BG/btnLater"});
 }
