@@ -200,7 +200,7 @@ def grind_rate(floor_id):
 FIRST_HOTEL_GRIND = (0.04, 3.8)
 # Every other hotel: (factor of a world's first floor, power of the floor's place in the world,
 # growth per floor).
-WORLD_GRIND = [(0.0167, 4.3, 1.0), (291.0, 2.41, 0.961), (5000.0, 2.41, 0.961)]
+WORLD_GRIND = [(0.0167, 4.3, 1.0), (291.0, 2.41, 0.961), (3905.0, 1.317, 1.0103)]
 
 # Weight of each position in a hotel on its floor's cost factor, from the second hotel on. The
 # first three rooms of a hotel also earn the Revenue and Efficiency research, so they come
@@ -261,8 +261,8 @@ def cost_at(level):
     return round(LEVEL_PRICE_GROWTH ** (level - 1), 4)
 
 
-# Each room earns 10^DECADES_PER_FLOOR times the room below it (and costs as much more). Five
-# times, not ten: ninety rooms then span 62 decades, and the income of a day stays a number a
+# Each room earns 10^DECADES_PER_FLOOR times the room below it (and costs as much more). About
+# three times, not ten: ninety rooms then span 45 decades, and the income of a day stays a number a
 # player can still read.
 DECADES_PER_FLOOR = 0.5
 FIRST_STEP_SAVING = 0.2
@@ -497,7 +497,7 @@ def build_shop():
 
 # The rewards of a hotel's missions grow as the hotel number to this power: the later hotels
 # take days, and their missions pay for the CEOs and diamond research a week of play should buy.
-MISSION_REWARD_POWER = 1.6
+MISSION_REWARD_POWER = 1.3
 
 
 def mission_plan():
@@ -957,7 +957,7 @@ MILESTONES = [  # (key, label, target seconds, lowest, highest accepted)
     (21, "hotel 3 opens (floor 21)", 52 * 3600, 36 * 3600, 67 * 3600),
     (("enter", 101), "world 2 entered", 186 * 3600, 130 * 3600, 242 * 3600),
     (("enter", 102), "world 3 entered", 2320 * 3600, 1620 * 3600, 3000 * 3600),
-    ("end", "all 90 floors open", 25000 * 3600, 17500 * 3600, 32500 * 3600),
+    ("end", "all 90 floors open", 4500 * 3600, 3150 * 3600, 5900 * 3600),
 ]
 
 
