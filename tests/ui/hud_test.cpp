@@ -27,6 +27,7 @@
 #include "refdata/object_pool.hpp"
 #include "refdata/ref_upgrade.hpp"
 #include "scene/effects/scene_effects.hpp"
+#include "shipped_interface_test.hpp"
 #include "ui/framework/ui_find.hpp"
 #include "ui/framework/window_components.hpp"
 #include "ui/framework/window_mgr.hpp"
@@ -47,17 +48,9 @@ namespace pawtel {
 namespace {
 
 // The economy's small world with the game's interface templates and string tables on top.
-class HudTest : public EconomyTest {
+class HudTest : public ShippedInterfaceTest {
   protected:
-    void SetUp() override {
-        EconomyTest::SetUp();
-        previousRoot_ = LocalAssetMgr::Root();
-        LocalAssetMgr::SetRoot(PAWTEL_SOURCE_RESOURCES);
-        UiSystem::Instance().ResetForTest();
-        RegisterWindowComponents();
-        // The templates' spinning and flickering decorations.
-        RegisterSceneEffects();
-        WindowRequests::SetHandler(&WindowMgr::Instance());
+    void InstallBeforeStart() override {
         // No camera here: the view counts as away from the top floors.
         TopPanelProxy::SetClosestQuery([] { return true; });
         // The next floor sits in the middle of a window-sized view, forty pixels a world unit.
@@ -65,15 +58,15 @@ class HudTest : public EconomyTest {
             [](const FloorInfo&) { return std::optional<glm::vec3>(glm::vec3(0.0f)); });
         UiSystem::Instance().SetWorldToScreen(
             [](glm::vec3 world) { return glm::vec2(270.0f + 40.0f * world.x, 480.0f - 40.0f * world.y); });
-        ObjectPool::Instance().Init();
-        StartGame();
+    }
+    void SetUp() override {
+        ShippedInterfaceTest::SetUp();
         messages.Listen(SendType::HideFlyReward);
     }
     void TearDown() override {
-        LocalAssetMgr::SetRoot(previousRoot_);
         TopPanelProxy::SetClosestQuery(nullptr);
         FloorUnlockPanel::SetFloorAnchor(nullptr);
-        EconomyTest::TearDown();
+        ShippedInterfaceTest::TearDown();
     }
 
     // Opens floor 1 of factory 1, the free one, so that the factories earn.
@@ -83,7 +76,6 @@ class HudTest : public EconomyTest {
     }
 
     MessageLog messages;
-    std::filesystem::path previousRoot_;
 };
 
 TEST(FactoryUITexts, TheCountdownReadsInHoursMinutesAndSecondsAndThePriceFollowsTheMinutesLeft) {

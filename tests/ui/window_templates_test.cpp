@@ -8,6 +8,7 @@
 #include "refdata/local_asset_mgr.hpp"
 #include "refdata/object_pool.hpp"
 #include "scene/effects/scene_effects.hpp"
+#include "shipped_interface_test.hpp"
 #include "support/expected_errors.hpp"
 #include "support/file_bytes.hpp"
 #include "support/temp_dir.hpp"
@@ -24,24 +25,9 @@ namespace fs = std::filesystem;
 // Every window's code looks up its controls by path while it is built, and a path its template
 // lacks is logged as "WINDOW: missing control PATH". Building each shipped window from its shipped
 // template therefore checks every lookup against its template.
-class WindowTemplatesTest : public EconomyTest {
+class WindowTemplatesTest : public ShippedInterfaceTest {
   protected:
-    void SetUp() override {
-        EconomyTest::SetUp();
-        previousRoot_ = LocalAssetMgr::Root();
-        LocalAssetMgr::SetRoot(PAWTEL_SOURCE_RESOURCES);
-        UiSystem::Instance().ResetForTest();
-        RegisterWindowComponents();
-        RegisterProgressionWindows();
-        RegisterSceneEffects();
-        WindowRequests::SetHandler(&WindowMgr::Instance());
-        ObjectPool::Instance().Init();
-        StartGame();
-    }
-    void TearDown() override {
-        LocalAssetMgr::SetRoot(previousRoot_);
-        EconomyTest::TearDown();
-    }
+    void InstallBeforeStart() override { RegisterProgressionWindows(); }
 
     std::vector<std::string> MissingControls() const {
         std::vector<std::string> missing;
@@ -52,8 +38,6 @@ class WindowTemplatesTest : public EconomyTest {
         }
         return missing;
     }
-
-    fs::path previousRoot_;
 };
 
 TEST_F(WindowTemplatesTest, EveryShippedWindowFindsEachControlItsCodeLooksUp) {
