@@ -87,11 +87,13 @@ constexpr StartUpRow START_UP[] = {
     {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
     {"ShopMgr", [] { ShopMgr::Instance().Init(); }},
     {"SpinMgr", [] { SpinMgr::Instance().Init(); }},
-    // The switches read once more, and the stored text size applied to the text drawn from here on.
+    // The switches read once more, and the stored text size and interface scale applied to what is
+    // drawn from here on.
     {"SettingsMgrAgain",
      [] {
          SettingsMgr::Instance().Init();
          SettingWindow::ApplyTextSize();
+         SettingWindow::ApplyInterfaceScale();
      }},
     {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
     {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},

@@ -45,6 +45,8 @@ struct Rule {
     std::function<bool(std::string_view)> isName;
     // What an id or a name that is no good becomes.
     std::string fallback;
+    // Why an id is no good.
+    std::string_view missing = "no such record in the tables";
 };
 
 Rule IntRule(int64_t low, int64_t high = INT_MAX_VALUE) {
@@ -64,6 +66,13 @@ Rule IdRule(std::function<bool(int)> exists, int fallback) {
     Rule rule = FormRule(Form::Id);
     rule.exists = std::move(exists);
     rule.fallback = std::to_string(fallback);
+    return rule;
+}
+
+// A whole number that must be one of a few values, as an id must name a record.
+Rule StepRule(std::function<bool(int)> isStep, int fallback, std::string_view missing) {
+    Rule rule = IdRule(std::move(isStep), fallback);
+    rule.missing = missing;
     return rule;
 }
 
@@ -270,6 +279,10 @@ std::optional<Rule> SideRule(std::string_view key) {
     if (key == SaveKeys::GAME_LANGUAGE) {
         return NameRule(IsLanguage, Localization::ENGLISH);
     }
+    if (key == SaveKeys::INTERFACE_SCALE) {
+        return StepRule(SettingsMgr::IsScalePercent, SaveKeys::INTERFACE_SCALE_DEFAULT,
+                        "not a step of the interface scale (80 to 150 by 10)");
+    }
     return std::nullopt;
 }
 
@@ -343,7 +356,7 @@ Verdict JudgeId(const StoreEntry& entry, const Rule& rule) {
         return Found(entry, StoreKind::Int, rule.fallback, true, "not a whole number of 32 bits");
     }
     if (!rule.exists(*id)) {
-        return Found(entry, StoreKind::Int, rule.fallback, false, "no such record in the tables");
+        return Found(entry, StoreKind::Int, rule.fallback, false, std::string(rule.missing));
     }
     return std::nullopt;
 }

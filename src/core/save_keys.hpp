@@ -143,10 +143,12 @@ inline constexpr std::string_view POINTER_ROOM_DONE = "PointerRoomDone";
 inline constexpr std::string_view REDUCED_MOTION = "ReducedMotion";           // bool
 inline constexpr std::string_view SECONDARY_TEXT_SIZE = "SecondaryTextSize";  // "normal" or "large"
 inline constexpr bool REDUCED_MOTION_DEFAULT = false;
+inline constexpr std::string_view INTERFACE_SCALE = "InterfaceScale";  // int, percent: 80 to 150 by 10
+inline constexpr int INTERFACE_SCALE_DEFAULT = 100;
 inline constexpr std::string_view SIDE_KEYS[] = {
     REWARD_AD_COUNT,     INTERSTITIAL_AD_COUNT, RATE_ANSWER_KEY,      NUMBER_NOTATION,   GAME_LANGUAGE,
     OPEN_SOUND,          FULL_SCREEN,           POINTER_COLLECT_DONE, POINTER_ROOM_DONE, REDUCED_MOTION,
-    SECONDARY_TEXT_SIZE,
+    SECONDARY_TEXT_SIZE, INTERFACE_SCALE,
 };
 // When each rewarded placement last paid: "AdShown_" + the placement, the UNIX seconds of the
 // shows of the last day, comma-separated.

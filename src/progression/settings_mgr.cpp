@@ -1,6 +1,7 @@
 #include "progression/settings_mgr.hpp"
 
 #include "core/local_save.hpp"
+#include "engine/services/log.hpp"
 #include "engine/services/services.hpp"
 
 namespace pawtel {
@@ -13,6 +14,12 @@ void SettingsMgr::Init() {
     // without it.
     textSize_ = TextSizeFromName(LocalSave::GetString(TEXT_SIZE_KEY, TextSizeName(TextSize::Normal)))
                     .value_or(TextSize::Normal);
+    // As the text size: the save check has already put a bad percent back to 100.
+    const int percent = LocalSave::GetInt(INTERFACE_SCALE_KEY, SaveKeys::INTERFACE_SCALE_DEFAULT);
+    scalePercent_ = SaveKeys::INTERFACE_SCALE_DEFAULT;
+    if (AcceptsScale(percent)) {
+        scalePercent_ = percent;
+    }
 }
 
 void SettingsMgr::SetOpenMusic(bool on) {
@@ -33,6 +40,34 @@ void SettingsMgr::SetReducedMotion(bool on) {
 void SettingsMgr::SetSecondaryTextSize(TextSize size) {
     textSize_ = size;
     LocalSave::SetString(TEXT_SIZE_KEY, TextSizeName(size));
+}
+
+bool SettingsMgr::SetInterfaceScalePercent(int percent) {
+    if (!AcceptsScale(percent)) {
+        return false;
+    }
+    scalePercent_ = percent;
+    LocalSave::SetInt(INTERFACE_SCALE_KEY, percent);
+    return true;
+}
+
+bool SettingsMgr::AcceptsScale(int percent) const {
+    if (IsScalePercent(percent)) {
+        return true;
+    }
+    Log::ErrorF("SettingsMgr: interface scale {} % is no step from {} % to {} %; {} % kept", percent,
+                MIN_SCALE_PERCENT, MAX_SCALE_PERCENT, scalePercent_);
+    return false;
+}
+
+bool SettingsMgr::IsScalePercent(int percent) {
+    return percent >= MIN_SCALE_PERCENT && percent <= MAX_SCALE_PERCENT &&
+           (percent - MIN_SCALE_PERCENT) % SCALE_STEP_PERCENT == 0;
+}
+
+int SettingsMgr::NextScalePercent(int percent) {
+    const int next = percent + SCALE_STEP_PERCENT;
+    return IsScalePercent(next) ? next : MIN_SCALE_PERCENT;
 }
 
 void SettingsMgr::PlayVibrate(HapticKind kind) const {

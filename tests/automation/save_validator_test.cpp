@@ -121,6 +121,12 @@ TEST_F(SaveValidatorTest, EachKindOfValueInRangeBelowAboveAndUnreadable) {
         {"SecondaryTextSize", "huge", "normal", true},
         {"ReducedMotion", "1", ""},
         {"ReducedMotion", "maybe", "0", true},
+        // the interface scale's steps, in percent
+        {"InterfaceScale", "80", ""},
+        {"InterfaceScale", "150", ""},
+        {"InterfaceScale", "160", "100"},
+        {"InterfaceScale", "85", "100"},
+        {"InterfaceScale", "big", "100", true},
         // keys outside the catalogue are not judged here
         {"SomethingElse", "-1", ""},
     };

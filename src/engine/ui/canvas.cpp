@@ -26,8 +26,16 @@ void UiScreen::SetSize(glm::ivec2 pixels) {
     }
 }
 
+void UiScreen::SetInterfaceScale(float scale) {
+    if (scale > 0.0f && std::isfinite(scale) && scale != interfaceScale_) {
+        interfaceScale_ = scale;
+        ++version_;
+    }
+}
+
 void UiScreen::ResetForTest() {
     size_ = {1080, 1920};
+    interfaceScale_ = 1.0f;
     version_ = 0;
 }
 
@@ -59,6 +67,20 @@ void Canvas::Configure(const nlohmann::json& fields) {
 }
 
 float Canvas::ScaleFactor() const {
+    return BaseScaleFactor() * ShownScale();
+}
+
+float Canvas::ScaleLimit() const {
+    const glm::vec2 screen(UiScreen::Size());
+    const float largest = std::min(screen.x / MIN_SCALED_WIDTH, screen.y / MIN_SCALED_HEIGHT);
+    return std::max(largest / BaseScaleFactor(), 1.0f);
+}
+
+float Canvas::ShownScale() const {
+    return std::min(UiScreen::InterfaceScale(), ScaleLimit());
+}
+
+float Canvas::BaseScaleFactor() const {
     const glm::vec2 screen(UiScreen::Size());
     if (screenMatch == ScreenMatch::Expand) {
         const bool landscape = screen.x > screen.y && landscapeHeight > 0.0f;

@@ -35,8 +35,18 @@ class Canvas : public Component {
     void Awake() override;
     void Configure(const nlohmann::json& fields) override;
 
-    // Screen pixels per reference unit on the current screen.
+    // The least canvas a larger interface scale may leave: the reference width, and the height the
+    // HUD's bars and left column take with the hotel still in view between them.
+    static constexpr float MIN_SCALED_WIDTH = 1080.0f;
+    static constexpr float MIN_SCALED_HEIGHT = 1200.0f;
+
+    // Screen pixels per reference unit on the current screen, the interface scale included.
     float ScaleFactor() const;
+    // The largest interface scale this screen shows whole (at least 1): above it the canvas would
+    // be narrower or lower than the least the layouts need.
+    float ScaleLimit() const;
+    // The interface scale this screen shows: the player's, held to the limit.
+    float ShownScale() const;
     // The canvas in reference units: the screen divided by the scale factor.
     glm::vec2 Size() const;
     glm::vec2 ScreenToCanvas(glm::vec2 screenPixels) const;
@@ -55,21 +65,29 @@ class Canvas : public Component {
     float landscapeHeight = 0.0f;
 
   private:
+    // Screen pixels per reference unit at an interface scale of 1.
+    float BaseScaleFactor() const;
+
     long serial_ = 0;
 };
 
 // The size of the screen the interface is laid out on, in pixels. The draw pass sets it from the
 // renderer's viewport every frame; headless runs keep the reference size. Controls that adapt to
-// the screen's shape compare Version() to notice a resize.
+// the screen's shape compare Version() to notice a resize. The interface scale (the player's
+// setting, 1 by default) makes every canvas draw its units larger or smaller; changing it counts
+// as a resize, so layouts that adapt are laid out again.
 class UiScreen {
   public:
     static glm::ivec2 Size() { return size_; }
     static void SetSize(glm::ivec2 pixels);
+    static float InterfaceScale() { return interfaceScale_; }
+    static void SetInterfaceScale(float scale);
     static long Version() { return version_; }
     static void ResetForTest();
 
   private:
     static inline glm::ivec2 size_{1080, 1920};
+    static inline float interfaceScale_ = 1.0f;
     static inline long version_ = 0;
 };
 

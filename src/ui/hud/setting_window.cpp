@@ -1,10 +1,12 @@
 #include "ui/hud/setting_window.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/local_save.hpp"
 #include "core/send.hpp"
 #include "engine/services/missing_hook.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "model/currency_mgr.hpp"
@@ -54,10 +56,12 @@ void SettingWindow::InitCtrl() {
     vibrate = FindToggle(window, "Vibrate");
     motion = FindToggle(window, "Motion");
     textSize = FindToggle(window, "TextSize");
+    scale = FindToggle(window, "Scale");
     language = FindToggle(window, "Language");
     fullScreen = FindToggle(window, "FullScreen");
     notation = FindToggle(window, "Notation");
     notationSample = FindControl<Text>(window, "Root/BG/Notation/Sample");
+    scaleShown = FindControl<Text>(window, "Root/BG/Scale/Shown");
     btnExport = FindControl<Button>(window, "Root/BG/Export/btnExport");
     txtExportResult = FindControl<Text>(window, "Root/BG/txtResult");
 }
@@ -74,6 +78,7 @@ void SettingWindow::InitMsg() {
     OnTap(vibrate.button, [this] { OnVibrateClick(); });
     OnTap(motion.button, [this] { OnMotionClick(); });
     OnTap(textSize.button, [this] { OnTextSizeClick(); });
+    OnTap(scale.button, [this] { OnScaleClick(); });
     OnTap(language.button, [this] { OnLanguageClick(); });
     OnTap(fullScreen.button, [this] { OnFullScreenClick(); });
     OnTap(notation.button, [this] { OnNotationClick(); });
@@ -82,8 +87,9 @@ void SettingWindow::InitMsg() {
 
 void SettingWindow::ClearMsg() {
     BaseWindow::ClearMsg();
-    for (Button* button : {btnClose, music.button, sound.button, vibrate.button, motion.button,
-                           textSize.button, language.button, fullScreen.button, notation.button, btnExport}) {
+    for (Button* button :
+         {btnClose, music.button, sound.button, vibrate.button, motion.button, textSize.button, scale.button,
+          language.button, fullScreen.button, notation.button, btnExport}) {
         ClearTap(button);
     }
 }
@@ -103,6 +109,7 @@ void SettingWindow::Refresh() {
     ShowSwitch(fullScreen, FullScreenOn());
     SetText(textSize.state,
             Tr("setting.text_size_" + std::string(SettingsMgr::TextSizeName(settings.SecondaryTextSize()))));
+    ShowScale();
     SetText(language.state, Tr("setting.language_name"));
     const Notation current = NumberNotation::Instance().Current();
     SetText(notation.state, Tr("setting.notation_" + std::string(NumberNotation::Name(current))));
@@ -158,6 +165,29 @@ void SettingWindow::OnTextSizeClick() {
 void SettingWindow::ApplyTextSize() {
     Text::SetSecondaryScale(
         SettingsMgr::Instance().SecondaryTextSize() == TextSize::Large ? Text::LARGE_SECONDARY_SCALE : 1.0f);
+}
+
+void SettingWindow::OnScaleClick() {
+    SettingsMgr& settings = SettingsMgr::Instance();
+    settings.SetInterfaceScalePercent(SettingsMgr::NextScalePercent(settings.InterfaceScalePercent()));
+    ApplyInterfaceScale();
+    Refresh();
+}
+
+void SettingWindow::ApplyInterfaceScale() {
+    UiScreen::SetInterfaceScale(static_cast<float>(SettingsMgr::Instance().InterfaceScalePercent()) / 100.0f);
+}
+
+// A window too small for the scale chosen shows the largest that keeps the layouts whole, and the
+// row says so beside the choice.
+void SettingWindow::ShowScale() {
+    const int chosen = SettingsMgr::Instance().InterfaceScalePercent();
+    const Canvas* canvas = UiLayout::CanvasOf(*gameObject());
+    const int shown =
+        canvas != nullptr ? static_cast<int>(std::lround(canvas->ShownScale() * 100.0f)) : chosen;
+    Localization& texts = Localization::Instance();
+    SetText(scale.state, texts.Format("setting.scale_percent", {std::to_string(chosen)}));
+    SetText(scaleShown, shown < chosen ? texts.Format("setting.scale_shown", {std::to_string(shown)}) : "");
 }
 
 void SettingWindow::OnLanguageClick() {

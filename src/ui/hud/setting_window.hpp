@@ -17,8 +17,8 @@ class Image;
 class Text;
 
 // The player's switches: music, sounds, vibration (a short screen shake on the desktop), less
-// motion, the language of every text, full screen, the size of the small lines and how money is
-// written. Each switch is stored at once.
+// motion, the language of every text, full screen, the size of the small lines, the interface
+// scale and how money is written. Each switch is stored at once and applied live.
 // "Export save" writes the whole save to a file and shows where it went, or why it did not.
 class SettingWindow : public BaseWindowWrapper<SettingWindow> {
   public:
@@ -50,6 +50,8 @@ class SettingWindow : public BaseWindowWrapper<SettingWindow> {
     void OnVibrateClick();
     void OnMotionClick();
     void OnTextSizeClick();
+    // The next step of the interface scale, 80 % to 150 % and round again.
+    void OnScaleClick();
     void OnLanguageClick();
     void OnFullScreenClick();
     // The next notation of NOTATION_ORDER.
@@ -74,6 +76,8 @@ class SettingWindow : public BaseWindowWrapper<SettingWindow> {
     static void ApplyNotation(Notation notation);
     // Draws the small lines at the stored size; start-up runs it once the settings are read.
     static void ApplyTextSize();
+    // Draws the whole interface at the stored scale; start-up runs it once the settings are read.
+    static void ApplyInterfaceScale();
 
     static constexpr std::array<Notation, 4> NOTATION_ORDER = {Notation::Abbreviated, Notation::Scientific,
                                                                Notation::Engineering, Notation::Long};
@@ -86,6 +90,9 @@ class SettingWindow : public BaseWindowWrapper<SettingWindow> {
     Toggle vibrate;
     Toggle motion;
     Toggle textSize;
+    Toggle scale;
+    // Under the scale chosen, the one this window shows when it is smaller.
+    Text* scaleShown = nullptr;
     Toggle language;
     Toggle fullScreen;
     Toggle notation;
@@ -96,6 +103,7 @@ class SettingWindow : public BaseWindowWrapper<SettingWindow> {
   private:
     void OnLangChange() override { Refresh(); }
     void ShowExportOutcome();
+    void ShowScale();
 
     // Kept so that a change of language rewrites it.
     std::optional<ExportOutcome> lastExport_;
