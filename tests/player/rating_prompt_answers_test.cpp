@@ -25,8 +25,10 @@ constexpr std::array<RatingAnswer, 4> ANSWERS{{
     {"key escape", "Later"},
 }};
 
+// In the window a busy machine draws few frames a second, so the room is tapped a second after its
+// card closes and its window is given a second to open.
 std::string RaiseFirstRoomTo15() {
-    std::string script = testing::OPEN_FIRST_ROOM + "cheat gold 1000000\ntapfloor 1\nwait 0.5\n";
+    std::string script = testing::OPEN_FIRST_ROOM + "cheat gold 1000000\nwait 1\ntapfloor 1\nwait 1\n";
     for (int level = 1; level < 15; ++level) {
         script += "tap RoomUpgradeWindow/Root/bgfade/BG/btn/btnUpgrade\n";
     }
