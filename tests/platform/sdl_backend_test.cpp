@@ -17,6 +17,7 @@
 #include "platform/sdl_gl/png_writer.hpp"
 #include "platform/sdl_gl/window_presence.hpp"
 #include "support/screenshot.hpp"
+#include "support/temp_dir.hpp"
 
 namespace pawtel {
 namespace {
@@ -240,13 +241,14 @@ class SdlBackendTest : public ::testing::Test {
         FrameEvents events;
         backend->PollEvents(events);
         backend->Present(FrameView{caption});
-        const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_" + name;
+        const std::string path = (shots / name).string();
         EXPECT_TRUE(backend->WriteScreenshot(path));
         return std::make_unique<Screenshot>(path, CAPTION_TOLERANCE);
     }
 
     RecordingLogSink sink;
     ScopedLogSink scoped{&sink};
+    testing::TempDir shots{"sdl_backend_shots"};
     std::unique_ptr<SdlBackend> backend;
 };
 

@@ -227,7 +227,8 @@ class SdlRenderTest : public ::testing::Test {
     }
 
     std::unique_ptr<Screenshot> Capture(const std::string& name) {
-        const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_" + name;
+        // Inside the test's own folder, so the shot goes with it in TearDown.
+        const std::string path = (root / name).string();
         EXPECT_TRUE(backend->WriteScreenshot(path));
         return std::make_unique<Screenshot>(path);
     }
