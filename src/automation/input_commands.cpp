@@ -233,7 +233,9 @@ CommandResult Tap(ScriptContext& context, const CommandArgs& args) {
     // A control that moved away under the pointer between press and release (a window still
     // popping in) or that was covered meanwhile is not pressed, as for a mouse; say so.
     if (ui.ClickCount() == clicksBefore || ui.LastClicked() != button) {
-        return CommandResult::Refused("the click did not press " + path + " (it moved or was covered)");
+        return CommandResult::Refused("the click did not press " + path +
+                                      " (it moved or was covered; the point now holds " +
+                                      CoveredBy(InterfaceAt(*point)) + ")");
     }
     return CommandResult::Ok();
 }

@@ -1,23 +1,60 @@
 #include "support/game_process.hpp"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+#include <vector>
 
 #include "support/expected_errors.hpp"
 #include "support/file_bytes.hpp"
 
 namespace pawtel::testing {
+namespace {
+
+// The data directories a test program made, removed when it ends; kept when one of its tests
+// failed, so the game's log and store can be read afterwards.
+class MadeDirectories {
+  public:
+    ~MadeDirectories() {
+        if (::testing::UnitTest::GetInstance()->Failed()) {
+            return;
+        }
+        std::error_code ignored;
+        for (const std::filesystem::path& directory : made_) {
+            std::filesystem::remove_all(directory, ignored);
+        }
+    }
+    void Add(const std::filesystem::path& directory) {
+        if (std::find(made_.begin(), made_.end(), directory) == made_.end()) {
+            made_.push_back(directory);
+        }
+    }
+
+  private:
+    std::vector<std::filesystem::path> made_;
+};
+
+MadeDirectories& Made() {
+    static MadeDirectories made;
+    return made;
+}
+
+}  // namespace
+
 std::string FreshDirectory(const std::string& name) {
     // The process id keeps test programs that ctest runs side by side out of each other's folders.
     const std::filesystem::path directory =
         std::filesystem::temp_directory_path() / ("pawtel-test-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(directory);
     std::filesystem::create_directories(directory);
+    Made().Add(directory);
     return directory.string();
 }
 

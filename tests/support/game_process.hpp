@@ -24,7 +24,8 @@ GameRun RunHeadlessScriptFile(const std::string& arguments, const std::string& s
 std::string TestScriptPath(const std::string& name);
 std::string ReadTestScript(const std::string& name);
 
-// A fresh, empty directory under the system's temporary folder, of this process alone.
+// A fresh, empty directory under the system's temporary folder, of this process alone; removed
+// when the test program ends, unless one of its tests failed.
 std::string FreshDirectory(const std::string& name);
 
 }  // namespace pawtel::testing
