@@ -292,7 +292,8 @@ const RefWorld* WorldOf(int worldId) {
 
 // The rule of a key; the hotel on show is judged against the world the save stands in.
 std::optional<Rule> RuleFor(std::string_view key, int worldId) {
-    if (key == SaveKeys::GOLD || key == SaveKeys::DIAMOND ||
+    if (key == SaveKeys::GOLD || key == SaveKeys::DIAMOND || key == SaveKeys::PLAY_CASH_UNCOUNTED ||
+        key == SaveKeys::PLAY_CASH_SPENDABLE ||
         NumberedKey(key, SaveKeys::FactoryKey(SaveKeys::FACTORY_COIN_KEY))) {
         return FormRule(Form::Money);
     }

@@ -71,7 +71,7 @@ bool IsMissionCounterKey(std::string_view key) {
     });
 }
 
-constexpr std::array<std::string_view, 14> LITERAL_KEYS{LEVEL,
+constexpr std::array<std::string_view, 16> LITERAL_KEYS{LEVEL,
                                                         LOG_LEVEL,
                                                         COUNT_MINUTE,
                                                         GOLD,
@@ -84,7 +84,9 @@ constexpr std::array<std::string_view, 14> LITERAL_KEYS{LEVEL,
                                                         OPEN_VIRATE,
                                                         GRADE,
                                                         USE_ITEM_ID,
-                                                        SPIN_FREE_AT};
+                                                        SPIN_FREE_AT,
+                                                        PLAY_CASH_UNCOUNTED,
+                                                        PLAY_CASH_SPENDABLE};
 
 constexpr std::array<std::string_view, 4> FLOOR_FIELDS{FLOOR_LEVEL, FLOOR_PRESTIGE_LEVEL, FLOOR_UNLOCK_TIME,
                                                        PRE_STEP_LEVEL};

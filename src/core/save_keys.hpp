@@ -106,6 +106,11 @@ inline constexpr std::string_view REACH_FLOOR_ANY = "ReachFloorAny";
 inline constexpr std::string_view REACH_FLOOR = "ReachFloor";
 std::string MissionCounterKey(std::string_view missionTypeName, int subjectId);
 
+// What the earn and spend missions may still count, money text: the dogs' earnings in play at
+// their own rate not yet met by a cash addition, and the part of those additions not yet spent.
+inline constexpr std::string_view PLAY_CASH_UNCOUNTED = "PlayCashUncounted";
+inline constexpr std::string_view PLAY_CASH_SPENDABLE = "PlayCashSpendable";
+
 inline constexpr std::string_view ACHIEVEMENT_CUR_VALUE = "AchievementCurValue_";  // + Index; int
 inline constexpr std::string_view ACHIEVEMENT_STATE = "AchievementState_";         // + Index; int
 inline constexpr int ACHIEVEMENT_STATE_DEFAULT = 1;                                // Doing

@@ -14,6 +14,7 @@
 #include "model/offline_mgr.hpp"
 #include "model/product_info.hpp"
 #include "progression/boost_mgr.hpp"
+#include "progression/mission_mgr.hpp"
 #include "refdata/ref_floor.hpp"
 
 namespace pawtel {
@@ -113,6 +114,7 @@ void FactoryInfo::CollectCoin() {
 // Dogs pay by the dozen in a frame. The listeners read the coin when they next show it, so the
 // first payout of a frame tells them and the others of that frame only add.
 void FactoryInfo::AddCoin(double gain) {
+    MissionMgr::Instance().AddPlayEarnings(gain);
     StoreCoin(coin_ + static_cast<double>(BoostMgr::Instance().GetTotalMul()) * gain);
     if (paidFrame_ != Time::FrameCount() && IsCurrntChooseFactory()) {
         paidFrame_ = Time::FrameCount();

@@ -6,6 +6,7 @@
 #include "core/send.hpp"
 #include "core/util.hpp"
 #include "engine/services/services.hpp"
+#include "model/currency_mgr.hpp"
 #include "model/factory_mgr.hpp"
 #include "model/money_math.hpp"
 #include "progression/mission_data.hpp"
@@ -20,6 +21,7 @@ MissionMgr::~MissionMgr() = default;
 void MissionMgr::InitList() {
     missionDataList_.clear();
     curMissionList_.clear();
+    playCash_.Load();
     for (const auto& [id, record] : RefMission::cacheMap) {
         missionDataList_.push_back(std::make_unique<MissionData>(record.get()));
     }
@@ -29,6 +31,7 @@ void MissionMgr::InitList() {
 
 void MissionMgr::InitMsg() {
     msgScope_.Register<&MissionMgr::MissionValueAdd>(SendType::MissionValueAdd, this);
+    msgScope_.Register<&MissionMgr::OnSaveGame>(SendType::SaveGame, this);
 }
 
 void MissionMgr::ClearMsg() {
@@ -53,9 +56,10 @@ void MissionMgr::MissionValueAdd(const MsgArgs& objs) {
         return;
     }
     UpdateCounter(*type, *value, *factoryId);
+    const double counted = CountedValue(*type, *value);
     for (const auto& info : curMissionList_) {
         if (info->MissionType() == *type) {
-            info->AddValue(*value);
+            info->AddValue(counted);
         }
     }
     Send::SendMsg(SendType::MissionValueChange);
@@ -75,6 +79,16 @@ void MissionMgr::UpdateCounter(MissionType type, double value, int factoryId) {
     if (value > LocalSave::GetMoney(key)) {
         LocalSave::SetMoney(key, MoneyMath::Whole(value));
     }
+}
+
+double MissionMgr::CountedValue(MissionType type, double value) {
+    if (type == MissionType::Earn) {
+        return playCash_.CountEarn(value);
+    }
+    if (type == MissionType::Spend) {
+        return playCash_.CountSpend(value, CurrencyMgr::Instance().Gold() + value);
+    }
+    return value;
 }
 
 MissionData* MissionMgr::GetMissionData(int missionID) const {

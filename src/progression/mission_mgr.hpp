@@ -6,6 +6,7 @@
 
 #include "core/msg_scope.hpp"
 #include "core/singleton.hpp"
+#include "progression/play_cash.hpp"
 #include "refdata/ref_enums.hpp"
 
 namespace pawtel {
@@ -31,8 +32,12 @@ class MissionMgr : public Singleton<MissionMgr> {
     void ClearMsg();
     void Clear() {}
 
-    // objs = [MissionType, double value, int factory ID].
+    // objs = [MissionType, double value, int factory ID]. Earn and Spend count what PlayCash
+    // lets them.
     void MissionValueAdd(const MsgArgs& objs);
+    // A dog's payout at its own rate, before any boost multiple.
+    void AddPlayEarnings(double baseGain) { playCash_.AddEarned(baseGain); }
+    const PlayCash& playCash() const { return playCash_; }
     MissionData* GetMissionData(int missionID) const;
     void SetMissionInfo(MissionInfo& info);
     void MissionComplete(MissionInfo* info);
@@ -48,10 +53,13 @@ class MissionMgr : public Singleton<MissionMgr> {
     void InitCurMission();
     void UpdateCounter(MissionType type, double value, int factoryId);
     bool IsTypeHeld(MissionType type) const;
+    double CountedValue(MissionType type, double value);
+    void OnSaveGame() const { playCash_.Save(); }
 
     std::vector<std::unique_ptr<MissionInfo>> curMissionList_;
     std::vector<std::unique_ptr<MissionData>> missionDataList_;
     int completeCount_ = 0;
+    PlayCash playCash_;
     MsgScope msgScope_;
 };
 

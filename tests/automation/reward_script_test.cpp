@@ -50,10 +50,14 @@ TEST(RewardScriptTest, HalfAnHourOfMissionsSpinsTipsAndShopComesBackAfterAQuit) 
     const Json& hour = played.states[1];
     EXPECT_EQ(hour["time"].get<long long>() - afterSpin["time"].get<long long>(), 1960);
     EXPECT_GT(hour["gold"].get<double>(), afterSpin["gold"].get<double>());
-    // Seed 9 hands out an Earn mission (37,500 coin, reached with the boost, the time warp and the
-    // collect).
-    EXPECT_EQ(hour["missions"][0]["type"], "Earn");
-    EXPECT_EQ(hour["missions"][0]["done"], true);
+    // Seed 9 hands out an Earn mission of 50 minutes of income (37,500 coin at 12.5/s). It counts
+    // what the dogs earned at their own rate in the 1,960 s of play, not the bought boost's extra
+    // or the bought time warp's half hour, which together would have finished it.
+    const Json& earn = hour["missions"][0];
+    ASSERT_EQ(earn["type"], "Earn");
+    const double income = earn["target"].get<double>() / 3000.0;
+    EXPECT_NEAR(earn["value"].get<double>(), income * 1960.0, income * 20.0);
+    EXPECT_EQ(earn["done"], false);
 
     const std::string clock = " --clock " + std::to_string(hour["time"].get<long long>());
     const testing::GameRun second = testing::RunHeadless(common + clock, "wait 1\nstate\nquit\n");

@@ -65,6 +65,8 @@ TEST(SaveKeysTest, FixedKeysAreDistinct) {
         SaveKeys::OPEN_VIRATE,
         SaveKeys::GRADE,
         SaveKeys::USE_ITEM_ID,
+        SaveKeys::PLAY_CASH_UNCOUNTED,
+        SaveKeys::PLAY_CASH_SPENDABLE,
     };
     EXPECT_EQ(std::set<std::string_view>(std::begin(keys), std::end(keys)).size(), std::size(keys));
 }
@@ -92,6 +94,7 @@ TEST(SaveKeysTest, RecognisesBuiltAndFixedKeysOnly) {
         {SaveKeys::AchievementStateKey(14), true},
         {SaveKeys::UnLockItemIdKey(5), true},
         {"Gold", true},
+        {"PlayCashSpendable", true},
         {"UseItemID", true},
         {"PLAYER_AD_COUNT", true},
         {"Stats_CashEarned", true},

@@ -4,6 +4,7 @@
 
 #include "progression/mission_data.hpp"
 #include "progression/mission_info.hpp"
+#include "progression/shop_item_info.hpp"
 #include "reward_fixture.hpp"
 #include "support/expected_errors.hpp"
 
@@ -17,6 +18,23 @@ class MissionMgrTest : public RewardTest {
     static void Progress(MissionType type, double value, int factoryId) {
         Send::SendMsg(SendType::MissionValueAdd, type, value, factoryId);
     }
+    // A new game earning, with an earn mission in slot 1 and a spend mission in slot 2 whose
+    // targets are the given seconds of its income.
+    void StartEarning(double targetSeconds) {
+        LoadMissions("");
+        StartAll();
+        const double income = OpenFirstFloor();
+        ASSERT_GT(income, 0.0);
+        Slot(1).SetData(MissionType::Earn, income * targetSeconds, 3);
+        Slot(2).SetData(MissionType::Spend, income * targetSeconds, 3);
+        Wallet().SetDiamond(100);
+    }
+    static void Buy(int itemId) { ASSERT_TRUE(ShopMgr::Instance().GetItem(itemId)->OnClick().bought); }
+    void PlayAndCollect(double seconds) {
+        Play(seconds);
+        FactoryMgr::Instance().CollectCurrentFactory();
+    }
+    void SpendAll() { Wallet().MinusCoin(Wallet().Gold()); }
 };
 
 TEST_F(MissionMgrTest, BlockedRecordLeavesGeneratedThenEmptySlots) {
@@ -53,6 +71,7 @@ TEST_F(MissionMgrTest, GeneratedProgressIsIntegralAndEarnFollowsSignedCash) {
     slot.AddValue(0.4);
     EXPECT_EQ(slot.CurValue(), 0.0);
     Wallet().SetGold(500);
+    Mgr().AddPlayEarnings(300);  // the dogs earned it in play
     Wallet().AddCoin(300);
     Wallet().AddCoin(-100);  // a Common upgrade paid by adding a negative amount
     EXPECT_EQ(slot.CurValue(), 200.0);
@@ -61,6 +80,77 @@ TEST_F(MissionMgrTest, GeneratedProgressIsIntegralAndEarnFollowsSignedCash) {
     EXPECT_EQ(slot.CurValue(), 0.0);
     Wallet().MinusCoin(150);
     EXPECT_EQ(slot.CurValue(), 150.0);
+}
+
+// Ways cash reaches the wallet, and the share of it that play earned at the dogs' own rate.
+enum class CashFrom { Play, PlayAcrossARestart, BoughtTimeWarp, WheelOrGift, PlayUnderABoughtBoost };
+struct CashCase {
+    const char* name;
+    CashFrom from;
+    double playedShare;
+};
+
+class MissionPlayCashTest : public MissionMgrTest, public ::testing::WithParamInterface<CashCase> {
+  protected:
+    void Gain(CashFrom from) {
+        switch (from) {
+            case CashFrom::Play:
+                PlayAndCollect(14);
+                break;
+            case CashFrom::PlayAcrossARestart:
+                Play(14);
+                Send::SendMsg(SendType::SaveGame);
+                LocalSave::Flush();
+                RestartAll();
+                FactoryMgr::Instance().CollectCurrentFactory();
+                break;
+            case CashFrom::BoughtTimeWarp:
+                Buy(101);
+                break;
+            case CashFrom::WheelOrGift:
+                Wallet().AddCoin(5000);
+                break;
+            case CashFrom::PlayUnderABoughtBoost:
+                Buy(201);
+                PlayAndCollect(14);
+                break;
+        }
+    }
+};
+
+// Earn and spend count what the dogs earn in play at their own rate, the rate their targets are
+// priced on: cash that diamonds bought cannot finish the missions that would pay them back.
+TEST_P(MissionPlayCashTest, EarnAndSpendCountWhatPlayEarnedAtTheBaseRate) {
+    const CashCase& c = GetParam();
+    StartEarning(1e9);
+    const double before = Wallet().Gold();
+    Gain(c.from);
+    const double gained = Wallet().Gold() - before;
+    ASSERT_GT(gained, 0.0);
+    EXPECT_NEAR(Slot(1).CurValue(), gained * c.playedShare, 1.0);
+    SpendAll();
+    EXPECT_NEAR(Slot(2).CurValue(), gained * c.playedShare, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CashSources, MissionPlayCashTest,
+    ::testing::Values(CashCase{"Play", CashFrom::Play, 1.0},
+                      CashCase{"PlayAcrossARestart", CashFrom::PlayAcrossARestart, 1.0},
+                      CashCase{"BoughtTimeWarp", CashFrom::BoughtTimeWarp, 0.0},
+                      CashCase{"WheelOrGift", CashFrom::WheelOrGift, 0.0},
+                      CashCase{"PlayUnderABoughtBoost", CashFrom::PlayUnderABoughtBoost, 0.5}),
+    [](const ::testing::TestParamInfo<CashCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MissionMgrTest, APurchaseCannotFinishTheMissionItPaidForPlayStillDoes) {
+    StartEarning(60);
+    Buy(101);  // thirty minutes of income against targets of one
+    SpendAll();
+    EXPECT_FALSE(Slot(1).CanComplete());
+    EXPECT_FALSE(Slot(2).CanComplete());
+    PlayAndCollect(90);
+    EXPECT_TRUE(Slot(1).CanComplete()) << Slot(1).CurValue() << " of " << Slot(1).TargetValue();
+    SpendAll();
+    EXPECT_TRUE(Slot(2).CanComplete());
 }
 
 TEST_F(MissionMgrTest, ClaimPaysOnceRefillsThenAnnounces) {
