@@ -137,7 +137,7 @@ CommandResult CheatSteps(ScriptContext&, const CommandArgs& args) {
         return CommandResult::Error("usage: cheat-steps N");
     }
     for (long long step = 0; step < *count; ++step) {
-        Send::SendMsg(SendType::AddAchievement, AchievementType::Product, int32_t{0}, int32_t{1});
+        Send::Post<SendType::AddAchievement>(AchievementType::Product, int32_t{0}, int32_t{1});
     }
     return CommandResult::Ok();
 }

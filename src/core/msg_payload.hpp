@@ -5,6 +5,9 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
+
+#include <glm/vec3.hpp>
 
 #include "core/send_type.hpp"
 
@@ -13,14 +16,120 @@ namespace pawtel {
 class FloorInfo;
 class GameObject;
 class ProductInfo;
+class TipInfo;
+enum class AchievementType : int32_t;
+enum class BoostType : int32_t;
+enum class FloorState : int32_t;
+enum class MissionType : int32_t;
+enum class ShopItemState : int32_t;
 
-// The messages that carry game objects, each with the arguments it carries, in order. They are
-// sent with Send::Post<KIND> and heard with MsgScope::Listen<KIND, &Listener::Method>: a sender
-// that gives other arguments, or a listener that takes others, does not compile. An untyped
-// SendMsg of the same kind with a wrong argument still reaches a typed listener only as one error
-// line naming the kind and the position.
+// The messages that carry game objects or values, each with the arguments it carries, in order.
+// They are sent with Send::Post<KIND> and heard with MsgScope::Listen<KIND, &Listener::Method>: a
+// sender that gives other arguments, or a listener that takes others, does not compile. A listener
+// that only needs to know that the message came may take nothing. An untyped SendMsg of the same
+// kind with a wrong argument still reaches a typed listener only as one error line naming the kind
+// and the position. A kind without a payload here carries nothing.
 template <SendType KIND>
 struct MsgPayload;
+
+// How much the gold changed by, and the gold held after the change.
+template <>
+struct MsgPayload<SendType::GoldChange> {
+    using Args = std::tuple<double, double>;
+};
+// The hotel whose money on the floors changed.
+template <>
+struct MsgPayload<SendType::FactoryCoinChange> {
+    using Args = std::tuple<int32_t>;
+};
+// The hotel and the floor that went up a level.
+template <>
+struct MsgPayload<SendType::FloorUpgrade> {
+    using Args = std::tuple<int32_t, int32_t>;
+};
+// The floor that was unlocked and the state it is in now.
+template <>
+struct MsgPayload<SendType::UnlockFloorSuccess> {
+    using Args = std::tuple<int32_t, FloorState>;
+};
+// The floor whose dogs changed.
+template <>
+struct MsgPayload<SendType::ProductInfoChange> {
+    using Args = std::tuple<int32_t>;
+};
+// The floor and its level, for the rating prompt.
+template <>
+struct MsgPayload<SendType::ShowRate> {
+    using Args = std::tuple<int32_t, int32_t>;
+};
+// The first hotel of the world now shown.
+template <>
+struct MsgPayload<SendType::WorldChange> {
+    using Args = std::tuple<int32_t>;
+};
+// What a mission counts, by how much, and the hotel it happened in (0 for any).
+template <>
+struct MsgPayload<SendType::MissionValueAdd> {
+    using Args = std::tuple<MissionType, double, int32_t>;
+};
+// The mission slot that was completed.
+template <>
+struct MsgPayload<SendType::MissionComplete> {
+    using Args = std::tuple<int32_t>;
+};
+// What an achievement counts, the dog it is about (0 for any) and by how much.
+template <>
+struct MsgPayload<SendType::AddAchievement> {
+    using Args = std::tuple<AchievementType, int32_t, int32_t>;
+};
+// Whether the timed bonus is running now.
+template <>
+struct MsgPayload<SendType::AutoCollectOpen> {
+    using Args = std::tuple<bool>;
+};
+template <>
+struct MsgPayload<SendType::SpeedBoostOpen> {
+    using Args = std::tuple<bool>;
+};
+// The boost, its seconds left and its multiplier.
+template <>
+struct MsgPayload<SendType::BoostTime> {
+    using Args = std::tuple<BoostType, int64_t, double>;
+};
+// The seconds the game was away.
+template <>
+struct MsgPayload<SendType::OfflineTimeGain> {
+    using Args = std::tuple<int64_t>;
+};
+// The currency that flies (0 gold, 1 diamonds), where from, and how many coins.
+template <>
+struct MsgPayload<SendType::ShowFlyCoin> {
+    using Args = std::tuple<int32_t, glm::vec3, int32_t>;
+};
+// Where the screen was clicked, in the world.
+template <>
+struct MsgPayload<SendType::ClickScreen> {
+    using Args = std::tuple<glm::vec3>;
+};
+// The tip that appears or goes.
+template <>
+struct MsgPayload<SendType::ShowTip> {
+    using Args = std::tuple<TipInfo*>;
+};
+template <>
+struct MsgPayload<SendType::HideTip> {
+    using Args = std::tuple<TipInfo*>;
+};
+// What the bought offer is now.
+template <>
+struct MsgPayload<SendType::UnLockItemSuccess> {
+    using Args = std::tuple<ShopItemState>;
+};
+// How far the tables have loaded, 0 to 1.
+template <>
+struct MsgPayload<SendType::LoadingProgress> {
+    using Args = std::tuple<float>;
+};
 
 template <>
 struct MsgPayload<SendType::ShowNewFloor> {
@@ -55,9 +164,16 @@ concept TypedMsg = requires {
 template <class Payload, class... A>
 struct PayloadAccepts : std::false_type {};
 
+// Without narrowing (a double handed where a floor id goes, or an int64 where an int32 goes, is
+// refused rather than cut), and an enumeration only as itself, never from its number.
+template <class A, class E>
+concept CarriesAs = (!std::is_enum_v<E> || std::is_same_v<std::remove_cvref_t<A>, E>)&&requires(A&& arg) {
+    E{std::forward<A>(arg)};
+};
+
 template <class... E, class... A>
 requires(sizeof...(E) == sizeof...(A)) struct PayloadAccepts<std::tuple<E...>, A...>
-    : std::bool_constant<(std::is_convertible_v<A, E> && ...)> {
+    : std::bool_constant<(CarriesAs<A, E> && ...)> {
 };
 
 // Whether a Post of KIND may carry these arguments.
@@ -72,9 +188,10 @@ struct PlainParams<std::tuple<P...>> {
     using Type = std::tuple<std::remove_cvref_t<P>...>;
 };
 
-// Whether a listener taking these parameters hears exactly what KIND carries.
+// Whether a listener taking these parameters hears exactly what KIND carries, or takes nothing.
 template <SendType KIND, class Params>
-concept HearsPayload = TypedMsg<KIND> && std::is_same_v < typename MsgPayload<KIND>::Args,
-typename PlainParams<Params>::Type > ;
+concept HearsPayload = TypedMsg<KIND> &&
+    (std::is_same_v<Params, std::tuple<>> ||
+     std::is_same_v<typename MsgPayload<KIND>::Args, typename PlainParams<Params>::Type>);
 
 }  // namespace pawtel

@@ -7,7 +7,8 @@
 namespace pawtel {
 
 // Owns a listener's registrations; make it a member of the listener, so that it dies with it.
-//   msgScope_.Register<&TopDataWindow::OnGoldChange>(SendType::GoldChange, this);
+//   msgScope_.Register<&BoostWindow::Refresh>(SendType::BoostBackpackChange, this);
+//   msgScope_.Listen<SendType::GoldChange, &TopDataWindow::RefreshCurrency>(this);
 // Unregister and Clear remove registrations the ordinary way: a delivery already under way still
 // calls them. Destroying the scope also removes them, and in addition a delivery already under way
 // skips them, because the target they point at is being destroyed with the scope.

@@ -20,7 +20,7 @@ void CurrencyMgr::SetGold(double value) {
     // The held amount is stored, not the value asked for: 12.5 is held as 12 and must come back
     // as 12 after a restart.
     LocalSave::SetMoney(GOLD, m_gold);
-    Send::SendMsg(SendType::GoldChange, MoneyMath::Finite(value) - old, m_gold);
+    Send::Post<SendType::GoldChange>(MoneyMath::Finite(value) - old, m_gold);
     Send::SendMsg(SendType::CheckButton);
     Send::SendMsg(SendType::CheckFloorSignShow);
 }
@@ -33,12 +33,12 @@ void CurrencyMgr::SetDiamond(double value) {
 
 void CurrencyMgr::AddCoin(double value) {
     SetGold(m_gold + value);
-    Send::SendMsg(SendType::MissionValueAdd, MissionType::Earn, value, 0);
+    Send::Post<SendType::MissionValueAdd>(MissionType::Earn, value, 0);
 }
 
 void CurrencyMgr::MinusCoin(double value) {
     SetGold(m_gold - value);
-    Send::SendMsg(SendType::MissionValueAdd, MissionType::Spend, std::fabs(value), 0);
+    Send::Post<SendType::MissionValueAdd>(MissionType::Spend, std::fabs(value), 0);
 }
 
 void CurrencyMgr::AddDiamond(double value) {

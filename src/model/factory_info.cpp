@@ -94,7 +94,7 @@ void FactoryInfo::SetCoin(double value) {
     // Whatever changed the coin, the next payout tells the listeners again.
     paidFrame_ = NO_FRAME;
     if (IsCurrntChooseFactory()) {
-        Send::SendMsg(SendType::FactoryCoinChange, factoryId_);
+        Send::Post<SendType::FactoryCoinChange>(factoryId_);
     }
 }
 
@@ -118,7 +118,7 @@ void FactoryInfo::AddCoin(double gain) {
     StoreCoin(coin_ + static_cast<double>(BoostMgr::Instance().GetTotalMul()) * gain);
     if (paidFrame_ != Time::FrameCount() && IsCurrntChooseFactory()) {
         paidFrame_ = Time::FrameCount();
-        Send::SendMsg(SendType::FactoryCoinChange, factoryId_);
+        Send::Post<SendType::FactoryCoinChange>(factoryId_);
     }
 }
 

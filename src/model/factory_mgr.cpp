@@ -56,7 +56,7 @@ void FactoryMgr::InitMsg() {
     msgScope_.Register<&FactoryMgr::OnOpenBoost>(SendType::OpenBoost, this);
     msgScope_.Register<&FactoryMgr::OnCEOUpgrade>(SendType::CEOUpgrade, this);
     msgScope_.Register<&FactoryMgr::OnResearchRefresh>(SendType::ResearchRefresh, this);
-    msgScope_.Register<&FactoryMgr::OnOfflineTimeGain>(SendType::OfflineTimeGain, this);
+    msgScope_.Listen<SendType::OfflineTimeGain, &FactoryMgr::OnOfflineTimeGain>(this);
     msgScope_.Register<&FactoryMgr::OnOpenAutoCollect>(SendType::OpenAutoCollect, this);
     msgScope_.Register<&FactoryMgr::OnTrySetTotalSecondIncome>(SendType::TrySetTotalSecondIncome, this);
     msgScope_.Register<&FactoryMgr::OnAchievementProfitChange>(SendType::AchievementProfitChange, this);
@@ -91,7 +91,7 @@ void FactoryMgr::UpdateBoost() {
         BoostOpen = false;
         boostTime_ = 0.0f;
         RefreshAllIncome();
-        Send::SendMsg(SendType::SpeedBoostOpen, false);
+        Send::Post<SendType::SpeedBoostOpen>(false);
     }
 }
 
@@ -108,7 +108,7 @@ void FactoryMgr::UpdateAutoCollect() {
         collectTime_ = 0.0f;
         lastCollectTime_ = 0.0f;
         AutoCollect = false;
-        Send::SendMsg(SendType::AutoCollectOpen, false);
+        Send::Post<SendType::AutoCollectOpen>(false);
     }
 }
 
@@ -233,7 +233,7 @@ bool FactoryMgr::EnterNextWorld() {
     }
     SetCurWorldID(curWorldId_ + 1);
     refWorld_ = next;
-    Send::SendMsg(SendType::WorldChange, refWorld_->StartFactory);
+    Send::Post<SendType::WorldChange>(refWorld_->StartFactory);
     SetCurFactoryID(refWorld_->StartFactory);
     // The new world's first floor is free now; its price and state follow.
     if (FactoryInfo* start = GetCurrentFactory()) {
@@ -300,7 +300,7 @@ void FactoryMgr::CollectCurrentFactory() {
     }
     Send::SendMsg(SendType::FactoryCoinCollect);
     current->CollectCoin();
-    Send::SendMsg(SendType::FactoryCoinChange, curFactoryId_);
+    Send::Post<SendType::FactoryCoinChange>(curFactoryId_);
 }
 
 void FactoryMgr::RefreshProfit() {
@@ -334,7 +334,7 @@ void FactoryMgr::TotalCollect() {
             factory->CollectCoin();
         }
     }
-    Send::SendMsg(SendType::FactoryCoinChange, curFactoryId_);
+    Send::Post<SendType::FactoryCoinChange>(curFactoryId_);
 }
 
 void FactoryMgr::OnSaveGame() {
@@ -347,7 +347,7 @@ void FactoryMgr::OnOpenBoost() {
     boostTime_ = 0.0f;
     BoostOpen = true;
     RefreshAllIncome();
-    Send::SendMsg(SendType::SpeedBoostOpen, true);
+    Send::Post<SendType::SpeedBoostOpen>(true);
 }
 
 void FactoryMgr::OnCEOUpgrade() {
@@ -373,7 +373,7 @@ void FactoryMgr::OnOpenAutoCollect() {
     collectTime_ = 0.0f;
     lastCollectTime_ = 0.0f;
     TotalCollect();
-    Send::SendMsg(SendType::AutoCollectOpen, true);
+    Send::Post<SendType::AutoCollectOpen>(true);
 }
 
 void FactoryMgr::OnTrySetTotalSecondIncome() {

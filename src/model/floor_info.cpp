@@ -232,7 +232,7 @@ void FloorInfo::UpgradeSuccess() {
     RefreshIncomeSums();
     if (IsCurrentFactory()) {
         factoryInfo_->RefreshFloorState();
-        Send::SendMsg(SendType::FloorUpgrade, refFloor_->Factory, FloorID());
+        Send::Post<SendType::FloorUpgrade>(refFloor_->Factory, FloorID());
     }
     if (level_ == 1) {
         PublishOpening();
@@ -245,24 +245,24 @@ void FloorInfo::UpgradeSuccess() {
 void FloorInfo::PublishOpening() {
     // The floor above may now be bought, whether or not this factory is on show.
     factoryInfo_->RefreshFloorState();
-    Send::SendMsg(SendType::UnlockFloorSuccess, FloorID(), State);
+    Send::Post<SendType::UnlockFloorSuccess>(FloorID(), State);
     const int factoryId = GetFactoryID();
     if (GetFloorID() == 1) {
-        Send::SendMsg(SendType::MissionValueAdd, MissionType::UnlockFactory, static_cast<double>(factoryId),
-                      factoryId);
+        Send::Post<SendType::MissionValueAdd>(MissionType::UnlockFactory, static_cast<double>(factoryId),
+                                              factoryId);
         AnalyticsEvents::DesignEvent(fmt::format("FactoryUnlock:{:04d}", refFloor_->Factory));
     }
     Send::Post<SendType::ShowNewFloor>(this);
-    Send::SendMsg(SendType::MissionValueAdd, MissionType::ReachFloorAny, static_cast<double>(FloorID()), 0);
-    Send::SendMsg(SendType::MissionValueAdd, MissionType::ReachFloor, static_cast<double>(GetFloorID()),
-                  factoryId);
+    Send::Post<SendType::MissionValueAdd>(MissionType::ReachFloorAny, static_cast<double>(FloorID()), 0);
+    Send::Post<SendType::MissionValueAdd>(MissionType::ReachFloor, static_cast<double>(GetFloorID()),
+                                          factoryId);
     AnalyticsEvents::DesignEvent(fmt::format("FloorUnlock:{:04d}", FloorID()));
 }
 
 void FloorInfo::PublishRatePrompt() const {
     const FloorInfo* second = factoryInfo_->GetFloorInfoFromID(2);
     if (second != nullptr && prestigeLv_ <= 0 && GetFactoryID() == 1 && second->Level() <= 0) {
-        Send::SendMsg(SendType::ShowRate, FloorID(), level_);
+        Send::Post<SendType::ShowRate>(FloorID(), level_);
     }
 }
 
@@ -297,7 +297,7 @@ bool FloorInfo::PrestigeUpgrade() {
         dog.ClearData();
     }
     ProductInfoList.clear();
-    Send::SendMsg(SendType::ProductInfoChange, FloorID());
+    Send::Post<SendType::ProductInfoChange>(FloorID());
     AddDog();
     // The cycle length and the incomes were computed for the old dogs; the floor now has one.
     RefreshData();
@@ -314,7 +314,7 @@ void FloorInfo::AddDog() {
         return;
     }
     ProductInfoList.emplace_back(DogCount()).SetData(this);
-    Send::SendMsg(SendType::ProductInfoChange, FloorID());
+    Send::Post<SendType::ProductInfoChange>(FloorID());
 }
 
 DogItemInfo* FloorInfo::GetDogInfo(int index) {
@@ -490,7 +490,7 @@ bool FloorInfo::TrySkipUnlockTime(UnLockType how) {
     const auto length = static_cast<int64_t>(std::ceil(totalUnlockTime_ * MINUTE_TO_SECOND));
     SetUnlockTime(StampMath::Sub(Now(), length));
     CheckUnlockTimeProgress();
-    Send::SendMsg(SendType::FloorUpgrade, refFloor_->Factory, FloorID());
+    Send::Post<SendType::FloorUpgrade>(refFloor_->Factory, FloorID());
     return true;
 }
 
@@ -554,7 +554,7 @@ void FloorInfo::CountNewStep() {
         return;
     }
     if (prestigeLv_ == 0) {
-        Send::SendMsg(SendType::AddAchievement, AchievementType::Product, 0, 1);
+        Send::Post<SendType::AddAchievement>(AchievementType::Product, 0, 1);
     }
     SetPreStepLevel(CurStepLevel);
 }

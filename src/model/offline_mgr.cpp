@@ -45,7 +45,7 @@ void OfflineMgr::OnPause(bool pause) {
     const int64_t seconds = CountOffTime();
     Log::InfoF("OffTime :{}", seconds);
     SetOfflineDate(now);
-    Send::SendMsg(SendType::OfflineTimeGain, seconds);
+    Send::Post<SendType::OfflineTimeGain>(seconds);
     if (seconds >= SHOW_WINDOW_TIME) {
         WindowRequests::OpenWindow("OfflineWindow");
     }

@@ -30,7 +30,7 @@ void TimeMgr::Update(double totalIncomePerSecond) {
         countTime = 0.0f;
         ++m_countMinute;
         LocalSave::SetInt(COUNT_MINUTE_KEY, m_countMinute);
-        Send::SendMsg(SendType::MissionValueAdd, MissionType::PlayTime, 1.0, 0);
+        Send::Post<SendType::MissionValueAdd>(MissionType::PlayTime, 1.0, 0);
     }
 }
 

@@ -28,8 +28,8 @@ void AchievementMgr::InitDic() {
 
 void AchievementMgr::InitMsg() {
     msgScope_.Register<&AchievementMgr::OnSaveGame>(SendType::SaveGame, this);
-    msgScope_.Register<&AchievementMgr::OnWorldChange>(SendType::WorldChange, this);
-    msgScope_.Register<&AchievementMgr::OnAddAchievement>(SendType::AddAchievement, this);
+    msgScope_.Listen<SendType::WorldChange, &AchievementMgr::OnWorldChange>(this);
+    msgScope_.Listen<SendType::AddAchievement, &AchievementMgr::OnAddAchievement>(this);
 }
 
 AchievementInfo* AchievementMgr::GetInfo(int worldId) const {
@@ -89,19 +89,13 @@ void AchievementMgr::SaveData() {
     }
 }
 
-void AchievementMgr::OnAddAchievement(const MsgArgs& objs) {
-    const auto type = objs.Get<AchievementType>(0);
-    const auto productId = objs.Get<int32_t>(1);
-    const auto value = objs.Get<int32_t>(2);
-    if (!type || !productId || !value) {
-        return;
-    }
+void AchievementMgr::OnAddAchievement(AchievementType type, int32_t productId, int32_t value) {
     if (AchievementInfo* info = GetInfo(FactoryMgr::Instance().CurWorldID())) {
-        info->AddAchievement(*type, *productId, *value);
+        info->AddAchievement(type, productId, value);
     }
 }
 
-void AchievementMgr::OnWorldChange(const MsgArgs&) {
+void AchievementMgr::OnWorldChange() {
     const int current = FactoryMgr::Instance().CurWorldID();
     for (const auto& info : infoDic_) {
         if (info->worldID() < current) {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/msg_args.hpp"
 #include "core/msg_scope.hpp"
 #include "core/singleton.hpp"
+#include "refdata/ref_enums.hpp"
 
 namespace pawtel {
 
@@ -37,8 +37,8 @@ class AchievementMgr : public Singleton<AchievementMgr> {
     AchievementInfo* GetInfo(int worldId) const;
     void SaveData();
 
-    void OnAddAchievement(const MsgArgs& objs);
-    void OnWorldChange(const MsgArgs& objs);
+    void OnAddAchievement(AchievementType type, int32_t productId, int32_t value);
+    void OnWorldChange();
     void OnSaveGame() { SaveData(); }
 
   private:

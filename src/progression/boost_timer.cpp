@@ -53,7 +53,7 @@ void BoostTimer::CountTime() {
         inUse_ = true;
     }
     offestTime_ = StampMath::Sub(totalTime_, now);
-    Send::SendMsg(SendType::BoostTime, type_, offestTime_, multiple_);
+    Send::Post<SendType::BoostTime>(type_, offestTime_, multiple_);
 }
 
 void BoostTimer::FollowClockBack(int64_t now) {

@@ -122,7 +122,7 @@ bool MissionInfo::CompleteMission() {
     CurrencyMgr::Instance().AddDiamond(std::max(reward_, 0));
     SetReward(0);
     MissionMgr::Instance().MissionComplete(this);
-    Send::SendMsg(SendType::MissionComplete, missionIndex_);
+    Send::Post<SendType::MissionComplete>(missionIndex_);
     return true;
 }
 

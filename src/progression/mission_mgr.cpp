@@ -30,7 +30,7 @@ void MissionMgr::InitList() {
 }
 
 void MissionMgr::InitMsg() {
-    msgScope_.Register<&MissionMgr::MissionValueAdd>(SendType::MissionValueAdd, this);
+    msgScope_.Listen<SendType::MissionValueAdd, &MissionMgr::MissionValueAdd>(this);
     msgScope_.Register<&MissionMgr::OnSaveGame>(SendType::SaveGame, this);
 }
 
@@ -48,17 +48,11 @@ void MissionMgr::InitCurMission() {
     }
 }
 
-void MissionMgr::MissionValueAdd(const MsgArgs& objs) {
-    const auto type = objs.Get<MissionType>(0);
-    const auto value = objs.Get<double>(1);
-    const auto factoryId = objs.Get<int32_t>(2);
-    if (!type || !value || !factoryId) {
-        return;
-    }
-    UpdateCounter(*type, *value, *factoryId);
-    const double counted = CountedValue(*type, *value);
+void MissionMgr::MissionValueAdd(MissionType type, double value, int32_t factoryId) {
+    UpdateCounter(type, value, factoryId);
+    const double counted = CountedValue(type, value);
     for (const auto& info : curMissionList_) {
-        if (info->MissionType() == *type) {
+        if (info->MissionType() == type) {
             info->AddValue(counted);
         }
     }

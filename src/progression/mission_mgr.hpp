@@ -13,7 +13,6 @@ namespace pawtel {
 
 class MissionData;
 class MissionInfo;
-class MsgArgs;
 
 // The three mission slots, the scripted missions of the table and the shared progress counters.
 // Progress arrives as MissionValueAdd; a slot whose progress reaches its target can be claimed
@@ -32,9 +31,8 @@ class MissionMgr : public Singleton<MissionMgr> {
     void ClearMsg();
     void Clear() {}
 
-    // objs = [MissionType, double value, int factory ID]. Earn and Spend count what PlayCash
-    // lets them.
-    void MissionValueAdd(const MsgArgs& objs);
+    // Earn and Spend count what PlayCash lets them.
+    void MissionValueAdd(MissionType type, double value, int32_t factoryId);
     // A dog's payout at its own rate, before any boost multiple.
     void AddPlayEarnings(double baseGain) { playCash_.AddEarned(baseGain); }
     const PlayCash& playCash() const { return playCash_; }

@@ -57,8 +57,8 @@ void PlayStats::Init() {
     LoadSampleTimes();
     ++sampleRevision_;
     msgScope_.Clear();
-    msgScope_.Register<&PlayStats::OnMissionValueAdd>(SendType::MissionValueAdd, this);
-    msgScope_.Register<&PlayStats::OnUnlockFloorSuccess>(SendType::UnlockFloorSuccess, this);
+    msgScope_.Listen<SendType::MissionValueAdd, &PlayStats::OnMissionValueAdd>(this);
+    msgScope_.Listen<SendType::UnlockFloorSuccess, &PlayStats::OnUnlockFloorSuccess>(this);
     msgScope_.Register<&PlayStats::OnFloorPrestigeUpgrade>(SendType::FloorPrestigeUpgrade, this);
 }
 
@@ -84,22 +84,17 @@ int PlayStats::AdsWatched() const {
     return LocalSave::GetInt(REWARD_AD_COUNT_KEY, 0) + LocalSave::GetInt(INTERSTITIAL_AD_COUNT_KEY, 0);
 }
 
-void PlayStats::OnMissionValueAdd(const MsgArgs& args) {
-    const auto type = args.Get<MissionType>(0);
-    const auto value = args.Get<double>(1);
-    if (!type || !value) {
-        return;
-    }
-    if (*type == MissionType::Earn && *value > 0.0) {
-        cashEarned_ = MoneyMath::Whole(cashEarned_ + *value);
+void PlayStats::OnMissionValueAdd(MissionType type, double value, int32_t) {
+    if (type == MissionType::Earn && value > 0.0) {
+        cashEarned_ = MoneyMath::Whole(cashEarned_ + value);
         LocalSave::SetMoney(CASH_EARNED_KEY, cashEarned_);
-    } else if (*type == MissionType::Spend && *value > 0.0) {
-        cashSpent_ = MoneyMath::Whole(cashSpent_ + *value);
+    } else if (type == MissionType::Spend && value > 0.0) {
+        cashSpent_ = MoneyMath::Whole(cashSpent_ + value);
         LocalSave::SetMoney(CASH_SPENT_KEY, cashSpent_);
     }
 }
 
-void PlayStats::OnUnlockFloorSuccess(const MsgArgs&) {
+void PlayStats::OnUnlockFloorSuccess() {
     LocalSave::SetInt(FLOORS_OPENED_KEY, ++floorsOpened_);
 }
 

@@ -8,6 +8,7 @@
 #include "core/msg_scope.hpp"
 #include "core/save_keys.hpp"
 #include "core/singleton.hpp"
+#include "refdata/ref_enums.hpp"
 
 namespace pawtel {
 
@@ -59,8 +60,8 @@ class PlayStats : public Singleton<PlayStats> {
     uint64_t SampleRevision() const { return sampleRevision_; }
 
   private:
-    void OnMissionValueAdd(const MsgArgs& args);
-    void OnUnlockFloorSuccess(const MsgArgs& args);
+    void OnMissionValueAdd(MissionType type, double value, int32_t factoryId);
+    void OnUnlockFloorSuccess();
     void OnFloorPrestigeUpgrade(const MsgArgs& args);
     void LoadSamples();
     void LoadSampleTimes();

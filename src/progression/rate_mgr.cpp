@@ -14,7 +14,7 @@ void RateMgr::Init() {
     }
     answer_ = answer.value_or(RateAnswer::None);
     asking_ = false;
-    msgScope_.Register<&RateMgr::OnShowRate>(SendType::ShowRate, this);
+    msgScope_.Listen<SendType::ShowRate, &RateMgr::OnShowRate>(this);
 }
 
 void RateMgr::ShowRateWindow(int floorID, int lv) {

@@ -87,7 +87,7 @@ ShopPurchase ShopItemInfo::UnLock() {
         purchase.tip = "Get " + ToolMgr::ACNum(purchase.cash, false, 3) + " Cash!";
     }
     purchase.bought = true;
-    Send::SendMsg(SendType::UnLockItemSuccess, itemState_);
+    Send::Post<SendType::UnLockItemSuccess>(itemState_);
     return purchase;
 }
 

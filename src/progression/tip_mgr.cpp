@@ -32,7 +32,7 @@ void TipMgr::OnShowTip(TipInfo* tip) {
     if (shownTips_.size() < MAX_SHOWN) {
         shownTips_.push_back(tip);
     }
-    Send::SendMsg(SendType::ShowTip, tip);
+    Send::Post<SendType::ShowTip>(tip);
 }
 
 void TipMgr::TapTip(TipInfo* tip, int factoryID) {
@@ -41,7 +41,7 @@ void TipMgr::TapTip(TipInfo* tip, int factoryID) {
         return;
     }
     shownTips_.erase(found);
-    Send::SendMsg(SendType::HideTip, tip);
+    Send::Post<SendType::HideTip>(tip);
     if (const std::optional<TipWindowKind> kind = WindowFor(*tip)) {
         OpenTip(*kind, tip, factoryID);
     }

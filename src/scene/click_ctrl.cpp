@@ -35,7 +35,7 @@ void ClickCtrl::MouseUp(glm::vec2 screen) {
     if (glm::distance(downPos, upPos) >= TAP_THRESHOLD || !canClick) {
         return;
     }
-    Send::SendMsg(SendType::ClickScreen, TransformHelper::ScreenToWorld(screen, 0.0f));
+    Send::Post<SendType::ClickScreen>(TransformHelper::ScreenToWorld(screen, 0.0f));
     canClick = false;
 }
 

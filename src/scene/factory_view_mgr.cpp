@@ -165,25 +165,24 @@ void FactoryViewMgr::InitMsg() {
     msgScope_.Register<&FactoryViewMgr::OnHidePortal>(SendType::HidePortal, this);
     msgScope_.Register<&FactoryViewMgr::OnPreFactory>(SendType::PreFactory, this);
     msgScope_.Register<&FactoryViewMgr::OnShowPortal>(SendType::ShowPortal, this);
-    msgScope_.Register<&FactoryViewMgr::OnGoldChange>(SendType::GoldChange, this);
-    msgScope_.Register<&FactoryViewMgr::OnWorldChange>(SendType::WorldChange, this);
+    msgScope_.Listen<SendType::GoldChange, &FactoryViewMgr::OnGoldChange>(this);
+    msgScope_.Listen<SendType::WorldChange, &FactoryViewMgr::OnWorldChange>(this);
     msgScope_.Register<&FactoryViewMgr::OnFloorUnlock>(SendType::FloorUnlock, this);
     msgScope_.Register<&FactoryViewMgr::OnNextFactory>(SendType::NextFactory, this);
-    msgScope_.Register<&FactoryViewMgr::OnClickScreen>(SendType::ClickScreen, this);
+    msgScope_.Listen<SendType::ClickScreen, &FactoryViewMgr::OnClickScreen>(this);
     msgScope_.Listen<SendType::TryGetMoney, &FactoryViewMgr::OnTryGetMoney>(this);
     msgScope_.Listen<SendType::ShowNewFloor, &FactoryViewMgr::OnShowNewFloor>(this);
-    msgScope_.Register<&FactoryViewMgr::OnFloorUpgrade>(SendType::FloorUpgrade, this);
+    msgScope_.Listen<SendType::FloorUpgrade, &FactoryViewMgr::OnFloorUpgrade>(this);
     msgScope_.Register<&FactoryViewMgr::OnUnlockAllView>(SendType::UnlockAllView, this);
     msgScope_.Register<&FactoryViewMgr::OnDiamondChange>(SendType::DiamondChange, this);
     msgScope_.Register<&FactoryViewMgr::OnFloorEarnCoin>(SendType::FloorEarnCoin, this);
     msgScope_.Register<&FactoryViewMgr::OnFactoryChange>(SendType::FactoryChange, this);
-    msgScope_.Register<&FactoryViewMgr::OnSpeedBoostOpen>(SendType::SpeedBoostOpen, this);
+    msgScope_.Listen<SendType::SpeedBoostOpen, &FactoryViewMgr::OnSpeedBoostOpen>(this);
     msgScope_.Listen<SendType::SellerGetMoney, &FactoryViewMgr::OnSellerGetMoney>(this);
     msgScope_.Register<&FactoryViewMgr::OnRefreshFloorView>(SendType::RefreshFloorView, this);
-    msgScope_.Register<&FactoryViewMgr::OnFactoryCoinChange>(SendType::FactoryCoinChange, this);
-    msgScope_.Register<&FactoryViewMgr::OnProductInfoChange>(SendType::ProductInfoChange, this);
+    msgScope_.Listen<SendType::ProductInfoChange, &FactoryViewMgr::OnProductInfoChange>(this);
     msgScope_.Register<&FactoryViewMgr::OnCheckFloorSignShow>(SendType::CheckFloorSignShow, this);
-    msgScope_.Register<&FactoryViewMgr::OnUnlockFloorSuccess>(SendType::UnlockFloorSuccess, this);
+    msgScope_.Listen<SendType::UnlockFloorSuccess, &FactoryViewMgr::OnUnlockFloorSuccess>(this);
     msgScope_.Register<&FactoryViewMgr::OnFactoryCoinCollect>(SendType::FactoryCoinCollect, this);
     msgScope_.Listen<SendType::ProductMoveComplete, &FactoryViewMgr::OnProductMoveComplete>(this);
     msgScope_.Register<&FactoryViewMgr::OnFloorPrestigeUpgrade>(SendType::FloorPrestigeUpgrade, this);
@@ -206,7 +205,7 @@ void FactoryViewMgr::OnShowPortal(const MsgArgs&) {
     ShowPortal();
 }
 
-void FactoryViewMgr::OnGoldChange(const MsgArgs&) {
+void FactoryViewMgr::OnGoldChange() {
     RefreshUI();
 }
 
@@ -218,7 +217,7 @@ void FactoryViewMgr::OnRefreshFloorView(const MsgArgs&) {
     RefreshUI();
 }
 
-void FactoryViewMgr::OnWorldChange(const MsgArgs&) {
+void FactoryViewMgr::OnWorldChange() {
     SetPortal({});
     ReleaseViewsOfLeftWorlds();
     for (const auto& [id, view] : factoryViewDic) {
@@ -251,10 +250,9 @@ void FactoryViewMgr::OnFloorUnlock(const MsgArgs&) {
     }
 }
 
-void FactoryViewMgr::OnClickScreen(const MsgArgs& args) {
-    const auto position = args.Get<glm::vec3>(0);
-    if (currentFactoryView != nullptr && position) {
-        currentFactoryView->CheckClick(*position);
+void FactoryViewMgr::OnClickScreen(const glm::vec3& position) {
+    if (currentFactoryView != nullptr) {
+        currentFactoryView->CheckClick(position);
     }
 }
 
@@ -276,14 +274,12 @@ void FactoryViewMgr::OnShowNewFloor(FloorInfo* floor) {
     }
 }
 
-void FactoryViewMgr::OnFloorUpgrade(const MsgArgs& args) {
+void FactoryViewMgr::OnFloorUpgrade(int32_t, int32_t floorID) {
     if (currentFactoryView == nullptr) {
         return;
     }
     currentFactoryView->RefreshFloor();
-    if (const auto floorID = args.Get<int32_t>(1)) {
-        currentFactoryView->FloorUpgrade(*floorID);
-    }
+    currentFactoryView->FloorUpgrade(floorID);
     currentFactoryView->CheckFloorSignShow();
 }
 
@@ -298,7 +294,7 @@ void FactoryViewMgr::OnFactoryChange(const MsgArgs&) {
     InitFactory();
 }
 
-void FactoryViewMgr::OnSpeedBoostOpen(const MsgArgs&) {
+void FactoryViewMgr::OnSpeedBoostOpen() {
     if (currentFactoryView != nullptr) {
         currentFactoryView->RefreshSpeed();
     }
@@ -306,13 +302,9 @@ void FactoryViewMgr::OnSpeedBoostOpen(const MsgArgs&) {
 
 // A floor of a hotel not on show changes too (an action queued before a switch reaches it), and its
 // kept view must not hold on to dogs whose models are gone when it is shown again.
-void FactoryViewMgr::OnProductInfoChange(const MsgArgs& args) {
-    const auto floorID = args.Get<int32_t>(0);
-    if (!floorID) {
-        return;
-    }
+void FactoryViewMgr::OnProductInfoChange(int32_t floorID) {
     for (const auto& [id, view] : factoryViewDic) {
-        if (FloorView* floor = view->GetFloorViewWithID(*floorID)) {
+        if (FloorView* floor = view->GetFloorViewWithID(floorID)) {
             floor->RefreshProductView();
         }
     }
@@ -322,11 +314,10 @@ void FactoryViewMgr::OnCheckFloorSignShow(const MsgArgs&) {
     CheckFloorSignShow();
 }
 
-void FactoryViewMgr::OnUnlockFloorSuccess(const MsgArgs& args) {
-    const auto floorID = args.Get<int32_t>(0);
-    if (currentFactoryView != nullptr && floorID) {
-        currentFactoryView->SuccessUnlockFloor(*floorID);
-        currentFactoryView->RefreshSellerEndPos(*floorID);
+void FactoryViewMgr::OnUnlockFloorSuccess(int32_t floorID, FloorState) {
+    if (currentFactoryView != nullptr) {
+        currentFactoryView->SuccessUnlockFloor(floorID);
+        currentFactoryView->RefreshSellerEndPos(floorID);
     }
 }
 

@@ -6,8 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include <glm/vec3.hpp>
+
 #include "core/msg_scope.hpp"
 #include "core/singleton.hpp"
+#include "model/model_enums.hpp"
 
 namespace pawtel {
 
@@ -66,25 +69,24 @@ class FactoryViewMgr : public Singleton<FactoryViewMgr> {
     void OnHidePortal(const MsgArgs& args);
     void OnPreFactory(const MsgArgs& args);
     void OnShowPortal(const MsgArgs& args);
-    void OnGoldChange(const MsgArgs& args);
-    void OnWorldChange(const MsgArgs& args);
+    void OnGoldChange();
+    void OnWorldChange();
     void OnFloorUnlock(const MsgArgs& args);
     void OnNextFactory(const MsgArgs& args);
-    void OnClickScreen(const MsgArgs& args);
+    void OnClickScreen(const glm::vec3& position);
     void OnTryGetMoney(int32_t floorID, const std::function<void()>* callback);
     void OnShowNewFloor(FloorInfo* floor);
-    void OnFloorUpgrade(const MsgArgs& args);
+    void OnFloorUpgrade(int32_t factoryId, int32_t floorID);
     void OnUnlockAllView(const MsgArgs& args);
     void OnDiamondChange(const MsgArgs& args);
     void OnFloorEarnCoin(const MsgArgs&) {}
     void OnFactoryChange(const MsgArgs& args);
-    void OnSpeedBoostOpen(const MsgArgs& args);
+    void OnSpeedBoostOpen();
     void OnSellerGetMoney(int32_t floorID, GameObject* target);
     void OnRefreshFloorView(const MsgArgs& args);
-    void OnFactoryCoinChange(const MsgArgs&) {}
-    void OnProductInfoChange(const MsgArgs& args);
+    void OnProductInfoChange(int32_t floorID);
     void OnCheckFloorSignShow(const MsgArgs& args);
-    void OnUnlockFloorSuccess(const MsgArgs& args);
+    void OnUnlockFloorSuccess(int32_t floorID, FloorState state);
     void OnFactoryCoinCollect(const MsgArgs& args);
     void OnProductMoveComplete(int32_t floorID, std::string_view productId, ProductInfo* product);
     void OnFloorPrestigeUpgrade(const MsgArgs& args);

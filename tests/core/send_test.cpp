@@ -376,14 +376,23 @@ TEST_F(SendTest, MatchingArgumentsReachTheTypedAndTheReadingListener) {
     EXPECT_THAT(reading.received, ElementsAre("105.000000"));
 }
 
-// The messages that carry game objects are sent and heard with exactly their payload; any other
-// argument list does not compile, and a kind without a payload is not sent this way at all.
+// The messages that carry game objects or values are sent and heard with exactly their payload;
+// any other argument list, or a value that would be narrowed, does not compile, and a kind without
+// a payload is not sent this way at all. A listener may take nothing of the payload.
 static_assert(PostableAs<SendType::SellerGetMoney, int32_t, GameObject*>);
 static_assert(!PostableAs<SendType::SellerGetMoney, GameObject*>);
 static_assert(!PostableAs<SendType::SellerGetMoney, int32_t, Floor*>);
-static_assert(!PostableAs<SendType::GoldChange, double, double>);
+static_assert(PostableAs<SendType::GoldChange, double, double>);
+static_assert(!PostableAs<SendType::LoadingProgress, double>);
+static_assert(!PostableAs<SendType::ShowRate, int64_t, int32_t>);
+static_assert(!PostableAs<SendType::ShowRate, double, int32_t>);
+static_assert(!PostableAs<SendType::MissionValueAdd, int32_t, double, int32_t>);
+static_assert(!PostableAs<SendType::SaveGame>);
 static_assert(HearsPayload<SendType::SellerGetMoney, std::tuple<int32_t, GameObject*>>);
 static_assert(!HearsPayload<SendType::SellerGetMoney, std::tuple<int32_t, const GameObject*>>);
+static_assert(HearsPayload<SendType::MissionValueAdd, std::tuple<>>);
+static_assert(!HearsPayload<SendType::MissionValueAdd, std::tuple<double>>);
+static_assert(!HearsPayload<SendType::SaveGame, std::tuple<>>);
 
 // Hears where the seller's money flies, typed.
 struct MoneyBox {

@@ -67,8 +67,7 @@ void TimeWarpView::Refresh() {
 
 void TimeWarpView::OnClick() {
     if (Buy()) {
-        Send::SendMsg(SendType::ShowFlyCoin, int32_t{0}, go->transform.WorldPosition(),
-                      int32_t{FLY_COIN_COUNT});
+        Send::Post<SendType::ShowFlyCoin>(int32_t{0}, go->transform.WorldPosition(), int32_t{FLY_COIN_COUNT});
     }
 }
 

@@ -22,11 +22,11 @@ void SoundMgr::Awake() {
         return;
     }
     msgScope_.Register<&SoundMgr::On<Sound::Collect>>(SendType::FactoryCoinCollect, this);
-    msgScope_.Register<&SoundMgr::On<Sound::Coin>>(SendType::ShowFlyCoin, this);
-    msgScope_.Register<&SoundMgr::On<Sound::Upgrade>>(SendType::FloorUpgrade, this);
-    msgScope_.Register<&SoundMgr::On<Sound::Unlock>>(SendType::UnlockFloorSuccess, this);
+    msgScope_.Listen<SendType::ShowFlyCoin, &SoundMgr::On<Sound::Coin>>(this);
+    msgScope_.Listen<SendType::FloorUpgrade, &SoundMgr::On<Sound::Upgrade>>(this);
+    msgScope_.Listen<SendType::UnlockFloorSuccess, &SoundMgr::On<Sound::Unlock>>(this);
     msgScope_.Register<&SoundMgr::On<Sound::Prestige>>(SendType::FloorPrestigeUpgrade, this);
-    msgScope_.Register<&SoundMgr::On<Sound::Reward>>(SendType::MissionComplete, this);
+    msgScope_.Listen<SendType::MissionComplete, &SoundMgr::On<Sound::Reward>>(this);
     msgScope_.Register<&SoundMgr::On<Sound::Reward>>(SendType::AchievementCanComplete, this);
     msgScope_.Register<&SoundMgr::On<Sound::Reward>>(SendType::ShowFlyReward, this);
     Button::SetClickObserver([this] { Play(Sound::Tap); });

@@ -60,7 +60,7 @@ void BottomPanelProxy::OnOpen() {
     OnTap(btnNext, [this] { OnNextClick(); });
     OnTap(btnPre, [this] { OnPreClick(); });
     OnTap(btnPortal, [this] { OnPortalClick(); });
-    msgScope_.Register<&BottomPanelProxy::OnRefreshAchievement>(SendType::WorldChange, this);
+    msgScope_.Listen<SendType::WorldChange, &BottomPanelProxy::OnRefreshAchievement>(this);
     msgScope_.Register<&BottomPanelProxy::OnRefreshAchievement>(SendType::AchievementCanComplete, this);
     msgScope_.Register<&BottomPanelProxy::OnRefreshAchievement>(SendType::AchievementProfitChange, this);
     msgScope_.Register<&BottomPanelProxy::OnMissionTip>(SendType::MissionTip, this);
@@ -71,7 +71,7 @@ void BottomPanelProxy::OnOpen() {
     msgScope_.Register<&BottomPanelProxy::OnFloorUnlock>(SendType::FloorUnlock, this);
     msgScope_.Register<&BottomPanelProxy::OnFactorChange>(SendType::FactoryChange, this);
     msgScope_.Register<&BottomPanelProxy::OnUnlockAllView>(SendType::UnlockAllView, this);
-    msgScope_.Register<&BottomPanelProxy::OnFactoryCoinChange>(SendType::FactoryCoinChange, this);
+    msgScope_.Listen<SendType::FactoryCoinChange, &BottomPanelProxy::OnFactoryCoinChange>(this);
 }
 
 void BottomPanelProxy::OnClose() {
@@ -150,14 +150,14 @@ void BottomPanelProxy::OnCollectClick() {
     FactoryInfo* factory = factories.GetCurrentFactory();
     Send::SendMsg(SendType::FactoryCoinCollect);
     if (factory == nullptr) {
-        Send::SendMsg(SendType::FactoryCoinChange, factories.CurFactoryID());
+        Send::Post<SendType::FactoryCoinChange>(factories.CurFactoryID());
         return;
     }
     if (factory->Coin() > 0.0) {
         factory->CollectCoin();
         UiEffects::Burst(collectFx);
     }
-    Send::SendMsg(SendType::FactoryCoinChange, factories.CurFactoryID());
+    Send::Post<SendType::FactoryCoinChange>(factories.CurFactoryID());
 }
 
 void BottomPanelProxy::OnNextClick() {

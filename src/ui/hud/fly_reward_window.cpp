@@ -115,7 +115,7 @@ void FlyRewardWindow::Grant(uint32_t ticket) {
             CurrencyMgr::Instance().AddCoin(reward);
             const glm::vec3 from =
                 btnCollect != nullptr ? btnCollect->gameObject()->transform.WorldPosition() : glm::vec3(0.0f);
-            Send::SendMsg(SendType::ShowFlyCoin, 0, from, FLY_COIN_COUNT);
+            Send::Post<SendType::ShowFlyCoin>(0, from, FLY_COIN_COUNT);
             break;
         }
     }

@@ -3,7 +3,7 @@
 namespace pawtel {
 
 void LoadingWindow::InitMsg() {
-    msgScope.Register<&LoadingWindow::OnLoadingProgress>(SendType::LoadingProgress, this);
+    msgScope.Listen<SendType::LoadingProgress, &LoadingWindow::OnLoadingProgress>(this);
 }
 
 void LoadingWindow::OnLoadingProgress(float value) {

@@ -221,9 +221,9 @@ void SettingWindow::ApplyNotation(Notation chosen) {
     NumberNotation::Instance().Set(chosen);
     // The views that write money rewrite it when it changes; the amounts stay (a change of 0),
     // only their form is new.
-    Send::SendMsg(SendType::GoldChange, 0.0, CurrencyMgr::Instance().Gold());
+    Send::Post<SendType::GoldChange>(0.0, CurrencyMgr::Instance().Gold());
     Send::SendMsg(SendType::DiamondChange);
-    Send::SendMsg(SendType::FactoryCoinChange, FactoryMgr::Instance().CurFactoryID());
+    Send::Post<SendType::FactoryCoinChange>(FactoryMgr::Instance().CurFactoryID());
 }
 
 void SettingWindow::OnNotationClick() {

@@ -41,8 +41,8 @@ void TimePanelProxy::SetData() {
     rows[1].isShow = FactoryMgr::Instance().BoostOpen;
     RefreshRows();
     Resize();
-    msgScope_.Register<&TimePanelProxy::OnAutoCollectOpen>(SendType::AutoCollectOpen, this);
-    msgScope_.Register<&TimePanelProxy::OnSpeedBoostOpen>(SendType::SpeedBoostOpen, this);
+    msgScope_.Listen<SendType::AutoCollectOpen, &TimePanelProxy::OnAutoCollectOpen>(this);
+    msgScope_.Listen<SendType::SpeedBoostOpen, &TimePanelProxy::OnSpeedBoostOpen>(this);
     SetShown(go, true);
 }
 

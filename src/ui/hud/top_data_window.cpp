@@ -53,9 +53,9 @@ void TopDataWindow::InitCtrl() {
     // achievements and the wheel on the HUD, and whose rows say what each pays.
     OnTap(btnAddDiamond, [] { WindowMgr::Instance().OpenWindow<MissionWindow>(); });
 
-    lifeScope_.Register<&TopDataWindow::OnCurrencyChange>(SendType::GoldChange, this);
-    lifeScope_.Register<&TopDataWindow::OnCurrencyChange>(SendType::DiamondChange, this);
-    lifeScope_.Register<&TopDataWindow::OnShowFlyCoin>(SendType::ShowFlyCoin, this);
+    lifeScope_.Listen<SendType::GoldChange, &TopDataWindow::RefreshCurrency>(this);
+    lifeScope_.Register<&TopDataWindow::RefreshCurrency>(SendType::DiamondChange, this);
+    lifeScope_.Listen<SendType::ShowFlyCoin, &TopDataWindow::ShowFlyCoin>(this);
 }
 
 void TopDataWindow::OnPreOpen() {
@@ -112,20 +112,7 @@ void TopDataWindow::RefreshCurrency() {
     }
 }
 
-void TopDataWindow::OnCurrencyChange(const MsgArgs&) {
-    RefreshCurrency();
-}
-
-void TopDataWindow::OnShowFlyCoin(const MsgArgs& args) {
-    const std::optional<int32_t> currency = args.Get<int32_t>(0);
-    const std::optional<glm::vec3> start = args.Get<glm::vec3>(1);
-    const std::optional<int32_t> count = args.Get<int32_t>(2);
-    if (currency && start && count) {
-        ShowFlyCoin(*currency, *start, *count);
-    }
-}
-
-void TopDataWindow::ShowFlyCoin(int currency, glm::vec3 start, int count) {
+void TopDataWindow::ShowFlyCoin(int32_t currency, glm::vec3 start, int32_t count) {
     const bool cash = currency == 0;
     const Image* icon = cash ? imgCoin : imgDiamond;
     const std::optional<glm::vec2> targetPixels =

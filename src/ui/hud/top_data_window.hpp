@@ -35,10 +35,8 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
     // frame formats nothing.
     void RefreshIncome();
 
-    void OnCurrencyChange(const MsgArgs& args);
-    // [0] currency (0 cash, 1 diamond), [1] 3D start position, [2] number of coins.
-    void OnShowFlyCoin(const MsgArgs& args);
-    void ShowFlyCoin(int currency, glm::vec3 start, int count);
+    // Currency 0 is cash, 1 diamonds; the coins fly from a point of the world.
+    void ShowFlyCoin(int32_t currency, glm::vec3 start, int32_t count);
     // What the hotels of this world earn a second, boosts included: the rate the cash grows at.
     static double IncomePerSecond();
 

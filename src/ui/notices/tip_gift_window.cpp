@@ -98,8 +98,7 @@ void TipGiftWindow::OnADClick() {
 
 void TipGiftWindow::FlyCoins() {
     GameObject* from = btnAD != nullptr ? btnAD->gameObject() : gameObject();
-    Send::SendMsg(SendType::ShowFlyCoin, int32_t{0}, from->transform.WorldPosition(),
-                  int32_t{FLY_COIN_COUNT});
+    Send::Post<SendType::ShowFlyCoin>(int32_t{0}, from->transform.WorldPosition(), int32_t{FLY_COIN_COUNT});
 }
 
 }  // namespace pawtel

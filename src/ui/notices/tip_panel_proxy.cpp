@@ -65,8 +65,8 @@ void TipPanelProxy::SetData() {
     while (btnList.size() < TipMgr::MAX_SHOWN && AddButton() != nullptr) {
     }
     RefreshHeight();
-    msgScope_.Register<&TipPanelProxy::ShowTip>(SendType::ShowTip, this);
-    msgScope_.Register<&TipPanelProxy::HideTip>(SendType::HideTip, this);
+    msgScope_.Listen<SendType::ShowTip, &TipPanelProxy::ShowTip>(this);
+    msgScope_.Listen<SendType::HideTip, &TipPanelProxy::HideTip>(this);
 }
 
 void TipPanelProxy::ClearData() {

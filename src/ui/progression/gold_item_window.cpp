@@ -46,7 +46,7 @@ void GoldItemWindow::OnSellClick() {
     }
     const glm::vec3 from = btnSell->gameObject()->transform.WorldPosition();
     if (TipMgr::Instance().CollectTip(Kind, 1.0f) > 0.0) {
-        Send::SendMsg(SendType::ShowFlyCoin, int32_t{0}, from, int32_t{FLY_COIN_COUNT});
+        Send::Post<SendType::ShowFlyCoin>(int32_t{0}, from, int32_t{FLY_COIN_COUNT});
     }
     CloseWindow();
     AdManager::Instance().ShowInterstitialAD();

@@ -59,7 +59,7 @@ void MissionView::OnClaimClick() {
         return;
     }
     const glm::vec3 from = btnClaim->gameObject()->transform.WorldPosition();
-    Send::SendMsg(SendType::ShowFlyCoin, int32_t{1}, from, int32_t{missionInfo->Reward()});
+    Send::Post<SendType::ShowFlyCoin>(int32_t{1}, from, int32_t{missionInfo->Reward()});
     missionInfo->CompleteMission();
 }
 

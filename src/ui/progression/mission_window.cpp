@@ -23,7 +23,7 @@ void MissionWindow::OnPreOpen() {
 void MissionWindow::InitMsg() {
     OnTap(btnClose, [this] { CloseWindow(); });
     msgScope.Register<&MissionWindow::OnMissionValueChange>(SendType::MissionValueChange, this);
-    msgScope.Register<&MissionWindow::OnMissionComplete>(SendType::MissionComplete, this);
+    msgScope.Listen<SendType::MissionComplete, &MissionWindow::OnMissionComplete>(this);
 }
 
 void MissionWindow::ClearMsg() {

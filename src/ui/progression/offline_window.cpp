@@ -29,7 +29,7 @@ void OfflineWindow::InitCtrl() {
     btnAD = FindControl<Button>(window, "Root/BG/btnAD");
     btnDiamond = FindControl<Button>(window, "Root/BG/btnDiamond");
     txtCost = FindControl<Text>(window, "Root/BG/btnDiamond/txtCount");
-    lifeScope_.Register<&OfflineWindow::OnOfflineTimeGain>(SendType::OfflineTimeGain, this);
+    lifeScope_.Listen<SendType::OfflineTimeGain, &OfflineWindow::OnOfflineTimeGain>(this);
 }
 
 void OfflineWindow::InitMsg() {
@@ -118,7 +118,7 @@ bool OfflineWindow::Collect(uint32_t ticket, int mul) {
         return false;
     }
     CurrencyMgr::Instance().AddCoin(reward * mul);
-    Send::SendMsg(SendType::ShowFlyCoin, 0, gameObject()->transform.WorldPosition(), FLY_COIN_COUNT);
+    Send::Post<SendType::ShowFlyCoin>(0, gameObject()->transform.WorldPosition(), FLY_COIN_COUNT);
     return true;
 }
 

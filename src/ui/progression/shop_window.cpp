@@ -25,7 +25,7 @@ void ShopWindow::OnPreOpen() {
 
 void ShopWindow::InitMsg() {
     OnTap(btnClose, [this] { CloseWindow(); });
-    msgScope.Register<&ShopWindow::RefreshList>(SendType::UnLockItemSuccess, this);
+    msgScope.Listen<SendType::UnLockItemSuccess, &ShopWindow::RefreshList>(this);
 }
 
 void ShopWindow::ClearMsg() {

@@ -210,9 +210,9 @@ void SpinWindow::OnTurnEnd() {
     const SpinInfo* info = spin.GetSpinInfo(spin.LastIndex());
     const glm::vec3 from = gameObject()->transform.WorldPosition();
     if (info != nullptr && info->refSpin().RewardType == RewardType::Diamond) {
-        Send::SendMsg(SendType::ShowFlyCoin, int32_t{1}, from, static_cast<int32_t>(spin.LastRewardValue()));
+        Send::Post<SendType::ShowFlyCoin>(int32_t{1}, from, static_cast<int32_t>(spin.LastRewardValue()));
     } else {
-        Send::SendMsg(SendType::ShowFlyCoin, int32_t{0}, from, int32_t{FLY_CASH_COUNT});
+        Send::Post<SendType::ShowFlyCoin>(int32_t{0}, from, int32_t{FLY_CASH_COUNT});
     }
 }
 

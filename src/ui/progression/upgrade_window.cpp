@@ -32,7 +32,7 @@ void UpgradeWindow::InitMsg() {
     OnTap(btnCommon, [this] { ShowTab(UpgradeType::Common); });
     OnTap(btnEpic, [this] { ShowTab(UpgradeType::Epic); });
     OnTap(btnAmount, [this] { OnAmountClick(); });
-    msgScope.Register<&UpgradeWindow::OnGoldChange>(SendType::GoldChange, this);
+    msgScope.Listen<SendType::GoldChange, &UpgradeWindow::OnGoldChange>(this);
     msgScope.Register<&UpgradeWindow::OnDiamondChange>(SendType::DiamondChange, this);
     msgScope.Register<&UpgradeWindow::OnResearchRefresh>(SendType::ResearchRefresh, this);
 }

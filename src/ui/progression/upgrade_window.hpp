@@ -47,8 +47,8 @@ class UpgradeWindow : public BaseWindowWrapper<UpgradeWindow> {
     ItemList<UpgradeItemView> epicList;
 
   private:
-    void OnGoldChange(const MsgArgs&) { RefreshList(UpgradeType::Common); }
-    void OnDiamondChange(const MsgArgs&) { RefreshList(UpgradeType::Epic); }
+    void OnGoldChange() { RefreshList(UpgradeType::Common); }
+    void OnDiamondChange() { RefreshList(UpgradeType::Epic); }
     void OnResearchRefresh();
     void OnLangChange() override;
     ScrollList* Scroll(UpgradeType type) const {
