@@ -45,6 +45,7 @@ AdManager::~AdManager() {
 }
 
 void AdManager::Start() {
+    started_ = true;
     rewardAdCount_ = LocalSave::GetInt(REWARD_AD_COUNT_KEY, 0);
     interstitialAdCount_ = LocalSave::GetInt(INTERSTITIAL_AD_COUNT_KEY, 0);
     curInterTime_ = INTERSTITIAL_INTERVAL;
@@ -53,6 +54,9 @@ void AdManager::Start() {
 }
 
 void AdManager::Update() {
+    if (!started_) {
+        Start();
+    }
     // The caps come from a table, and the tables load after the scene has started.
     if (!capsLoaded_ && !RefAdCap::cacheMap.empty()) {
         caps_.Load();

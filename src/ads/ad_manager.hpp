@@ -7,7 +7,7 @@
 #include "ads/ad_caps.hpp"
 #include "ads/wait_log_event.hpp"
 #include "core/save_keys.hpp"
-#include "core/scene_singleton.hpp"
+#include "core/singleton.hpp"
 #include "engine/services/ad_service.hpp"
 
 namespace pawtel {
@@ -29,9 +29,8 @@ namespace pawtel {
 // delayRewardTime after the notice with the callback taken at the notice, so that a request made
 // in between cannot redirect it. A failure clears the placement and both callbacks, so the next
 // request starts clean.
-class AdManager : public SceneSingleton<AdManager>, public AdListener {
+class AdManager : public Singleton<AdManager>, public AdListener {
   public:
-    static constexpr std::string_view TYPE_NAME = "AdManager";
     // What callers show, through the message tips, when IsRewardADReady() is false.
     static constexpr std::string_view AD_NOT_READY_TIP = "Please wait, AD not ready";
     static constexpr std::string_view REWARD_AD_COUNT_KEY = SaveKeys::REWARD_AD_COUNT;
@@ -41,11 +40,12 @@ class AdManager : public SceneSingleton<AdManager>, public AdListener {
 
     ~AdManager() override;
 
-    // Reads the counts and subscribes to the ad service; the scene calls it before the first
-    // Update.
-    void Start() override;
-    // Ticks the ad service, the two rate limiters and the interstitial pacing.
-    void Update() override;
+    // Reads the counts and subscribes to the ad service; the first Update calls it when nothing
+    // did before.
+    void Start();
+    // Ticks the ad service, the two rate limiters and the interstitial pacing; a row of the frame
+    // order once the game made the manager.
+    void Update();
 
     // Whether the service has a rewarded advertisement loaded, whatever the placement.
     bool IsRewardADReady() const;
@@ -78,6 +78,9 @@ class AdManager : public SceneSingleton<AdManager>, public AdListener {
     float delayRewardTime = 0.1f;
 
   private:
+    friend class Singleton<AdManager>;
+    AdManager() = default;
+
     enum class RewardState { Idle, Showing, Earned, Late };
 
     void SetRewardAdCount(int count);
@@ -98,6 +101,7 @@ class AdManager : public SceneSingleton<AdManager>, public AdListener {
     int interstitialAdCount_ = 0;
     bool isPlayingAD_ = false;
     RewardState rewardState_ = RewardState::Idle;
+    bool started_ = false;
     // The service subscribed to; compared by address only, it may be gone by now.
     AdService* subscribedTo_ = nullptr;
 };

@@ -9,7 +9,6 @@
 #include "automation/ui_paths.hpp"
 #include "core/game_loop.hpp"
 #include "core/game_state_mgr.hpp"
-#include "core/launch.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -110,9 +109,9 @@ void GameAssembly::DrawWorld(Renderer& renderer) {
 
 void GameAssembly::Boot() {
     loop_.Boot();
-    // The sound manager lives on the Launch object, beside the routine runner.
-    Scene::Current().FindComponent<Launch>()->gameObject()->AddComponent<SoundMgr>();
-    // The advertisement manager is a scene component: created now, it starts with the first frame.
+    // Made now, both advance from the first frame on: the sounds listen from here, the advertisement
+    // manager starts with its first frame.
+    SoundMgr::Instance();
     AdManager::Instance();
 }
 

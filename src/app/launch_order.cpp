@@ -5,12 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "ads/ad_manager.hpp"
 #include "automation/save_transfer.hpp"
 #include "core/battle_mgr.hpp"
 #include "core/co_delegator.hpp"
 #include "core/game_state_mgr.hpp"
 #include "core/grade_mgr.hpp"
 #include "core/level_mgr.hpp"
+#include "core/time_delay_ctrl.hpp"
 #include "engine/services/missing_hook.hpp"
 #include "engine/services/services.hpp"
 #include "model/currency_mgr.hpp"
@@ -34,6 +36,7 @@
 #include "scene/click_ctrl.hpp"
 #include "scene/factory_view_mgr.hpp"
 #include "ui/framework/service_window_ctrl.hpp"
+#include "ui/framework/sound_mgr.hpp"
 #include "ui/hud/setting_window.hpp"
 #include "ui/notices/msg_tip_window.hpp"
 #include "ui/text/localization.hpp"
@@ -60,6 +63,15 @@ void CheckSave() {
     SaveTransfer::Backup();
     if (std::optional<SaveTransfer::StartNotice> notice = SaveTransfer::TakeStartNotice()) {
         CoDelegator::Instance().StartRoutine(ShowSaveNoticeInPlay(std::move(*notice)));
+    }
+}
+
+// A manager that something else makes when it is wanted (the game's boot, a start-up row, a first
+// delayed call): the frame advances it from then on, and a fixture that never made it runs without.
+template <class T>
+void AdvanceIfMade() {
+    if (T::Exists()) {
+        T::Instance().Update();
     }
 }
 
@@ -107,7 +119,8 @@ constexpr StartUpRow START_UP[] = {
 };
 
 // The clock and the wheel first, in every state; then, in play only, the models advance before
-// the views read them.
+// the views read them; last, in every state, what follows the frame's changes: the sounds, the
+// advertisements, the windows that show other systems' state, and the delayed calls.
 constexpr FrameRow FRAME_ORDER[] = {
     {"TimeMgr", false, [] { TimeMgr::Instance().Update(FactoryMgr::Instance().FactorysPerSecondIncome()); }},
     {"SpinMgr", false, [] { SpinMgr::Instance().AdvanceTurn(); }},
@@ -124,6 +137,10 @@ constexpr FrameRow FRAME_ORDER[] = {
     {"ClickCtrl", true, [] { ClickCtrl::Instance().m_Update(); }},
     {"FactoryViewMgr", true, [] { FactoryViewMgr::Instance().Update(); }},
     {"CameraViewMgr", true, [] { CameraViewMgr::Instance().Update(); }},
+    {"SoundMgr", false, AdvanceIfMade<SoundMgr>},
+    {"AdManager", false, AdvanceIfMade<AdManager>},
+    {"ServiceWindowCtrl", false, AdvanceIfMade<ServiceWindowCtrl>},
+    {"TimeDelayCtrl", false, AdvanceIfMade<TimeDelayCtrl>},
 };
 
 template <class Row>

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/scene_singleton.hpp"
+#include "core/singleton.hpp"
 
 namespace pawtel {
 
@@ -21,16 +21,14 @@ class TimeDelayProxy {
     std::function<void()> action;
 };
 
-// Calls back after a delay of frame time. Proxies are never discarded, so steady use stops
-// allocating once enough idle ones exist.
-class TimeDelayCtrl : public SceneSingleton<TimeDelayCtrl> {
+// Calls back after a delay of frame time, advanced as a row of the frame order. Proxies are never
+// discarded, so steady use stops allocating once enough idle ones exist.
+class TimeDelayCtrl : public Singleton<TimeDelayCtrl> {
   public:
-    static constexpr std::string_view TYPE_NAME = "TimeDelayCtrl";
-
     void AddDelay(float seconds, std::function<void()> callback);
     // The first idle proxy, or a new one that is not yet in the list.
     std::shared_ptr<TimeDelayProxy> GetDelay();
-    void Update() override;
+    void Update();
     size_t ProxyCount() const { return delayList.size(); }
 
     std::vector<std::shared_ptr<TimeDelayProxy>> delayList;

@@ -10,7 +10,7 @@ namespace {
 class TimeDelayCtrlTest : public ::testing::Test {
   protected:
     void TearDown() override {
-        Scene::ResetForTest();
+        SingletonRegistry::ResetForTest();
         Time::ResetForTest();
     }
     void Frame(float seconds) {

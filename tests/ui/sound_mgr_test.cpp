@@ -20,7 +20,7 @@ class SoundMgrTest : public ::testing::Test {
         ResetUiWorld();
         Services::SetStore(&store_);
         Services::SetAudio(&audio_);
-        Scene::Current().Create("Launch")->AddComponent<SoundMgr>();
+        SoundMgr::Instance();
     }
     void TearDown() override {
         ResetUiWorld();
@@ -66,8 +66,7 @@ TEST_F(SoundMgrTest, EachMessagePlaysItsSound) {
 TEST_F(SoundMgrTest, EveryButtonClickTapsAndTheObserverGoesWithTheManager) {
     ClickAButton();
     EXPECT_EQ(audio_.PlayCount("tap"), 1u);
-    Scene::Current().Destroy(SoundMgr::Instance().gameObject());
-    Scene::Current().FlushDestroyed();
+    SingletonRegistry::ResetForTest();
     NextFrame();
     ClickAButton();
     EXPECT_EQ(audio_.PlayCount("tap"), 1u) << "no manager, no tap, no dangling listener";

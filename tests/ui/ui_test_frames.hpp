@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/launch_order.hpp"
 #include "core/co_delegator.hpp"
 #include "core/singleton.hpp"
 #include "core/window_requests.hpp"
@@ -26,6 +27,8 @@ inline void ResetUiWorld() {
 inline void RunUiFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
         Time::BeginFrame(1.0f / 60.0f);
+        // The game's frame rows that advance whatever the state, ahead of the scene as in the game.
+        LaunchOrder::RunFrameSteps({"SoundMgr", "AdManager", "ServiceWindowCtrl", "TimeDelayCtrl"});
         Scene::Current().UpdateComponents();
         CoDelegator::Instance().TickRoutines(Time::DeltaTime(), Time::UnscaledDeltaTime());
         Scene::Current().FlushDestroyed();

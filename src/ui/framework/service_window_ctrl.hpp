@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/scene_singleton.hpp"
+#include "core/singleton.hpp"
 
 namespace pawtel {
 
@@ -10,14 +10,16 @@ namespace pawtel {
 // advertisement card while the ad service shows an advertisement, the rating dialog while the
 // rating prompt asks, and each tip window while the tip manager holds an opening for it (the HUD's
 // tip buttons and the script commands open tips in the manager; an advertisement reward may
-// close one after its window went).
-class ServiceWindowCtrl : public SceneSingleton<ServiceWindowCtrl> {
+// close one after its window went). Made at start-up once the tips and the rating prompt are
+// ready, it advances as a row of the frame order.
+class ServiceWindowCtrl : public Singleton<ServiceWindowCtrl> {
   public:
-    static constexpr std::string_view TYPE_NAME = "ServiceWindowCtrl";
-
-    void Update() override;
+    void Update();
 
   private:
+    friend class Singleton<ServiceWindowCtrl>;
+    ServiceWindowCtrl() = default;
+
     template <class T>
     static void Follow(bool shown);
 };

@@ -1,7 +1,6 @@
 #include "ui/framework/sound_mgr.hpp"
 
 #include "core/game_state_mgr.hpp"
-#include "engine/scene/game_object.hpp"
 #include "engine/services/services.hpp"
 #include "engine/ui/button.hpp"
 #include "progression/settings_mgr.hpp"
@@ -11,16 +10,10 @@
 namespace pawtel {
 
 SoundMgr::~SoundMgr() {
-    if (observingClicks_) {
-        Button::SetClickObserver(nullptr);
-    }
+    Button::SetClickObserver(nullptr);
 }
 
-void SoundMgr::Awake() {
-    SceneSingleton::Awake();
-    if (gameObject()->IsDestroyed()) {
-        return;
-    }
+SoundMgr::SoundMgr() {
     msgScope_.Register<&SoundMgr::On<Sound::Collect>>(SendType::FactoryCoinCollect, this);
     msgScope_.Listen<SendType::ShowFlyCoin, &SoundMgr::On<Sound::Coin>>(this);
     msgScope_.Listen<SendType::FloorUpgrade, &SoundMgr::On<Sound::Upgrade>>(this);
@@ -30,7 +23,6 @@ void SoundMgr::Awake() {
     msgScope_.Register<&SoundMgr::On<Sound::Reward>>(SendType::AchievementCanComplete, this);
     msgScope_.Register<&SoundMgr::On<Sound::Reward>>(SendType::ShowFlyReward, this);
     Button::SetClickObserver([this] { Play(Sound::Tap); });
-    observingClicks_ = true;
 }
 
 void SoundMgr::Update() {

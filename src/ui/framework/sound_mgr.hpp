@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/msg_scope.hpp"
-#include "core/scene_singleton.hpp"
+#include "core/singleton.hpp"
 
 namespace pawtel {
 
@@ -24,10 +24,10 @@ namespace pawtel {
 //
 // The sounds switch (settings window) and the music switch (SettingsMgr) are read again before
 // every sound and every frame, so a switch counts at once whoever flips it. A sound heard twice
-// in one frame (ten levels bought at once) plays once.
-class SoundMgr : public SceneSingleton<SoundMgr> {
+// in one frame (ten levels bought at once) plays once. It listens from its creation (the game
+// makes it at boot) and advances as a row of the frame order.
+class SoundMgr : public Singleton<SoundMgr> {
   public:
-    static constexpr std::string_view TYPE_NAME = "SoundMgr";
     static constexpr std::string_view MUSIC = "music";
 
     enum class Sound : size_t { Tap, Collect, Coin, Upgrade, Unlock, Prestige, Reward, Spin, COUNT };
@@ -35,12 +35,14 @@ class SoundMgr : public SceneSingleton<SoundMgr> {
         "tap", "collect", "coin", "upgrade", "unlock", "prestige", "reward", "spin"};
 
     ~SoundMgr() override;
-    void Awake() override;
-    void Update() override;
+    void Update();
 
     void Play(Sound sound);
 
   private:
+    friend class Singleton<SoundMgr>;
+    SoundMgr();
+
     template <Sound S>
     void On() {
         Play(S);
@@ -50,8 +52,6 @@ class SoundMgr : public SceneSingleton<SoundMgr> {
     MsgScope msgScope_;
     bool musicStarted_ = false;
     bool wheelTurning_ = false;
-    // Only the one instance answers clicks; a duplicate destroyed at once never did.
-    bool observingClicks_ = false;
     // The frame each sound last played in, to play a burst of the same message once; -1 never.
     std::array<long, static_cast<size_t>(Sound::COUNT)> playedFrame_ = [] {
         std::array<long, static_cast<size_t>(Sound::COUNT)> never{};

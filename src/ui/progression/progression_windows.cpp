@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/scene/component_registry.hpp"
-#include "ui/framework/service_window_ctrl.hpp"
 #include "ui/hud/boost_window.hpp"
 #include "ui/hud/rate_window.hpp"
 #include "ui/notices/ad_card_window.hpp"
@@ -31,8 +30,8 @@ void Add(ComponentRegistry& registry) {
 
 void RegisterProgressionWindows() {
     Add<UpgradeWindow, CEOWindow, CEOUpgradeWindow, MissionWindow, AchievementWindow, ShopWindow, SpinWindow,
-        TipGiftWindow, GoldItemWindow, TipGuideWindow, TipNewsWindow, RateWindow, AdCardWindow,
-        ServiceWindowCtrl, BoostWindow>(ComponentRegistry::Instance());
+        TipGiftWindow, GoldItemWindow, TipGuideWindow, TipNewsWindow, RateWindow, AdCardWindow, BoostWindow>(
+        ComponentRegistry::Instance());
 }
 
 }  // namespace pawtel
