@@ -200,7 +200,7 @@ def grind_rate(floor_id):
 FIRST_HOTEL_GRIND = (0.04, 3.8)
 # Every other hotel: (factor of a world's first floor, power of the floor's place in the world,
 # growth per floor).
-WORLD_GRIND = [(0.0167, 4.3, 1.0), (291.0, 2.41, 0.961), (3905.0, 1.317, 1.0103)]
+WORLD_GRIND = [(0.0217, 4.3, 1.0), (291.0, 2.41, 0.961), (27335.0, 1.317, 1.0103)]
 
 # Weight of each position in a hotel on its floor's cost factor, from the second hotel on. The
 # first three rooms of a hotel also earn the Revenue and Efficiency research, so they come
@@ -497,7 +497,12 @@ def build_shop():
 
 # The rewards of a hotel's missions grow as the hotel number to this power: the later hotels
 # take days, and their missions pay for the CEOs and diamond research a week of play should buy.
-MISSION_REWARD_POWER = 1.3
+MISSION_REWARD_POWER = 0.6
+# All of them scaled so that a first week of active play earns 1 to 1.5 times the price of every
+# permanent diamond purchase (with the generated missions and the wheel): the diamonds to spare
+# go on boosts and time warps, and a steeper power paid the last world's floors for the boosts
+# that opened them, so that it ran out in hours.
+MISSION_REWARD_SCALE = 2.15
 
 
 def mission_plan():
@@ -508,7 +513,7 @@ def mission_plan():
         scale = f ** MISSION_REWARD_POWER
 
         def reward(value):
-            return round(value * scale)
+            return max(1, round(value * scale * MISSION_REWARD_SCALE))
 
         plan.append(("ReachFloor", f, 3, "Open floor {1} in hotel {0}", reward(3 + f)))
         plan.append(("ReachFloorAny", 0, base + 5, "Open floor {0} of the chain", reward(5 + 2 * f)))
@@ -954,10 +959,10 @@ MILESTONES = [  # (key, label, target seconds, lowest, highest accepted)
     (2, "floor 2 opens", 128, 90, 170),
     (10, "floor 10 opens (hotel 1 complete)", 4.3 * 3600, 3 * 3600, 5.6 * 3600),
     (11, "hotel 2 opens (floor 11)", 6.5 * 3600, 4.5 * 3600, 8.4 * 3600),
-    (21, "hotel 3 opens (floor 21)", 52 * 3600, 36 * 3600, 67 * 3600),
-    (("enter", 101), "world 2 entered", 186 * 3600, 130 * 3600, 242 * 3600),
-    (("enter", 102), "world 3 entered", 2320 * 3600, 1620 * 3600, 3000 * 3600),
-    ("end", "all 90 floors open", 4500 * 3600, 3150 * 3600, 5900 * 3600),
+    (21, "hotel 3 opens (floor 21)", 64 * 3600, 45 * 3600, 83 * 3600),
+    (("enter", 101), "world 2 entered", 238 * 3600, 167 * 3600, 310 * 3600),
+    (("enter", 102), "world 3 entered", 2460 * 3600, 1720 * 3600, 3200 * 3600),
+    ("end", "all 90 floors open", 16270 * 3600, 11400 * 3600, 21150 * 3600),
 ]
 
 

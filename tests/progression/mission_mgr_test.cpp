@@ -244,7 +244,7 @@ TEST_F(MissionMgrTest, GeneratedTargetsFollowIncome) {
     StartAll();
     const double income = OpenFirstFloor();
     ASSERT_GT(income, 0.0);
-    // k = 3 for every draw: PlayTime 7 minutes; Earn income x 40 minutes; reward 5.
+    // k = 3 for every draw: PlayTime 7 minutes; Earn income x 40 minutes; reward 3.
     for (int slot = 0; slot < 3; ++slot) {
         Slot(slot).SetData(MissionType::Null, 0, 0);
     }
@@ -257,7 +257,7 @@ TEST_F(MissionMgrTest, GeneratedTargetsFollowIncome) {
     EXPECT_EQ(Slot(1).MissionType(), MissionType::Earn);
     EXPECT_EQ(Slot(1).TargetValue(), Util::RoundHalfEven(income * 2400.0));
     EXPECT_EQ(Slot(2).MissionType(), MissionType::Spend);
-    EXPECT_EQ(Slot(2).Reward(), 5);
+    EXPECT_EQ(Slot(2).Reward(), 3);
 }
 
 }  // namespace
