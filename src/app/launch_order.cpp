@@ -134,7 +134,7 @@ constexpr FrameRow FRAME_ORDER[] = {
     {"PlayTime", true, [] { SaveTransfer::Played(Time::UnscaledDeltaTime()); }},
     {"BoostMgr", true, [] { BoostMgr::Instance().Update(); }},
     {"TipMgr", true, [] { TipMgr::Instance().Update(); }},
-    {"ClickCtrl", true, [] { ClickCtrl::Instance().m_Update(); }},
+    {"ClickCtrl", true, [] { ClickCtrl::Instance().Update(); }},
     {"FactoryViewMgr", true, [] { FactoryViewMgr::Instance().Update(); }},
     {"CameraViewMgr", true, [] { CameraViewMgr::Instance().Update(); }},
     {"SoundMgr", false, AdvanceIfMade<SoundMgr>},

@@ -32,129 +32,84 @@ enum class ShopItemState : int32_t;
 template <SendType KIND>
 struct MsgPayload;
 
-// How much the gold changed by, and the gold held after the change.
-template <>
-struct MsgPayload<SendType::GoldChange> {
-    using Args = std::tuple<double, double>;
-};
-// The hotel whose money on the floors changed.
-template <>
-struct MsgPayload<SendType::FactoryCoinChange> {
-    using Args = std::tuple<int32_t>;
-};
-// The hotel and the floor that went up a level.
-template <>
-struct MsgPayload<SendType::FloorUpgrade> {
-    using Args = std::tuple<int32_t, int32_t>;
-};
-// The floor that was unlocked and the state it is in now.
-template <>
-struct MsgPayload<SendType::UnlockFloorSuccess> {
-    using Args = std::tuple<int32_t, FloorState>;
-};
-// The floor whose dogs changed.
-template <>
-struct MsgPayload<SendType::ProductInfoChange> {
-    using Args = std::tuple<int32_t>;
-};
-// The floor and its level, for the rating prompt.
-template <>
-struct MsgPayload<SendType::ShowRate> {
-    using Args = std::tuple<int32_t, int32_t>;
-};
-// The first hotel of the world now shown.
-template <>
-struct MsgPayload<SendType::WorldChange> {
-    using Args = std::tuple<int32_t>;
-};
-// What a mission counts, by how much, and the hotel it happened in (0 for any).
-template <>
-struct MsgPayload<SendType::MissionValueAdd> {
-    using Args = std::tuple<MissionType, double, int32_t>;
-};
-// The mission slot that was completed.
-template <>
-struct MsgPayload<SendType::MissionComplete> {
-    using Args = std::tuple<int32_t>;
-};
-// What an achievement counts, the dog it is about (0 for any) and by how much.
-template <>
-struct MsgPayload<SendType::AddAchievement> {
-    using Args = std::tuple<AchievementType, int32_t, int32_t>;
-};
-// Whether the timed bonus is running now.
-template <>
-struct MsgPayload<SendType::AutoCollectOpen> {
-    using Args = std::tuple<bool>;
-};
-template <>
-struct MsgPayload<SendType::SpeedBoostOpen> {
-    using Args = std::tuple<bool>;
-};
-// The boost, its seconds left and its multiplier.
-template <>
-struct MsgPayload<SendType::BoostTime> {
-    using Args = std::tuple<BoostType, int64_t, double>;
-};
-// The seconds the game was away.
-template <>
-struct MsgPayload<SendType::OfflineTimeGain> {
-    using Args = std::tuple<int64_t>;
-};
-// The currency that flies (0 gold, 1 diamonds), where from, and how many coins.
-template <>
-struct MsgPayload<SendType::ShowFlyCoin> {
-    using Args = std::tuple<int32_t, glm::vec3, int32_t>;
-};
-// Where the screen was clicked, in the world.
-template <>
-struct MsgPayload<SendType::ClickScreen> {
-    using Args = std::tuple<glm::vec3>;
-};
-// The tip that appears or goes.
-template <>
-struct MsgPayload<SendType::ShowTip> {
-    using Args = std::tuple<TipInfo*>;
-};
-template <>
-struct MsgPayload<SendType::HideTip> {
-    using Args = std::tuple<TipInfo*>;
-};
-// What the bought offer is now.
-template <>
-struct MsgPayload<SendType::UnLockItemSuccess> {
-    using Args = std::tuple<ShopItemState>;
-};
-// How far the tables have loaded, 0 to 1.
-template <>
-struct MsgPayload<SendType::LoadingProgress> {
-    using Args = std::tuple<float>;
+template <class... A>
+struct Carries {
+    using Args = std::tuple<A...>;
 };
 
+// How much the gold changed by, and the gold held after the change.
 template <>
-struct MsgPayload<SendType::ShowNewFloor> {
-    using Args = std::tuple<FloorInfo*>;
-};
+struct MsgPayload<SendType::GoldChange> : Carries<double, double> {};
+// The hotel whose money on the floors changed.
+template <>
+struct MsgPayload<SendType::FactoryCoinChange> : Carries<int32_t> {};
+// The hotel and the floor that went up a level.
+template <>
+struct MsgPayload<SendType::FloorUpgrade> : Carries<int32_t, int32_t> {};
+// The floor that was unlocked and the state it is in now.
+template <>
+struct MsgPayload<SendType::UnlockFloorSuccess> : Carries<int32_t, FloorState> {};
+// The floor whose dogs changed.
+template <>
+struct MsgPayload<SendType::ProductInfoChange> : Carries<int32_t> {};
+// The floor and its level, for the rating prompt.
+template <>
+struct MsgPayload<SendType::ShowRate> : Carries<int32_t, int32_t> {};
+// The first hotel of the world now shown.
+template <>
+struct MsgPayload<SendType::WorldChange> : Carries<int32_t> {};
+// What a mission counts, by how much, and the hotel it happened in (0 for any).
+template <>
+struct MsgPayload<SendType::MissionValueAdd> : Carries<MissionType, double, int32_t> {};
+// The mission slot that was completed.
+template <>
+struct MsgPayload<SendType::MissionComplete> : Carries<int32_t> {};
+// What an achievement counts, the dog it is about (0 for any) and by how much.
+template <>
+struct MsgPayload<SendType::AddAchievement> : Carries<AchievementType, int32_t, int32_t> {};
+// Whether the timed bonus is running now.
+template <>
+struct MsgPayload<SendType::AutoCollectOpen> : Carries<bool> {};
+template <>
+struct MsgPayload<SendType::SpeedBoostOpen> : Carries<bool> {};
+// The boost, its seconds left and its multiplier.
+template <>
+struct MsgPayload<SendType::BoostTime> : Carries<BoostType, int64_t, double> {};
+// The seconds the game was away.
+template <>
+struct MsgPayload<SendType::OfflineTimeGain> : Carries<int64_t> {};
+// The currency that flies (0 gold, 1 diamonds), where from, and how many coins.
+template <>
+struct MsgPayload<SendType::ShowFlyCoin> : Carries<int32_t, glm::vec3, int32_t> {};
+// Where the screen was clicked, in the world.
+template <>
+struct MsgPayload<SendType::ClickScreen> : Carries<glm::vec3> {};
+// The tip that appears or goes.
+template <>
+struct MsgPayload<SendType::ShowTip> : Carries<TipInfo*> {};
+template <>
+struct MsgPayload<SendType::HideTip> : Carries<TipInfo*> {};
+// What the bought offer is now.
+template <>
+struct MsgPayload<SendType::UnLockItemSuccess> : Carries<ShopItemState> {};
+// How far the tables have loaded, 0 to 1.
+template <>
+struct MsgPayload<SendType::LoadingProgress> : Carries<float> {};
+
+template <>
+struct MsgPayload<SendType::ShowNewFloor> : Carries<FloorInfo*> {};
 // The floor, the product's id and the product that reached the seller.
 template <>
-struct MsgPayload<SendType::ProductMoveComplete> {
-    using Args = std::tuple<int32_t, std::string_view, ProductInfo*>;
-};
+struct MsgPayload<SendType::ProductMoveComplete> : Carries<int32_t, std::string_view, ProductInfo*> {};
 // The room's camera anchor.
 template <>
-struct MsgPayload<SendType::CameraToAreaPos> {
-    using Args = std::tuple<GameObject*>;
-};
+struct MsgPayload<SendType::CameraToAreaPos> : Carries<GameObject*> {};
 // The floor the seller stops at, and what to call once the floor's money is handed over.
 template <>
-struct MsgPayload<SendType::TryGetMoney> {
-    using Args = std::tuple<int32_t, const std::function<void()>*>;
-};
+struct MsgPayload<SendType::TryGetMoney> : Carries<int32_t, const std::function<void()>*> {};
 // The floor, and the box the money flies into.
 template <>
-struct MsgPayload<SendType::SellerGetMoney> {
-    using Args = std::tuple<int32_t, GameObject*>;
-};
+struct MsgPayload<SendType::SellerGetMoney> : Carries<int32_t, GameObject*> {};
 
 template <SendType KIND>
 concept TypedMsg = requires {

@@ -19,10 +19,10 @@ class CurrencyMgr : public Singleton<CurrencyMgr> {
     void Clear() {}
     void ClearMsg() {}
 
-    double Gold() const { return m_gold; }
+    double Gold() const { return gold_; }
     // Publishes GoldChange [v - old, held], CheckButton, CheckFloorSignShow.
     void SetGold(double value);
-    double Diamond() const { return m_diamond; }
+    double Diamond() const { return diamond_; }
     // Publishes DiamondChange.
     void SetDiamond(double value);
 
@@ -32,8 +32,8 @@ class CurrencyMgr : public Singleton<CurrencyMgr> {
     void MinusDiamond(double value);
 
   private:
-    double m_gold = 0.0;
-    double m_diamond = 0.0;
+    double gold_ = 0.0;
+    double diamond_ = 0.0;
 };
 
 }  // namespace pawtel

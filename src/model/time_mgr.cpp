@@ -17,7 +17,7 @@ int64_t TimeMgr::GetTimeStamp(bool) const {
 }
 
 void TimeMgr::Init() {
-    m_countMinute = LocalSave::GetInt(COUNT_MINUTE_KEY, 0);
+    countMinute_ = LocalSave::GetInt(COUNT_MINUTE_KEY, 0);
 }
 
 void TimeMgr::Update(double totalIncomePerSecond) {
@@ -28,8 +28,8 @@ void TimeMgr::Update(double totalIncomePerSecond) {
     if (countTime >= 60.0f) {
         // The part above a minute is dropped on purpose: a long frame counts one minute at most.
         countTime = 0.0f;
-        ++m_countMinute;
-        LocalSave::SetInt(COUNT_MINUTE_KEY, m_countMinute);
+        ++countMinute_;
+        LocalSave::SetInt(COUNT_MINUTE_KEY, countMinute_);
         Send::Post<SendType::MissionValueAdd>(MissionType::PlayTime, 1.0, 0);
     }
 }

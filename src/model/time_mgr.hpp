@@ -21,10 +21,10 @@ class TimeMgr : public Singleton<TimeMgr> {
     void Update(double totalIncomePerSecond);
     void Clear() {}
 
-    int CountMinute() const { return m_countMinute; }
+    int CountMinute() const { return countMinute_; }
 
   private:
-    int m_countMinute = 0;
+    int countMinute_ = 0;
     float countTime = 0.0f;
 };
 

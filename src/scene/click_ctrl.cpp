@@ -7,7 +7,7 @@
 
 namespace pawtel {
 
-void ClickCtrl::m_Update() {
+void ClickCtrl::Update() {
     const Input& input = CameraViewMgr::GetInput();
     if (input.TouchDown()) {
         MouseDown(input.TouchScreen());

@@ -12,7 +12,7 @@ class ClickCtrl : public Singleton<ClickCtrl> {
   public:
     static constexpr float TAP_THRESHOLD = 20.0f;
 
-    void m_Update();
+    void Update();
     void MouseDown(glm::vec2 screen);
     void MouseUp(glm::vec2 screen);
 

@@ -10,9 +10,12 @@ sqlite3_vfs* real = nullptr;
 sqlite3_vfs counting;
 sqlite3_io_methods countingMethods;
 int changesLeft = 0;
+bool killing = false;
+int changesCounted = 0;
 
 void CountChange() {
-    if (--changesLeft <= 0) {
+    ++changesCounted;
+    if (killing && --changesLeft <= 0) {
         raise(SIGKILL);
     }
 }
@@ -131,7 +134,20 @@ void KillAtSqliteFileChange(int n) {
     if (real == nullptr) {
         Install();
     }
+    killing = true;
     changesLeft = n;
+}
+
+void CountSqliteFileChanges() {
+    if (real == nullptr) {
+        Install();
+    }
+    killing = false;
+    changesCounted = 0;
+}
+
+int SqliteFileChangesCounted() {
+    return changesCounted;
 }
 
 }  // namespace pawtel::testing

@@ -8,4 +8,9 @@ namespace pawtel::testing {
 // work on every run, where a timer would land wherever the machine's load put it.
 void KillAtSqliteFileChange(int n);
 
+// Counts this process's changes to SQLite files from this call on, killing at none of them: the
+// number of steps a piece of work has, to seed kill points among.
+void CountSqliteFileChanges();
+int SqliteFileChangesCounted();
+
 }  // namespace pawtel::testing
