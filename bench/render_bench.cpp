@@ -116,6 +116,7 @@ void BM_RenderFrame500Sprites20Texts(benchmark::State& state) {
     for (int frame = 0; frame < 3; ++frame) {
         DrawBusyFrame(renderer, sprites, frame);
         renderer.Flush();
+        renderer.Show();
     }
     glFinish();
     int frame = 0;
@@ -123,6 +124,7 @@ void BM_RenderFrame500Sprites20Texts(benchmark::State& state) {
     for (auto _ : state) {
         DrawBusyFrame(renderer, sprites, ++frame);
         renderer.Flush();
+        renderer.Show();
         state.PauseTiming();
         glFinish();
         state.ResumeTiming();

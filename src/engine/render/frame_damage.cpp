@@ -20,44 +20,56 @@ void FrameDamage::Add(uint64_t signature, Box box) {
     current_.push_back({signature, box});
 }
 
-void FrameDamage::Grow(Box& into, const Box& box) {
-    if (box.Empty()) {
-        return;
+size_t FrameDamage::StepsTo(const std::vector<Footprint>& list, size_t from, const Footprint& draw) {
+    const size_t last = std::min(list.size(), from + LOOKAHEAD + 1);
+    for (size_t i = from + 1; i < last; ++i) {
+        if (SameDraw(list[i], draw)) {
+            return i - from;
+        }
     }
-    if (into.Empty()) {
-        into = box;
-        return;
-    }
-    into.low = glm::min(into.low, box.low);
-    into.high = glm::max(into.high, box.high);
+    return NOT_FOUND;
 }
 
-FrameDamage::Box FrameDamage::Changed() const {
+void FrameDamage::AddUnpaired(const std::vector<Footprint>& list, size_t first, size_t count) {
     const Box whole{{0, 0}, viewport_};
+    for (size_t i = first; i < first + count; ++i) {
+        changed_.Add(list[i].box.Intersection(whole));
+    }
+}
+
+// Walks both lists together. Equal draws pair; at a difference, the nearer of the two partners
+// ahead decides whether draws came (skipped in the new list) or went (skipped in the old one), and
+// with neither in sight both draws changed.
+const DamageRegions& FrameDamage::Changed() {
+    changed_.Clear();
     if (!previousValid_ || previousViewport_ != viewport_) {
-        return whole;
+        changed_.Add({{0, 0}, viewport_});
+        return changed_;
     }
-    const size_t shorter = std::min(current_.size(), previous_.size());
-    size_t head = 0;
-    while (head < shorter && SameDraw(current_[head], previous_[head])) {
-        ++head;
+    size_t old = 0;
+    size_t now = 0;
+    while (old < previous_.size() && now < current_.size()) {
+        if (SameDraw(previous_[old], current_[now])) {
+            ++old;
+            ++now;
+            continue;
+        }
+        const size_t came = StepsTo(current_, now, previous_[old]);
+        const size_t went = StepsTo(previous_, old, current_[now]);
+        if (came != NOT_FOUND && came <= went) {
+            AddUnpaired(current_, now, came);
+            now += came;
+        } else if (went != NOT_FOUND) {
+            AddUnpaired(previous_, old, went);
+            old += went;
+        } else {
+            AddUnpaired(previous_, old++, 1);
+            AddUnpaired(current_, now++, 1);
+        }
     }
-    size_t tail = 0;
-    while (tail < shorter - head &&
-           SameDraw(current_[current_.size() - 1 - tail], previous_[previous_.size() - 1 - tail])) {
-        ++tail;
-    }
-    Box changed;
-    for (size_t i = head; i < current_.size() - tail; ++i) {
-        Grow(changed, current_[i].box);
-    }
-    for (size_t i = head; i < previous_.size() - tail; ++i) {
-        Grow(changed, previous_[i].box);
-    }
-    if (changed.Empty()) {
-        return {};
-    }
-    return {glm::max(changed.low, whole.low), glm::min(changed.high, whole.high)};
+    AddUnpaired(previous_, old, previous_.size() - old);
+    AddUnpaired(current_, now, current_.size() - now);
+    return changed_;
 }
 
 void FrameDamage::Commit() {

@@ -16,6 +16,13 @@ bool FramePace::Draws(double secondsSinceShown) const {
     return !uncapped || secondsSinceShown >= FRONT_SECONDS;
 }
 
+double FramePace::IdleSeconds() const {
+    if (uncapped) {
+        return 0.0;
+    }
+    return focused ? FRONT_SECONDS : BACKGROUND_SECONDS;
+}
+
 int FramePace::SwapInterval() const {
     return vsync && !uncapped && focused ? 1 : 0;
 }

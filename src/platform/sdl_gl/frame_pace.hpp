@@ -6,8 +6,10 @@ namespace pawtel {
 // rate (vsync), or at 60 frames a second where there is none; one in the background is still
 // watched but not played with, so a few frames a second show it moving; the start-up's loading
 // steps wait for nothing, and only those that come a display frame after the last one shown are
-// drawn (the loading screen stays as it is meanwhile). A minimised or hidden window draws no frame at all and
-// only wakes for events (AWAY_WAKE_SECONDS at the longest).
+// drawn (the loading screen stays as it is meanwhile). A frame whose picture is the one on show
+// is not presented: the window sleeps out its slot instead, or until an event comes. A minimised
+// or hidden window draws no frame at all and only wakes for events (AWAY_WAKE_SECONDS at the
+// longest).
 struct FramePace {
     static constexpr double FRONT_SECONDS = 1.0 / 60.0;
     static constexpr double BACKGROUND_SECONDS = 1.0 / 12.0;
@@ -24,6 +26,9 @@ struct FramePace {
     bool Draws(double secondsSinceShown) const;
     // The swap interval asked of the GL context: vsync only for a capped frame in front.
     int SwapInterval() const;
+    // Seconds a frame that shows nothing new lasts, counted from the end of the previous one: no
+    // swap waits for the display then, so its whole slot is slept (events wake it sooner).
+    double IdleSeconds() const;
 };
 
 }  // namespace pawtel

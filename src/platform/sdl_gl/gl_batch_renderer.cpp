@@ -393,7 +393,32 @@ void GlBatchRenderer::Flush() {
     OpenFrame();
     std::swap(scissors_, frameScissors_);
     frameViewport_ = viewport_;
+    RankDraws();
+    const bool kept = PrepareCanvas();
+    regions_.Clear();
+    if (kept) {
+        regions_ = damage_.Changed();
+    } else {
+        regions_.Add({{0, 0}, frameViewport_});
+    }
     BuildBatches();
+    Upload();
+    if (kept) {
+        GLint target = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, canvasFramebuffer_);
+        DrawBatches(true);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+        damage_.Commit();
+    } else {
+        DrawBatches(false);
+    }
+    stats_.changedPixels = regions_.Area();
+    stats_.changedBoxes = regions_.Count();
+    open_ = false;
+}
+
+void GlBatchRenderer::Upload() {
     const size_t bytes = frameVertices_.size() * sizeof(Vertex);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     if (bytes > bufferBytes_) {
@@ -403,32 +428,26 @@ void GlBatchRenderer::Flush() {
     if (bytes > 0) {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frameVertices_.data());
     }
+}
+
+bool GlBatchRenderer::HasCanvas() const {
+    return canvasFramebuffer_ != 0 && canvasSize_ == frameViewport_;
+}
+
+void GlBatchRenderer::Show() {
+    if (!HasCanvas()) {
+        return;
+    }
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    const FrameDamage::Box whole{{0, 0}, frameViewport_};
-    if (PrepareCanvas()) {
-        const FrameDamage::Box changed = damage_.Changed();
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, canvasFramebuffer_);
-        DrawBatches(changed, true);
-        ShowCanvas(static_cast<GLuint>(target));
-        damage_.Commit();
-        stats_.changedPixels = changed.Empty() ? 0
-                                               : static_cast<int64_t>(changed.high.x - changed.low.x) *
-                                                     (changed.high.y - changed.low.y);
-    } else {
-        DrawBatches(whole, false);
-        stats_.changedPixels = static_cast<int64_t>(frameViewport_.x) * frameViewport_.y;
-    }
-    open_ = false;
+    ShowCanvas(static_cast<GLuint>(target));
 }
 
 void GlBatchRenderer::Replay() {
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    if (canvasFramebuffer_ != 0 && canvasSize_ == frameViewport_) {
-        ShowCanvas(static_cast<GLuint>(target));
+    if (HasCanvas()) {
+        Show();
     } else {
-        DrawBatches({{0, 0}, frameViewport_}, false);
+        DrawBatches(false);
     }
 }
 
@@ -436,7 +455,7 @@ bool GlBatchRenderer::PrepareCanvas() {
     if (canvasRefused_) {
         return false;
     }
-    if (canvasFramebuffer_ != 0 && canvasSize_ == frameViewport_) {
+    if (HasCanvas()) {
         return true;
     }
     DropCanvas();
@@ -485,7 +504,7 @@ void GlBatchRenderer::ShowCanvas(GLuint target) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
 }
 
-void GlBatchRenderer::BuildBatches() {
+void GlBatchRenderer::RankDraws() {
     order_.clear();
     for (int i = 0; i < static_cast<int>(primitives_.size()); ++i) {
         if (primitives_[static_cast<size_t>(i)].world) {
@@ -502,23 +521,38 @@ void GlBatchRenderer::BuildBatches() {
             order_.push_back(i);
         }
     }
-    frameVertices_.clear();
-    batches_.clear();
     damage_.Begin(viewport_);
-    const int firstShown = FirstShownRank();
+    firstShown_ = FirstShownRank();
     const glm::vec4 clear = frameClear_.value_or(background_);
     damage_.Add(MixBytes(0, &clear, 1), {{0, 0}, viewport_});
-    for (int rank = firstShown; rank < static_cast<int>(order_.size()); ++rank) {
+    shownBoxes_.clear();
+    for (int rank = firstShown_; rank < static_cast<int>(order_.size()); ++rank) {
         const Primitive& primitive = Ranked(rank);
-        damage_.Add(SignatureOf(primitive), BoxOf(primitive));
-        if (primitive.layering == Layering::OpaqueInside) {
-            AddToBatch(Pass::Opaque, insideVertices_.data() + primitive.insideFirst, INSIDE_VERTICES,
-                       primitive);
-        }
-        const Pass pass = primitive.layering == Layering::Opaque ? Pass::Opaque : Pass::Blended;
-        AddToBatch(pass, vertices_.data() + primitive.first, primitive.count, primitive);
+        const FrameDamage::Box box = BoxOf(primitive);
+        damage_.Add(SignatureOf(primitive), box);
+        shownBoxes_.push_back(box);
     }
-    stats_ = {static_cast<int>(batches_.size()), static_cast<int>(frameVertices_.size()), 0};
+}
+
+void GlBatchRenderer::BuildBatches() {
+    frameVertices_.clear();
+    batches_.clear();
+    for (int region = 0; region < regions_.Count(); ++region) {
+        const FrameDamage::Box& area = regions_.begin()[region];
+        for (int rank = firstShown_; rank < static_cast<int>(order_.size()); ++rank) {
+            if (!shownBoxes_[static_cast<size_t>(rank - firstShown_)].Overlaps(area)) {
+                continue;
+            }
+            const Primitive& primitive = Ranked(rank);
+            if (primitive.layering == Layering::OpaqueInside) {
+                AddToBatch(region, Pass::Opaque, insideVertices_.data() + primitive.insideFirst,
+                           INSIDE_VERTICES, primitive);
+            }
+            const Pass pass = primitive.layering == Layering::Opaque ? Pass::Opaque : Pass::Blended;
+            AddToBatch(region, pass, vertices_.data() + primitive.first, primitive.count, primitive);
+        }
+    }
+    stats_ = {static_cast<int>(batches_.size()), static_cast<int>(frameVertices_.size()), 0, 0};
 }
 
 // Everything that decides the pixels of a draw: its vertices (positions, texture corners and
@@ -578,13 +612,14 @@ const GlBatchRenderer::Primitive& GlBatchRenderer::Ranked(int rank) const {
     return primitives_[static_cast<size_t>(order_[static_cast<size_t>(rank)])];
 }
 
-void GlBatchRenderer::AddToBatch(Pass pass, const Vertex* source, int count, const Primitive& primitive) {
-    if (!batches_.empty() && batches_.back().pass == pass && batches_.back().texture == primitive.texture &&
-        batches_.back().scissor == primitive.scissor) {
+void GlBatchRenderer::AddToBatch(int region, Pass pass, const Vertex* source, int count,
+                                 const Primitive& primitive) {
+    if (!batches_.empty() && batches_.back().region == region && batches_.back().pass == pass &&
+        batches_.back().texture == primitive.texture && batches_.back().scissor == primitive.scissor) {
         batches_.back().count += count;
     } else {
-        batches_.push_back(
-            {pass, primitive.texture, primitive.scissor, static_cast<int>(frameVertices_.size()), count});
+        batches_.push_back({region, pass, primitive.texture, primitive.scissor,
+                            static_cast<int>(frameVertices_.size()), count});
     }
     frameVertices_.insert(frameVertices_.end(), source, source + count);
 }
@@ -603,9 +638,10 @@ void GlBatchRenderer::StartPass(Pass pass) const {
     }
 }
 
-// Draws the frame inside `area` only; the pixels outside it are left as they are.
-void GlBatchRenderer::DrawBatches(const FrameDamage::Box& area, bool topRowFirst) {
-    if (area.Empty()) {
+// Draws the frame inside the changed boxes only; the pixels outside them are left as they are.
+// The boxes never overlap, so each is cleared first and then drawn with the draws reaching it.
+void GlBatchRenderer::DrawBatches(bool topRowFirst) {
+    if (regions_.Empty()) {
         return;
     }
     glViewport(0, 0, frameViewport_.x, frameViewport_.y);
@@ -615,24 +651,28 @@ void GlBatchRenderer::DrawBatches(const FrameDamage::Box& area, bool topRowFirst
                 static_cast<GLfloat>(frameViewport_.y));
     glUniform1f(rowOrderUniform_, topRowFirst ? -1.0f : 1.0f);
     glEnable(GL_SCISSOR_TEST);
-    SetScissor(area, topRowFirst);
     const glm::vec4 clear = frameClear_.value_or(background_);
     glClearColor(clear.r, clear.g, clear.b, clear.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    for (const FrameDamage::Box& area : regions_) {
+        SetScissor(area, topRowFirst);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBindVertexArray(vertexArray_);
     glActiveTexture(GL_TEXTURE0);
     GLuint bound = 0;
     int scissor = -2;
+    int region = -1;
     std::optional<Pass> pass;
     for (const Batch& batch : batches_) {
         if (batch.pass != pass) {
             pass = batch.pass;
             StartPass(batch.pass);
         }
-        if (batch.scissor != scissor) {
+        if (batch.scissor != scissor || batch.region != region) {
             scissor = batch.scissor;
-            const FrameDamage::Box clip = scissor < 0 ? area : ScissorBox(scissor);
-            SetScissor({glm::max(clip.low, area.low), glm::min(clip.high, area.high)}, topRowFirst);
+            region = batch.region;
+            const FrameDamage::Box& area = regions_.begin()[region];
+            SetScissor(scissor < 0 ? area : ScissorBox(scissor).Intersection(area), topRowFirst);
         }
         if (batch.texture != bound) {
             bound = batch.texture;

@@ -37,9 +37,10 @@ namespace pawtel {
 // cost more than the hidden texels it spared.)
 //
 // Frames are drawn into a canvas of the framebuffer's size that keeps its pixels between frames,
-// then copied to the framebuffer. Only the part of the canvas where this frame's draws differ
-// from the last frame's is drawn again (clipped to it); an idle screen where one number ticks
-// shades the texels around that number and nothing else.
+// then copied to the framebuffer. Only the boxes of the canvas where this frame's draws differ
+// from the last frame's are drawn again, each with the draws that reach into it, clipped to it:
+// an idle screen where one number ticks shades the texels around that number, and a building
+// full of moving dogs the bands around them, not the walls between.
 class GlBatchRenderer : public Renderer {
   public:
     struct FrameStats {
@@ -47,6 +48,8 @@ class GlBatchRenderer : public Renderer {
         int vertices = 0;
         // Pixels drawn again this frame (the rest of the canvas was kept).
         int64_t changedPixels = 0;
+        // The boxes they were drawn in.
+        int changedBoxes = 0;
     };
 
     GlBatchRenderer();
@@ -70,8 +73,14 @@ class GlBatchRenderer : public Renderer {
     void PopScissor() override;
     void SetCamera(const OrthoCamera& camera) override;
 
-    // Draws what was recorded since the previous flush into the bound framebuffer.
+    // Draws what was recorded since the previous flush: into the canvas, or, where the driver
+    // refuses one, into the bound framebuffer.
     void Flush();
+    // Puts the last flushed picture into the bound framebuffer (without a canvas the flush drew
+    // it there already).
+    void Show();
+    // Whether the last flush left the picture as the one before it: nothing new to show.
+    bool PictureUnchanged() const { return stats_.changedPixels == 0; }
     // Drops what was recorded since the previous flush: the frame is not shown.
     void Discard() { open_ = false; }
     // Shows the last flushed frame again in the bound framebuffer (for reading it back after the
@@ -109,6 +118,8 @@ class GlBatchRenderer : public Renderer {
         bool coversViewport;
     };
     struct Batch {
+        // Into regions_: the box it is drawn in.
+        int region;
         Pass pass;
         GLuint texture;
         int scissor;
@@ -132,16 +143,21 @@ class GlBatchRenderer : public Renderer {
     bool CoversViewport(glm::vec2 low, glm::vec2 high) const;
     void EmitGlyphs(const TextDraw& text, const Placement& where, float pixelSize, int outlinePixels,
                     const glm::vec4& colour);
+    // Puts the frame's draws in painter's order and lists their footprints.
+    void RankDraws();
+    // The draws that reach into each changed box, box after box.
     void BuildBatches();
     // The primitive at this place of the painter's order.
     const Primitive& Ranked(int rank) const;
     int FirstShownRank();
-    void AddToBatch(Pass pass, const Vertex* source, int count, const Primitive& primitive);
+    void AddToBatch(int region, Pass pass, const Vertex* source, int count, const Primitive& primitive);
     uint64_t SignatureOf(const Primitive& primitive) const;
     FrameDamage::Box BoxOf(const Primitive& primitive) const;
     FrameDamage::Box ScissorBox(int index) const;
-    // The frame inside `area` only; `topRowFirst` on the canvas.
-    void DrawBatches(const FrameDamage::Box& area, bool topRowFirst);
+    void Upload();
+    // The frame inside the changed boxes only; `topRowFirst` on the canvas.
+    void DrawBatches(bool topRowFirst);
+    bool HasCanvas() const;
     void StartPass(Pass pass) const;
     void SetScissor(const FrameDamage::Box& box, bool topRowFirst) const;
     // A canvas of the frame's size, made anew when the size changed; false when the driver
@@ -180,6 +196,10 @@ class GlBatchRenderer : public Renderer {
     std::vector<int> order_;
     std::vector<Vertex> frameVertices_;
     std::vector<Batch> batches_;
+    // The draws shown this frame, from firstShown_ in painter's order, and their pixel boxes.
+    int firstShown_ = 0;
+    std::vector<FrameDamage::Box> shownBoxes_;
+    DamageRegions regions_;
     std::vector<ScissorRect> frameScissors_;
     std::optional<glm::vec4> frameClear_;
     glm::ivec2 frameViewport_{1, 1};

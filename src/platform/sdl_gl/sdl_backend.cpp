@@ -129,7 +129,7 @@ bool SdlBackend::Init(std::string& error, WindowSize windowSize) {
     StartControllers();
     const uint64_t now = SDL_GetPerformanceCounter();
     timer_ = FrameTimer(SDL_GetPerformanceFrequency(), now);
-    lastSwapCount_ = now;
+    frameEndCount_ = now;
     return true;
 }
 
@@ -189,6 +189,13 @@ void SdlBackend::PollEvents(FrameEvents& events) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         presence_.Apply(event, events);
+        // What the window showed may be gone (uncovered, or shown again): the kept picture is
+        // presented again, changed or not.
+        if (event.type == SDL_WINDOWEVENT &&
+            (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+             event.window.event == SDL_WINDOWEVENT_RESTORED)) {
+            mustShow_ = true;
+        }
         ApplyInputEvent(event, pixelsPerPoint, GetInput());
         if (controllers_ != nullptr) {
             controllers_->Apply(event, GetInput());
@@ -240,53 +247,71 @@ void SdlBackend::Present(const FrameView& view) {
     // A minimised or hidden window draws nothing; the loop sleeps until an event may bring it back.
     if (presence_.IsAway()) {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(FramePace::AWAY_WAKE_SECONDS * 1000.0));
-        lastSwapCount_ = SDL_GetPerformanceCounter();
+        frameEndCount_ = SDL_GetPerformanceCounter();
         return;
     }
     // Compared first so that a steady caption costs no allocation.
     if (caption_ != view.caption) {
         caption_.assign(view.caption);
+        mustShow_ = true;
     }
     const FramePace pace{.uncapped = view.uncapped, .focused = presence_.IsFocused(), .vsync = vsync_};
-    const double sinceShown = presented_ ? static_cast<double>(SDL_GetPerformanceCounter() - lastSwapCount_) /
-                                               static_cast<double>(SDL_GetPerformanceFrequency())
-                                         : FramePace::FRONT_SECONDS;
+    const double sinceShown = presented_ ? SecondsSince(frameEndCount_) : FramePace::FRONT_SECONDS;
     if (!pace.Draws(sinceShown)) {
         renderer_->Discard();
+        return;
+    }
+    renderer_->Flush();
+    if (renderer_->PictureUnchanged() && !mustShow_) {
+        frameTimes_.Add(SecondsSince(frameEndCount_));
+        ++framesKept_;
+        WaitForFrameSlot(pace.IdleSeconds(), true);
+        frameEndCount_ = SDL_GetPerformanceCounter();
         return;
     }
     if (pace.SwapInterval() != swapInterval_) {
         swapInterval_ = pace.SwapInterval();
         SDL_GL_SetSwapInterval(swapInterval_);
     }
-    DrawFrame(false);
+    ShowFrame(false);
     // Everything up to the swap is this frame's CPU work; the swap itself may wait for vsync.
-    const uint64_t drawn = SDL_GetPerformanceCounter();
-    frameTimes_.Add(static_cast<double>(drawn - lastSwapCount_) /
-                    static_cast<double>(SDL_GetPerformanceFrequency()));
+    frameTimes_.Add(SecondsSince(frameEndCount_));
     SDL_GL_SwapWindow(window_);
     presented_ = true;
-    WaitForFrameSlot(pace.SlotSeconds());
-    lastSwapCount_ = SDL_GetPerformanceCounter();
+    mustShow_ = false;
+    ++framesShown_;
+    WaitForFrameSlot(pace.SlotSeconds(), false);
+    frameEndCount_ = SDL_GetPerformanceCounter();
 }
 
-void SdlBackend::DrawFrame(bool replay) {
-    // The renderer covers the whole framebuffer, its background included.
+void SdlBackend::ShowFrame(bool drawAgain) {
     const PixelSize size = DrawableSize();
-    if (replay) {
+    if (drawAgain) {
         renderer_->Replay();
     } else {
-        renderer_->Flush();
+        renderer_->Show();
     }
     glViewport(0, 0, size.width, size.height);
     text_->DrawCentred(caption_, size.width, size.height);
 }
 
-void SdlBackend::WaitForFrameSlot(double slotSeconds) const {
-    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastSwapCount_) /
-                           static_cast<double>(SDL_GetPerformanceFrequency());
-    if (elapsed < slotSeconds) {
-        SDL_Delay(static_cast<Uint32>((slotSeconds - elapsed) * 1000.0));
+double SdlBackend::SecondsSince(uint64_t count) const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - count) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// A frame that showed nothing new may end early: an event (a press, a key) starts the next frame
+// at once instead of waiting out the slot.
+void SdlBackend::WaitForFrameSlot(double slotSeconds, bool wakeForEvents) const {
+    const double left = slotSeconds - SecondsSince(frameEndCount_);
+    if (left <= 0.0) {
+        return;
+    }
+    const auto milliseconds = static_cast<Uint32>(left * 1000.0);
+    if (wakeForEvents) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
+    } else {
+        SDL_Delay(milliseconds);
     }
 }
 
@@ -298,7 +323,7 @@ bool SdlBackend::WriteScreenshot(const std::string& path) {
     // After a swap the back buffer is undefined, so the last frame is drawn again (same draws,
     // same caption) and read back without swapping; this keeps readback off the per-frame path.
     DiscardPendingGlErrors();
-    DrawFrame(true);
+    ShowFrame(true);
     const PixelSize size = DrawableSize();
     screenshotPixels_.resize(static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * 3);
     glReadBuffer(GL_BACK);

@@ -21,7 +21,8 @@ namespace pawtel {
 
 // The window a person plays in: SDL2 for the window and events, an OpenGL 3.3 core context
 // through libepoxy for drawing, SDL2_ttf for text. Draw passes draw through GetRenderer() between
-// two presents; Present shows what they drew (and the caption, when there is one, over it).
+// two presents; Present shows what they drew (and the caption, when there is one, over it). A
+// frame that changed no pixel is not swapped: the window keeps showing the picture it has.
 class SdlBackend : public Backend {
   public:
     static constexpr int WINDOW_WIDTH = WindowSize{}.width;
@@ -60,6 +61,9 @@ class SdlBackend : public Backend {
     const GlTextRenderer& Text() const { return *text_; }
     void SetResourceRoot(const std::filesystem::path& root) { renderer_->SetResourceRoot(root); }
     const GlBatchRenderer& BatchRenderer() const { return *renderer_; }
+    // Frames swapped onto the screen, and frames drawn that changed nothing there, so not swapped.
+    uint64_t FramesShown() const { return framesShown_; }
+    uint64_t FramesKept() const { return framesKept_; }
 
   private:
     void StartControllers();
@@ -67,9 +71,11 @@ class SdlBackend : public Backend {
     bool Init(std::string& error, WindowSize windowSize);
     bool OpenWindow(std::string& error, WindowSize windowSize);
     void StartText();
-    // Flushes this frame's draws, or (replay) draws the last flushed frame again.
-    void DrawFrame(bool replay);
-    void WaitForFrameSlot(double slotSeconds) const;
+    // The flushed picture and the caption over it, into the window's back buffer; `drawAgain`
+    // after a swap, which leaves the back buffer undefined.
+    void ShowFrame(bool drawAgain);
+    double SecondsSince(uint64_t count) const;
+    void WaitForFrameSlot(double slotSeconds, bool wakeForEvents) const;
 
     bool videoStarted_ = false;
     bool ttfStarted_ = false;
@@ -81,7 +87,8 @@ class SdlBackend : public Backend {
     bool vsync_ = false;
     int swapInterval_ = 0;
     FrameTimer timer_;
-    uint64_t lastSwapCount_ = 0;
+    // When the previous frame ended, its wait for the frame slot included.
+    uint64_t frameEndCount_ = 0;
     WindowPresence presence_;
     // Closed before SDL shuts down.
     std::unique_ptr<SdlControllers> controllers_;
@@ -89,6 +96,10 @@ class SdlBackend : public Backend {
     WindowSize windowed_;
     std::string caption_;
     bool presented_ = false;
+    // The window's picture must be presented even if no pixel changed.
+    bool mustShow_ = true;
+    uint64_t framesShown_ = 0;
+    uint64_t framesKept_ = 0;
     std::vector<uint8_t> screenshotPixels_;
 };
 
