@@ -114,27 +114,37 @@ TEST(SdlFramePace, LoadingWaitsForNothingAndTheBackgroundRunsSlower) {
         FramePace pace;
         double slotSeconds;
         int swapInterval;
+        // A frame that shows nothing new: no swap waits for the display, so the slot is slept.
+        double idleSeconds;
     };
     const Case cases[] = {
         {"in front, no vsync",
          {.uncapped = false, .focused = true, .vsync = false},
          FramePace::FRONT_SECONDS,
-         0},
-        {"in front, vsync", {.uncapped = false, .focused = true, .vsync = true}, 0.0, 1},
+         0,
+         FramePace::FRONT_SECONDS},
+        {"in front, vsync",
+         {.uncapped = false, .focused = true, .vsync = true},
+         0.0,
+         1,
+         FramePace::FRONT_SECONDS},
         {"background, vsync",
          {.uncapped = false, .focused = false, .vsync = true},
          FramePace::BACKGROUND_SECONDS,
-         0},
+         0,
+         FramePace::BACKGROUND_SECONDS},
         {"background",
          {.uncapped = false, .focused = false, .vsync = false},
          FramePace::BACKGROUND_SECONDS,
-         0},
-        {"loading, vsync", {.uncapped = true, .focused = true, .vsync = true}, 0.0, 0},
-        {"loading in the background", {.uncapped = true, .focused = false, .vsync = false}, 0.0, 0},
+         0,
+         FramePace::BACKGROUND_SECONDS},
+        {"loading, vsync", {.uncapped = true, .focused = true, .vsync = true}, 0.0, 0, 0.0},
+        {"loading in the background", {.uncapped = true, .focused = false, .vsync = false}, 0.0, 0, 0.0},
     };
     for (const Case& row : cases) {
         EXPECT_DOUBLE_EQ(row.pace.SlotSeconds(), row.slotSeconds) << row.name;
         EXPECT_EQ(row.pace.SwapInterval(), row.swapInterval) << row.name;
+        EXPECT_DOUBLE_EQ(row.pace.IdleSeconds(), row.idleSeconds) << row.name;
     }
     EXPECT_GT(FramePace::BACKGROUND_SECONDS, FramePace::FRONT_SECONDS);
     const FramePace loading{.uncapped = true};

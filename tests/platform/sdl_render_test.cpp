@@ -15,6 +15,10 @@
 #include "platform/sdl_gl/sprite_cache.hpp"
 #include "support/screenshot.hpp"
 
+// Last: X11's headers define macros (None, Status, Bool) that the headers above use as names.
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
+
 namespace pawtel {
 namespace {
 
@@ -422,6 +426,83 @@ TEST_F(SdlRenderTest, OnlyWhatChangedIsDrawnAgainAndNothingIsLeftWhereItWas) {
     EXPECT_TRUE(image->Near(270, 480, BLUE)) << "kept world sprite";
     EXPECT_GT(image->Count(20, 760, 520, 840, NAVY), 200) << "kept text outline";
     EXPECT_GT(image->Count(20, 880, 180, 920, WHITE), 20) << "the new digits";
+}
+
+// What the window shows, not what it would show next: a pixel as the X server holds it, put
+// there by the last swap.
+bool ShownNear(int x, int y, Rgb colour) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info) || info.subsystem != SDL_SYSWM_X11) {
+        ADD_FAILURE() << "not an X11 window";
+        return false;
+    }
+    XImage* image = XGetImage(info.info.x11.display, info.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        ADD_FAILURE() << "the X server gave no image";
+        return false;
+    }
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    constexpr int TOLERANCE = 8;
+    const int red = static_cast<int>((pixel >> 16) & 0xFF);
+    const int green = static_cast<int>((pixel >> 8) & 0xFF);
+    const int blue = static_cast<int>(pixel & 0xFF);
+    return std::abs(red - colour.r) <= TOLERANCE && std::abs(green - colour.g) <= TOLERANCE &&
+           std::abs(blue - colour.b) <= TOLERANCE;
+}
+
+// A frame that changes no pixel is not swapped, and the window goes on showing the picture it
+// has; a change in one small box is swapped onto the screen whole, and so is an unchanged picture
+// once the window system says the window's pixels were uncovered.
+TEST_F(SdlRenderTest, AFrameThatChangesNothingIsNotSwappedAndAChangeReachesTheScreen) {
+    auto present = [this](glm::vec2 moverCentre) {
+        FrameEvents events;
+        backend->PollEvents(events);
+        QuadDraw red;
+        red.sprite = "test/red";
+        red.center = {100, 100};
+        red.size = {80, 80};
+        renderer->DrawQuad(red, DrawSpace::Screen);
+        QuadDraw mover = red;
+        mover.sprite = "test/blue";
+        mover.center = moverCentre;
+        mover.size = {40, 40};
+        renderer->DrawQuad(mover, DrawSpace::Screen);
+        backend->Present(FrameView{});
+    };
+    // The window's own first events (shown, exposed) may still be on their way: the picture is
+    // presented until one frame is kept.
+    for (int frame = 0; frame < 60 && backend->FramesKept() == 0; ++frame) {
+        present({300, 500});
+    }
+    ASSERT_GT(backend->FramesKept(), 0u) << "an unchanged picture was swapped every frame";
+    const uint64_t shown = backend->FramesShown();
+    const uint64_t kept = backend->FramesKept();
+    for (int frame = 0; frame < 3; ++frame) {
+        present({300, 500});
+    }
+    EXPECT_EQ(backend->FramesShown(), shown) << "nothing changed";
+    EXPECT_EQ(backend->FramesKept(), kept + 3);
+    EXPECT_TRUE(ShownNear(300, 500, BLUE)) << "the kept picture is still on screen";
+
+    present({300, 700});
+    EXPECT_EQ(backend->FramesShown(), shown + 1) << "the image moved";
+    EXPECT_EQ(backend->BatchRenderer().LastFrame().changedBoxes, 2) << "where it was and where it is";
+    EXPECT_TRUE(ShownNear(300, 700, BLUE)) << "where it is";
+    EXPECT_TRUE(ShownNear(300, 500, CREAM)) << "where it was";
+    EXPECT_TRUE(ShownNear(100, 100, RED)) << "the rest, kept from the frames before";
+
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    SDL_PushEvent(&exposed);
+    present({300, 700});
+    EXPECT_EQ(backend->FramesShown(), shown + 2) << "the uncovered window is shown again";
+    EXPECT_TRUE(ShownNear(300, 700, BLUE));
+    present({300, 700});
+    EXPECT_EQ(backend->FramesShown(), shown + 2) << "and then kept again";
 }
 
 TEST_F(SdlRenderTest, SpritesDrawnMuchLargerAreRasterisedAgainOnce) {

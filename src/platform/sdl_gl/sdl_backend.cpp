@@ -90,6 +90,11 @@ bool SdlBackend::Init(std::string& error, WindowSize windowSize) {
     // the first such block is freed and serves the next ones from the heap, where each freed one
     // leaves a hole that the process keeps.
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    // Pinning that bound also pins the free top of the heap given back at 128 KB, and the GL
+    // driver takes and frees a few hundred KB on every draw of a frame: the heap then shrinks and
+    // regrows dozens of times a frame, each time faulting its pages in afresh. Twice the bound is
+    // what glibc would have chosen itself.
+    mallopt(M_TRIM_THRESHOLD, 2 * LARGE_BLOCK_BYTES);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on: ") + SDL_GetError();
         return false;
