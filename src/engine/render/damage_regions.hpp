@@ -14,7 +14,7 @@ namespace pawtel {
 // few.
 class DamageRegions {
   public:
-    static constexpr int MAX_BOXES = 16;
+    static constexpr int MAX_BOXES = 32;
 
     void Clear() { count_ = 0; }
     void Add(PixelBox box);

@@ -18,6 +18,7 @@ namespace {
 constexpr glm::vec4 BACKGROUND{0xFF / 255.0f, 0xF4 / 255.0f, 0xE0 / 255.0f, 1.0f};
 constexpr int REQUIRED_GL_VERSION = 33;
 constexpr int LARGE_BLOCK_BYTES = 1 << 20;
+constexpr int FRAME_HEAP_BYTES = 8 << 20;
 // GL keeps one flag per error kind, so a few reads clear them all; a lost context keeps
 // reporting, hence the bound.
 constexpr int MAX_PENDING_GL_ERRORS = 8;
@@ -90,11 +91,11 @@ bool SdlBackend::Init(std::string& error, WindowSize windowSize) {
     // the first such block is freed and serves the next ones from the heap, where each freed one
     // leaves a hole that the process keeps.
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
-    // Pinning that bound also pins the free top of the heap given back at 128 KB, and the GL
-    // driver takes and frees a few hundred KB on every draw of a frame: the heap then shrinks and
-    // regrows dozens of times a frame, each time faulting its pages in afresh. Twice the bound is
-    // what glibc would have chosen itself.
-    mallopt(M_TRIM_THRESHOLD, 2 * LARGE_BLOCK_BYTES);
+    // Pinning that bound also pins the free top of the heap given back at 128 KB, while the GL
+    // driver takes about 2 MB in 192 KB blocks for every frame's draws (more for a larger window)
+    // and frees them after: the heap then shrank and regrew a dozen times a frame, faulting its
+    // pages in afresh each time. Only what the frames really use stays held.
+    mallopt(M_TRIM_THRESHOLD, FRAME_HEAP_BYTES);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on: ") + SDL_GetError();
         return false;
