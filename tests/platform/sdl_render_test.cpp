@@ -18,6 +18,7 @@
 // Last: X11's headers define macros (None, Status, Bool) that the headers above use as names.
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xcomposite.h>
 
 namespace pawtel {
 namespace {
@@ -428,16 +429,38 @@ TEST_F(SdlRenderTest, OnlyWhatChangedIsDrawnAgainAndNothingIsLeftWhereItWas) {
     EXPECT_GT(image->Count(20, 880, 180, 920, WHITE), 20) << "the new digits";
 }
 
-// What the window shows, not what it would show next: a pixel as the X server holds it, put
-// there by the last swap.
-bool ShownNear(int x, int y, Rgb colour) {
+std::optional<SDL_SysWMinfo> X11Window() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info) || info.subsystem != SDL_SYSWM_X11) {
         ADD_FAILURE() << "not an X11 window";
+        return std::nullopt;
+    }
+    return info;
+}
+
+// The X server keeps the window's own pixels apart from the screen's, so that windows of tests
+// running beside this one may cover it.
+bool KeepWindowPixels() {
+    const std::optional<SDL_SysWMinfo> info = X11Window();
+    int eventBase = 0;
+    int errorBase = 0;
+    if (!info || !XCompositeQueryExtension(info->info.x11.display, &eventBase, &errorBase)) {
         return false;
     }
-    XImage* image = XGetImage(info.info.x11.display, info.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
+    XCompositeRedirectWindow(info->info.x11.display, info->info.x11.window, CompositeRedirectAutomatic);
+    XSync(info->info.x11.display, 0);
+    return true;
+}
+
+// What the window shows, not what it would show next: a pixel as the X server holds it, put
+// there by the last swap.
+bool ShownNear(int x, int y, Rgb colour) {
+    const std::optional<SDL_SysWMinfo> info = X11Window();
+    if (!info) {
+        return false;
+    }
+    XImage* image = XGetImage(info->info.x11.display, info->info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
     if (image == nullptr) {
         ADD_FAILURE() << "the X server gave no image";
         return false;
@@ -471,6 +494,7 @@ TEST_F(SdlRenderTest, AFrameThatChangesNothingIsNotSwappedAndAChangeReachesTheSc
         renderer->DrawQuad(mover, DrawSpace::Screen);
         backend->Present(FrameView{});
     };
+    ASSERT_TRUE(KeepWindowPixels()) << "the X server has no Composite extension";
     // The window's own first events (shown, exposed) may still be on their way: the picture is
     // presented until one frame is kept.
     for (int frame = 0; frame < 60 && backend->FramesKept() == 0; ++frame) {
