@@ -4,9 +4,10 @@
 // in bench/README.md.
 //
 //   pawtel_floor first-frame   presents one cleared frame, says so on standard error, and ends
-//   pawtel_floor run SECONDS   clears and swaps for SECONDS, then prints the frames drawn, the CPU
-//                              of the whole process per frame (every thread, start-up excluded)
-//                              and the resident memory at the end
+//   pawtel_floor run SECONDS [WxH]   clears and swaps for SECONDS in a window of WxH (540x960
+//                              unless given), then prints the frames drawn, the CPU of the whole
+//                              process per frame and per wall second (every thread, start-up
+//                              excluded) and the resident memory at the end
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -50,7 +51,7 @@ struct Window {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
 
-    bool Open() {
+    bool Open(int width, int height) {
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             std::fprintf(stderr, "floor: no display: %s\n", SDL_GetError());
             return false;
@@ -59,7 +60,7 @@ struct Window {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT,
+        window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_OPENGL);
         context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
         if (context == nullptr) {
@@ -97,7 +98,7 @@ struct Window {
 
 int FirstFrame() {
     Window window;
-    if (!window.Open()) {
+    if (!window.Open(WIDTH, HEIGHT)) {
         return 1;
     }
     window.Frame();
@@ -106,9 +107,9 @@ int FirstFrame() {
     return 0;
 }
 
-int Run(double seconds) {
+int Run(double seconds, int width, int height) {
     Window window;
-    if (!window.Open() || !window.Frame()) {
+    if (!window.Open(width, height) || !window.Frame()) {
         return 1;
     }
     const double cpuStart = ProcessCpuSeconds();
@@ -124,8 +125,11 @@ int Run(double seconds) {
         frameStart = Seconds();
     }
     const double cpu = ProcessCpuSeconds() - cpuStart;
-    std::printf("floor: %ld frames, %.3f ms process CPU per frame, resident%s\n", frames,
-                frames > 0 ? cpu * 1000.0 / static_cast<double>(frames) : 0.0, ResidentMemory().c_str());
+    const double wall = Seconds() - start;
+    std::printf(
+        "floor: %ld frames at %dx%d, %.3f ms process CPU per frame, %.1f ms per wall second, resident%s\n",
+        frames, width, height, frames > 0 ? cpu * 1000.0 / static_cast<double>(frames) : 0.0,
+        wall > 0.0 ? cpu * 1000.0 / wall : 0.0, ResidentMemory().c_str());
     return 0;
 }
 
@@ -135,9 +139,13 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "first-frame") == 0) {
         return FirstFrame();
     }
-    if (argc == 3 && std::strcmp(argv[1], "run") == 0) {
-        return Run(std::atof(argv[2]));
+    int width = WIDTH;
+    int height = HEIGHT;
+    const bool sized =
+        argc == 4 && std::sscanf(argv[3], "%dx%d", &width, &height) == 2 && width > 0 && height > 0;
+    if ((argc == 3 || sized) && std::strcmp(argv[1], "run") == 0) {
+        return Run(std::atof(argv[2]), width, height);
     }
-    std::fprintf(stderr, "usage: pawtel_floor first-frame | pawtel_floor run SECONDS\n");
+    std::fprintf(stderr, "usage: pawtel_floor first-frame | pawtel_floor run SECONDS [WxH]\n");
     return 2;
 }

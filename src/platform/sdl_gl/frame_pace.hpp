@@ -14,6 +14,8 @@ struct FramePace {
     static constexpr double FRONT_SECONDS = 1.0 / 60.0;
     static constexpr double BACKGROUND_SECONDS = 1.0 / 12.0;
     static constexpr double AWAY_WAKE_SECONDS = 0.25;
+    // The least a frame that showed nothing new lasts, however soon an event comes.
+    static constexpr double EARLIEST_WAKE_SECONDS = FRONT_SECONDS / 4.0;
 
     bool uncapped = false;
     bool focused = true;

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/services/log.hpp"
@@ -306,18 +307,17 @@ double SdlBackend::SecondsSince(uint64_t count) const {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// A frame that showed nothing new may end early: an event (a press, a key) starts the next frame
-// at once instead of waiting out the slot.
+// A frame that showed nothing new ends early for an event (a press, a key), so that the next frame
+// takes it at once; it still lasts EARLIEST_WAKE_SECONDS, so that a stream of pointer motion over a
+// still picture runs a few frames per display frame rather than one per event.
 void SdlBackend::WaitForFrameSlot(double slotSeconds, bool wakeForEvents) const {
-    const double left = slotSeconds - SecondsSince(frameEndCount_);
-    if (left <= 0.0) {
-        return;
+    const double unwoken =
+        wakeForEvents ? std::min(slotSeconds, FramePace::EARLIEST_WAKE_SECONDS) : slotSeconds;
+    if (const double left = unwoken - SecondsSince(frameEndCount_); left > 0.0) {
+        SDL_Delay(static_cast<Uint32>(left * 1000.0));
     }
-    const auto milliseconds = static_cast<Uint32>(left * 1000.0);
-    if (wakeForEvents) {
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
-    } else {
-        SDL_Delay(milliseconds);
+    if (const double left = slotSeconds - SecondsSince(frameEndCount_); wakeForEvents && left > 0.0) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000.0));
     }
 }
 
