@@ -547,6 +547,41 @@ TEST_F(SdlRenderTest, SpritesDrawnMuchLargerAreRasterisedAgainOnce) {
     EXPECT_TRUE(image->Near(270 - 165, 480, CREAM));
 }
 
+// Art that lands below a page's rows waits for the frame's draws, then the page grows under it:
+// images written frames before keep their texels, and the new ones show in the frame that drew them.
+TEST_F(SdlRenderTest, APageThatGrowsKeepsItsImagesAndShowsTheNewOnes) {
+    std::ofstream(root / "Atlas" / "test" / "green.svg") << SquareSvg("#20A040");
+    struct Step {
+        const char* sprite;
+        glm::vec2 centre;
+        glm::vec2 size;
+    };
+    const Step steps[] = {
+        {"test/red", {100, 100}, {80, 80}},
+        {"test/blue", {270, 600}, {500, 500}},
+        {"test/green", {100, 900}, {80, 80}},
+    };
+    const Rgb colours[] = {RED, BLUE, GREEN};
+    for (size_t frame = 0; frame < std::size(steps); ++frame) {
+        // Moved a little each frame, so that every image is drawn again from the page, not kept.
+        const glm::vec2 shift(4.0f * static_cast<float>(frame), 0.0f);
+        for (size_t drawn = 0; drawn <= frame; ++drawn) {
+            QuadDraw quad;
+            quad.sprite = steps[drawn].sprite;
+            quad.center = steps[drawn].centre + shift;
+            quad.size = steps[drawn].size;
+            renderer->DrawQuad(quad, DrawSpace::Screen);
+        }
+        backend->Present(FrameView{});
+        const std::unique_ptr<Screenshot> image = Capture("pawtel_render_grown.png");
+        ASSERT_TRUE(image->Loaded());
+        for (size_t drawn = 0; drawn <= frame; ++drawn) {
+            const glm::ivec2 at(steps[drawn].centre + shift);
+            EXPECT_TRUE(image->Near(at.x, at.y, colours[drawn])) << "frame " << frame << ", image " << drawn;
+        }
+    }
+}
+
 TEST_F(SdlRenderTest, MeasuredTextGrowsWithLengthAndWrapsInsideItsWidth) {
     float previous = 0.0f;
     std::string text;

@@ -20,12 +20,11 @@ layout(location = 2) in vec4 tint;
 uniform vec2 viewport;
 // -1 on the canvas, which holds its rows top first (see ShowCanvas).
 uniform float rowOrder;
-uniform sampler2D atlas;
 out vec2 uv;
 out vec4 colour;
 void main() {
-    // Atlas corners are in texels: the page may have grown since they were given.
-    uv = texCoord / vec2(textureSize(atlas, 0));
+    // Atlas corners are in texels, as a rectangle texture is sampled.
+    uv = texCoord;
     colour = tint;
     gl_Position = vec4(position.x / viewport.x * 2.0 - 1.0, (1.0 - position.y / viewport.y * 2.0) * rowOrder, 0.0, 1.0);
 }
@@ -35,7 +34,7 @@ void main() {
 constexpr const char* FRAGMENT_SOURCE = R"(#version 330 core
 in vec2 uv;
 in vec4 colour;
-uniform sampler2D atlas;
+uniform sampler2DRect atlas;
 out vec4 fragment;
 void main() { fragment = texture(atlas, uv) * colour; }
 )";
@@ -391,6 +390,7 @@ void GlBatchRenderer::PopScissor() {
 
 void GlBatchRenderer::Flush() {
     OpenFrame();
+    atlas_.Upload();
     std::swap(scissors_, frameScissors_);
     frameViewport_ = viewport_;
     RankDraws();
@@ -676,7 +676,7 @@ void GlBatchRenderer::DrawBatches(bool topRowFirst) {
         }
         if (batch.texture != bound) {
             bound = batch.texture;
-            glBindTexture(GL_TEXTURE_2D, bound);
+            glBindTexture(TextureAtlas::TARGET, bound);
         }
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }

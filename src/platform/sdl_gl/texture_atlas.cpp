@@ -1,6 +1,9 @@
 #include "platform/sdl_gl/texture_atlas.hpp"
 
 #include <algorithm>
+#include <cstring>
+
+#include <malloc.h>
 
 #include "engine/services/log.hpp"
 
@@ -14,6 +17,10 @@ constexpr int PADDING = 1;
 
 constexpr int ALPHA_BYTE = 3;
 constexpr uint8_t OPAQUE_ALPHA = 0xFF;
+
+int RoundUpToBand(int rows) {
+    return (rows + TextureAtlas::ROW_BAND - 1) / TextureAtlas::ROW_BAND * TextureAtlas::ROW_BAND;
+}
 
 }  // namespace
 
@@ -46,15 +53,15 @@ bool TextureAtlas::AddPage() {
     if (static_cast<int>(pages_.size()) >= MAX_PAGES) {
         return false;
     }
-    Page page{0, SkylinePacker({pageSize_, pageSize_}, PADDING), {}, std::min(FIRST_PAGE_ROWS, pageSize_)};
+    Page page{0, SkylinePacker({pageSize_, pageSize_}, PADDING), {}, std::min(ROW_BAND, pageSize_), {}};
     glGenTextures(1, &page.texture);
-    glBindTexture(GL_TEXTURE_2D, page.texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(TARGET, page.texture);
+    glTexParameteri(TARGET, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(TARGET, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(TARGET, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(TARGET, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // Left undefined: only the texels an image is written to, its border included, are ever read.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pageSize_, page.rows, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(TARGET, 0, GL_RGBA8, pageSize_, page.rows, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     PutWhiteBlock(page);
     pages_.push_back(std::move(page));
     return true;
@@ -73,65 +80,89 @@ std::optional<AtlasRegion> TextureAtlas::InsertInto(Page& page, glm::ivec2 size,
     if (!slot) {
         return std::nullopt;
     }
-    const int bottom = slot->topLeft.y + size.y + PADDING;
-    if (bottom > page.rows) {
-        Grow(page, bottom);
+    const bool inside = slot->topLeft.y + size.y + PADDING <= page.rows;
+    Framed& framed = inside ? scratch_ : page.waiting.emplace_back();
+    Frame(slot->topLeft, size, pixels, pitchBytes, framed);
+    if (inside) {
+        Write(page, framed);
     }
-    glBindTexture(GL_TEXTURE_2D, page.texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, BYTES_PER_PIXEL);
-    ClearBorder(slot->topLeft, size);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, pitchBytes / BYTES_PER_PIXEL);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, slot->topLeft.x, slot->topLeft.y, size.x, size.y, GL_BGRA,
-                    GL_UNSIGNED_BYTE, pixels);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     return AtlasRegion{page.texture, glm::vec2(slot->topLeft), glm::vec2(slot->topLeft + size), size,
                        IsOpaque(size, pixels, pitchBytes)};
+}
+
+// The image inside a frame of PADDING transparent texels, which filtering at its edge reads.
+void TextureAtlas::Frame(glm::ivec2 topLeft, glm::ivec2 size, const uint8_t* pixels, int pitchBytes,
+                         Framed& framed) {
+    framed.corner = topLeft - PADDING;
+    framed.size = size + 2 * PADDING;
+    const size_t rowBytes = static_cast<size_t>(framed.size.x) * BYTES_PER_PIXEL;
+    framed.pixels.assign(rowBytes * static_cast<size_t>(framed.size.y), 0);
+    for (int y = 0; y < size.y; ++y) {
+        std::memcpy(
+            framed.pixels.data() + rowBytes * static_cast<size_t>(y + PADDING) + PADDING * BYTES_PER_PIXEL,
+            pixels + static_cast<ptrdiff_t>(y) * pitchBytes, static_cast<size_t>(size.x) * BYTES_PER_PIXEL);
+    }
+}
+
+void TextureAtlas::Write(const Page& page, const Framed& image) {
+    glBindTexture(TARGET, page.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, BYTES_PER_PIXEL);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexSubImage2D(TARGET, 0, image.corner.x, image.corner.y, image.size.x, image.size.y, GL_BGRA,
+                    GL_UNSIGNED_BYTE, image.pixels.data());
+}
+
+void TextureAtlas::Upload() {
+    bool released = false;
+    for (Page& page : pages_) {
+        if (page.waiting.empty()) {
+            continue;
+        }
+        int bottom = page.rows;
+        for (const Framed& image : page.waiting) {
+            bottom = std::max(bottom, image.corner.y + image.size.y);
+        }
+        Grow(page, bottom);
+        for (const Framed& image : page.waiting) {
+            Write(page, image);
+        }
+        // The waiting pixels go now, not when the next image waits.
+        std::vector<Framed>().swap(page.waiting);
+        released = true;
+    }
+    // A screen's worth of waiting images, with the documents and surfaces they were drawn from,
+    // leaves megabytes of free heap behind; the system gets those pages back.
+    if (released) {
+        malloc_trim(0);
+    }
 }
 
 // GL cannot make a texture taller in place: its rows go to a copy, the page is made anew at the
 // new height under the same name (so regions and recorded draws keep it), and the rows come back.
 void TextureAtlas::Grow(Page& page, int rows) const {
-    int grown = page.rows;
-    while (grown < rows) {
-        grown *= 2;
+    const int grown = std::min(RoundUpToBand(rows), pageSize_);
+    if (grown <= page.rows) {
+        return;
     }
-    grown = std::min(grown, pageSize_);
     GLint readBinding = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readBinding);
     GLuint copy = 0;
     glGenTextures(1, &copy);
-    glBindTexture(GL_TEXTURE_2D, copy);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pageSize_, page.rows, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(TARGET, copy);
+    glTexImage2D(TARGET, 0, GL_RGBA8, pageSize_, page.rows, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.texture, 0);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, pageSize_, page.rows);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy, 0);
-    glBindTexture(GL_TEXTURE_2D, page.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pageSize_, grown, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, pageSize_, page.rows);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, TARGET, page.texture, 0);
+    glCopyTexSubImage2D(TARGET, 0, 0, 0, 0, 0, pageSize_, page.rows);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, TARGET, copy, 0);
+    glBindTexture(TARGET, page.texture);
+    glTexImage2D(TARGET, 0, GL_RGBA8, pageSize_, grown, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glCopyTexSubImage2D(TARGET, 0, 0, 0, 0, 0, pageSize_, page.rows);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readBinding));
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &copy);
     page.rows = grown;
-}
-
-// The transparent frame of PADDING texels around an image, which filtering at its edge reads.
-void TextureAtlas::ClearBorder(glm::ivec2 topLeft, glm::ivec2 size) {
-    const glm::ivec2 outer = size + 2 * PADDING;
-    transparent_.resize(std::max(transparent_.size(),
-                                 static_cast<size_t>(std::max(outer.x, outer.y)) * PADDING * BYTES_PER_PIXEL),
-                        0);
-    const glm::ivec2 corner = topLeft - PADDING;
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    for (const glm::ivec4 strip : {glm::ivec4(corner.x, corner.y, outer.x, PADDING),
-                                   glm::ivec4(corner.x, topLeft.y + size.y, outer.x, PADDING),
-                                   glm::ivec4(corner.x, topLeft.y, PADDING, size.y),
-                                   glm::ivec4(topLeft.x + size.x, topLeft.y, PADDING, size.y)}) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, strip.x, strip.y, strip.z, strip.w, GL_BGRA, GL_UNSIGNED_BYTE,
-                        transparent_.data());
-    }
 }
 
 int TextureAtlas::TextureRows() const {
@@ -165,6 +196,7 @@ std::optional<AtlasRegion> TextureAtlas::Insert(glm::ivec2 size, const uint8_t* 
 void TextureAtlas::Clear() {
     for (Page& page : pages_) {
         page.packer.Clear();
+        std::vector<Framed>().swap(page.waiting);
         PutWhiteBlock(page);
     }
     overflowed_ = false;

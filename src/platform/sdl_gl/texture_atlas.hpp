@@ -27,16 +27,22 @@ bool IsOpaque(glm::ivec2 size, const uint8_t* pixels, int pitchBytes);
 
 // Sprites and glyphs share a few large RGBA pages, so that a frame of interface and world art
 // binds one or two textures. A page is as wide as it may be but only as tall as what it holds:
-// it starts with a few rows and doubles them (its texels copied over) when an image lands below,
-// so a screen whose art fills a fraction of a page keeps no texture memory for the rest. Every page
-// starts with a small white block: plain colour quads sample it and batch together with the
-// images around them. Pixels are premultiplied BGRA, rows from the top. Needs a current GL
-// context.
+// an image that lands below its rows waits, with the others of its frame, until the frame is
+// drawn; then the page grows once (its texels copied over) to the rows that frame's art needs
+// and the waiting images are written. So a screen whose art fills a fraction of a page keeps no
+// texture memory for the rest, and its first frame grows the page once instead of doubling it
+// step by step. Every page starts with a small white block: plain colour quads sample it and
+// batch together with the images around them. Pixels are premultiplied BGRA, rows from the top.
+// Needs a current GL context.
 class TextureAtlas {
   public:
+    // Rectangle textures are sampled at texel coordinates: a page that grows keeps its images'
+    // corners, and no coordinate is divided by the page's height on the way.
+    static constexpr GLenum TARGET = GL_TEXTURE_RECTANGLE;
     static constexpr int MAX_PAGES = 8;
     static constexpr int PREFERRED_PAGE_SIZE = 2048;
-    static constexpr int FIRST_PAGE_ROWS = 256;
+    // Pages grow by whole bands of rows.
+    static constexpr int ROW_BAND = 32;
 
     TextureAtlas() = default;
     ~TextureAtlas();
@@ -45,9 +51,13 @@ class TextureAtlas {
 
     void Init();
     // Empty when the image is larger than a page or every page is full; the latter is remembered
-    // so that the owner can rebuild the atlas between frames.
+    // so that the owner can rebuild the atlas between frames. The pixels are copied: an image
+    // below the page's rows is written by the next Upload.
     std::optional<AtlasRegion> Insert(glm::ivec2 size, const uint8_t* pixels, int pitchBytes);
-    // Forgets every image; the pages stay allocated for the images that come back.
+    // Grows the pages to the rows their waiting images need and writes those images; before a
+    // frame's draws sample the pages.
+    void Upload();
+    // Forgets every image, waiting ones too; the pages stay allocated for the images that come back.
     void Clear();
     bool Overflowed() const { return overflowed_; }
     // Largest image one page takes.
@@ -59,11 +69,19 @@ class TextureAtlas {
     int TextureRows() const;
 
   private:
+    // An image with its transparent border, as it is written to the page.
+    struct Framed {
+        glm::ivec2 corner{0};
+        glm::ivec2 size{0};
+        std::vector<uint8_t> pixels;
+    };
     struct Page {
         GLuint texture = 0;
         SkylinePacker packer;
         glm::vec2 whiteUv{0.0f};
         int rows = 0;
+        // Below `rows`, waiting for the next Upload.
+        std::vector<Framed> waiting;
     };
 
     bool AddPage();
@@ -71,13 +89,15 @@ class TextureAtlas {
     std::optional<AtlasRegion> InsertInto(Page& page, glm::ivec2 size, const uint8_t* pixels, int pitchBytes);
     // Gives the page at least `rows` rows, keeping its texels.
     void Grow(Page& page, int rows) const;
-    void ClearBorder(glm::ivec2 topLeft, glm::ivec2 size);
+    static void Frame(glm::ivec2 topLeft, glm::ivec2 size, const uint8_t* pixels, int pitchBytes,
+                      Framed& framed);
+    static void Write(const Page& page, const Framed& image);
 
     int pageSize_ = PREFERRED_PAGE_SIZE;
     std::vector<Page> pages_;
     bool overflowed_ = false;
-    // Zeros for the transparent border strips, as long as the longest strip so far.
-    std::vector<uint8_t> transparent_;
+    // The framed image written at once, when it lies inside the page's rows.
+    Framed scratch_;
 };
 
 }  // namespace pawtel
