@@ -156,12 +156,14 @@ void RunDrawnFrames(benchmark::State& state, void (*prepareSave)(), WindowSize s
                           (static_cast<double>(screen.x) * screen.y);
         changedBoxes += renderer.LastFrame().changedBoxes;
     }
+    // Read before the counters are written: each new counter is a node of their map.
+    const int64_t allocations = HeapAllocationCount() - before;
     // The share of the window drawn again in an average frame (the rest was kept from the frame
     // before), and the boxes it was drawn in.
     state.counters["redrawn"] = benchmark::Counter(changedScreens, benchmark::Counter::kAvgIterations);
     state.counters["boxes"] = benchmark::Counter(changedBoxes, benchmark::Counter::kAvgIterations);
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(HeapAllocationCount() - before),
-                                                        benchmark::Counter::kAvgIterations);
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.counters["draw calls"] = renderer.LastFrame().drawCalls;
 }
 

@@ -49,7 +49,7 @@ void RegisterSettingsStateFields(StateDump& state) {
         const SettingsMgr& settings = SettingsMgr::Instance();
         return Json{{"music", settings.OpenMusic()},
                     {"vibration", settings.OpenVirate()},
-                    {"sound", SettingWindow::SoundOn()},
+                    {"sound", settings.OpenSound()},
                     {"fullScreen", SettingWindow::FullScreenOn()},
                     {"reducedMotion", settings.ReducedMotion()},
                     {"textSize", SettingsMgr::TextSizeName(settings.SecondaryTextSize())},

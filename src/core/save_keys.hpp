@@ -140,7 +140,8 @@ inline constexpr std::string_view INTERSTITIAL_AD_COUNT = "PLAYER_INTERSTITIAL_A
 inline constexpr std::string_view NUMBER_NOTATION = "NumberNotation";                      // enumeration name
 inline constexpr std::string_view GAME_LANGUAGE = "GAME_LANGUAGE";  // language code text
 inline constexpr std::string_view OPEN_SOUND = "OpenSound";         // bool
-inline constexpr std::string_view FULL_SCREEN = "FullScreen";       // bool
+inline constexpr bool OPEN_SOUND_DEFAULT = true;
+inline constexpr std::string_view FULL_SCREEN = "FullScreen";  // bool
 // A new game's pointers, each shown once: bool, 1 once done. Written on the first start with
 // them, so that an absent key always means a save from before they existed.
 inline constexpr std::string_view POINTER_COLLECT_DONE = "PointerCollectDone";

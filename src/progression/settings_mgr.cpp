@@ -9,6 +9,7 @@ namespace pawtel {
 void SettingsMgr::Init() {
     m_OpenVirate = LocalSave::GetBool(VIRATE_KEY, SaveKeys::OPEN_VIRATE_DEFAULT);
     m_openMusic = LocalSave::GetBool(MUSIC_KEY, SaveKeys::OPEN_MUSIC_DEFAULT);
+    openSound_ = LocalSave::GetBool(SOUND_KEY, SaveKeys::OPEN_SOUND_DEFAULT);
     reducedMotion_ = LocalSave::GetBool(REDUCED_MOTION_KEY, SaveKeys::REDUCED_MOTION_DEFAULT);
     // The save check has already put a bad name back to the default; this only guards a run
     // without it.
@@ -25,6 +26,11 @@ void SettingsMgr::Init() {
 void SettingsMgr::SetOpenMusic(bool on) {
     m_openMusic = on;
     LocalSave::SetBool(MUSIC_KEY, on);
+}
+
+void SettingsMgr::SetOpenSound(bool on) {
+    openSound_ = on;
+    LocalSave::SetBool(SOUND_KEY, on);
 }
 
 void SettingsMgr::SetOpenVirate(bool on) {

@@ -52,6 +52,7 @@ TEST_F(SettingsMgrTest, PulsesFollowTheStoredSwitch) {
         EXPECT_EQ(SettingsMgr::Instance().OpenVirate(), c.on);
         EXPECT_EQ(haptics_.pulses, c.on ? 1 : 0);
         EXPECT_TRUE(SettingsMgr::Instance().OpenMusic());
+        EXPECT_TRUE(SettingsMgr::Instance().OpenSound());
     }
 }
 
@@ -59,12 +60,14 @@ TEST_F(SettingsMgrTest, SwitchesAreKept) {
     SettingsMgr::Instance().Init();
     SettingsMgr::Instance().SetOpenMusic(false);
     SettingsMgr::Instance().SetOpenVirate(false);
+    SettingsMgr::Instance().SetOpenSound(false);
     LocalSave::Flush();
     SingletonRegistry::ResetForTest();
     LocalSave::Load();
     SettingsMgr::Instance().Init();
     EXPECT_FALSE(SettingsMgr::Instance().OpenMusic());
     EXPECT_FALSE(SettingsMgr::Instance().OpenVirate());
+    EXPECT_FALSE(SettingsMgr::Instance().OpenSound());
     SettingsMgr::Instance().PlayVibrate(HapticKind::LightImpact);
     EXPECT_EQ(haptics_.pulses, 0);
 }

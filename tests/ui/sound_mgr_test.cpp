@@ -8,7 +8,6 @@
 #include "engine/services/store.hpp"
 #include "engine/ui/button.hpp"
 #include "progression/settings_mgr.hpp"
-#include "ui/hud/setting_window.hpp"
 #include "ui_test_frames.hpp"
 
 namespace pawtel {
@@ -83,7 +82,7 @@ TEST_F(SoundMgrTest, ABurstInOneFramePlaysOnceAndTheNextFramePlaysAgain) {
 }
 
 TEST_F(SoundMgrTest, TheSoundsSwitchSilencesEverySoundAtOnce) {
-    LocalSave::SetBool(SettingWindow::SOUND_KEY, false);
+    SettingsMgr::Instance().SetOpenSound(false);
     ClickAButton();
     for (SendType kind :
          {SendType::FactoryCoinCollect, SendType::ShowFlyCoin, SendType::FloorUpgrade,
@@ -91,7 +90,7 @@ TEST_F(SoundMgrTest, TheSoundsSwitchSilencesEverySoundAtOnce) {
         Send::SendMsg(kind);
     }
     EXPECT_EQ(audio_.TotalPlays(), 0u);
-    LocalSave::SetBool(SettingWindow::SOUND_KEY, true);
+    SettingsMgr::Instance().SetOpenSound(true);
     NextFrame();
     ClickAButton();
     EXPECT_EQ(audio_.PlayCount("tap"), 1u);

@@ -5,7 +5,6 @@
 #include "engine/ui/button.hpp"
 #include "progression/settings_mgr.hpp"
 #include "progression/spin_mgr.hpp"
-#include "ui/hud/setting_window.hpp"
 
 namespace pawtel {
 
@@ -53,8 +52,9 @@ void SoundMgr::Play(Sound sound) {
 
 void SoundMgr::ApplySwitches() const {
     Audio& audio = Services::GetAudio();
-    audio.SetSoundOn(SettingWindow::SoundOn());
-    audio.SetMusicOn(SettingsMgr::Instance().OpenMusic());
+    const SettingsMgr& settings = SettingsMgr::Instance();
+    audio.SetSoundOn(settings.OpenSound());
+    audio.SetMusicOn(settings.OpenMusic());
 }
 
 }  // namespace pawtel

@@ -22,10 +22,11 @@ namespace pawtel {
 //   MissionComplete, AchievementCanComplete, ShowFlyReward  reward
 //   the wheel starts turning                            spin
 //
-// The sounds switch (settings window) and the music switch (SettingsMgr) are read again before
-// every sound and every frame, so a switch counts at once whoever flips it. A sound heard twice
-// in one frame (ten levels bought at once) plays once. It listens from its creation (the game
-// makes it at boot) and advances as a row of the frame order.
+// The sounds and music switches are SettingsMgr's (the settings window flips them) and are
+// applied to the audio before every sound and every frame, so a switch counts at once whoever
+// flips it; reading them touches no store. A sound heard twice in one frame (ten levels bought at
+// once) plays once. It listens from its creation (the game makes it at boot) and advances as a
+// row of the frame order.
 class SoundMgr : public Singleton<SoundMgr> {
   public:
     static constexpr std::string_view MUSIC = "music";

@@ -40,10 +40,6 @@ void ShowSwitch(const SettingWindow::Toggle& toggle, bool on) {
 
 }  // namespace
 
-bool SettingWindow::SoundOn() {
-    return LocalSave::GetBool(SOUND_KEY, true);
-}
-
 bool SettingWindow::FullScreenOn() {
     return LocalSave::GetBool(FULL_SCREEN_KEY, false);
 }
@@ -100,9 +96,10 @@ void SettingWindow::Refresh() {
     if (music.icon != nullptr) {
         music.icon->sprite = settings.OpenMusic() ? "ui/speaker_on" : "ui/speaker_off";
     }
-    ShowSwitch(sound, SoundOn());
+    const bool soundOn = SettingsMgr::Instance().OpenSound();
+    ShowSwitch(sound, soundOn);
     if (sound.icon != nullptr) {
-        sound.icon->sprite = SoundOn() ? "ui/speaker_on" : "ui/speaker_off";
+        sound.icon->sprite = soundOn ? "ui/speaker_on" : "ui/speaker_off";
     }
     ShowSwitch(vibrate, settings.OpenVirate());
     ShowSwitch(motion, settings.ReducedMotion());
@@ -136,7 +133,7 @@ void SettingWindow::OnMusicClick() {
 }
 
 void SettingWindow::OnSoundClick() {
-    LocalSave::SetBool(SOUND_KEY, !SoundOn());
+    SettingsMgr::Instance().SetOpenSound(!SettingsMgr::Instance().OpenSound());
     Refresh();
 }
 

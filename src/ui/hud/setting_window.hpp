@@ -23,7 +23,6 @@ class Text;
 class SettingWindow : public BaseWindowWrapper<SettingWindow> {
   public:
     static constexpr std::string_view TYPE_NAME = "SettingWindow";
-    static constexpr std::string_view SOUND_KEY = SaveKeys::OPEN_SOUND;
     static constexpr std::string_view FULL_SCREEN_KEY = SaveKeys::FULL_SCREEN;
 
     // One switch row: "Root/BG/<Name>/btnToggle" with its "Text" and the row's "Icon".
@@ -58,7 +57,6 @@ class SettingWindow : public BaseWindowWrapper<SettingWindow> {
     void OnNotationClick();
     void OnExportClick();
 
-    static bool SoundOn();
     static bool FullScreenOn();
     // The settings switch and F11: turns full screen over and stores the choice. When the window
     // front end cannot switch, nothing is stored and false comes back.
