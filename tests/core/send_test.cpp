@@ -417,6 +417,27 @@ TEST_F(SendTest, APostedPayloadReachesItsTypedListenerAndAWrongUntypedOneIsLogge
     Scene::ResetForTest();
 }
 
+// Needs only to know that the gold changed.
+struct GoldWatcher {
+    void OnGoldChange() { ++heard; }
+    int heard = 0;
+    MsgScope scope;
+};
+
+// A listener that takes nothing of a typed payload hears every message of the kind, whatever it
+// carries, and logs nothing: there is nothing for it to read wrong.
+TEST_F(SendTest, AListenerTakingNothingHearsATypedKindWhateverItCarries) {
+    GoldWatcher watcher;
+    watcher.scope.Listen<SendType::GoldChange, &GoldWatcher::OnGoldChange>(&watcher);
+
+    Send::Post<SendType::GoldChange>(5.0, 105.0);
+    Send::SendMsg(SendType::GoldChange, "not a number");
+    Send::SendMsg(SendType::GoldChange);
+
+    EXPECT_EQ(watcher.heard, 3);
+    EXPECT_THAT(log.entries, IsEmpty());
+}
+
 TEST(SendTypeTest, NamesFollowTheValues) {
     EXPECT_EQ(SendTypeName(SendType::TimeUpdate), "TimeUpdate");
     EXPECT_EQ(SendTypeName(SendType::GoldChange), "GoldChange");
