@@ -287,8 +287,11 @@ CEO_SKILLS = [  # (Index, kind, description with {0}, effect per CEO level)
     (8, "AwayProfit", "Away earnings {0}%", 0.25),
 ]
 
+# The first CEO, hired free, also keeps the hotels earning a little longer while the player is
+# away (skill 7), so a player who looks in every few hours earns more than the five minutes of
+# the bare away cap before buying away time.
 CEOS = [  # (Index, name, skills, weight, first level-up cost, description, building)
-    (1, "Biscuit", "1", 30, 10, "Loves every guest and every coin.", 1, "Puppy Park Inn"),
+    (1, "Biscuit", "1,7", 30, 10, "Loves every guest and every coin.", 1, "Puppy Park Inn"),
     (2, "Duchess", "3", 20, 15, "Haggles with builders for sport.", 2, "Bone Tower"),
     (3, "Sir Woofington", "4", 20, 15, "Old money, sharp pencil.", 3, "Chateau Woof"),
     (4, "Pepper", "5,6", 15, 20, "Hammers faster than she barks.", 4, "Seaside Lodge"),
@@ -311,8 +314,11 @@ BOOSTS = [  # (Index, kind, multiple, seconds per item)
 ]
 
 # Time warps: (seconds of total income, diamonds, label). Bigger packs give more per diamond.
-TIME_WARPS = [(600, 20, "10 MIN"), (1800, 50, "30 MIN"), (3600, 90, "1 HOUR"),
-              (14400, 300, "4 HOURS")]
+# A warp pays 86 to 150 seconds of income a diamond against a boost's 160 to 200 extra seconds:
+# cash at once, without playing through the boost, so either can be the better buy (priced at a
+# boost's rate, warps took every spare diamond; at a quarter of it, none).
+TIME_WARPS = [(600, 7, "10 MIN"), (1800, 16, "30 MIN"), (3600, 28, "1 HOUR"),
+              (14400, 96, "4 HOURS")]
 # Boost offers: (boost Index, diamonds). Price follows the extra income (multiple - 1) x time.
 BOOST_PRICES = [(1, 10), (2, 15), (3, 15), (4, 15), (5, 20), (6, 25), (7, 25), (8, 40), (9, 50)]
 

@@ -219,7 +219,7 @@ TEST_P(ResearchAndCeos, TheFirstHireIsFreeAndTheHiredCeoLevelsUpInHerRowAndHasHe
     const testing::ScriptOutput printed = Play("player-ceos", script, "--seed 1");
     ASSERT_EQ(printed.states.size(), 7u);
     const std::vector<std::string> readings = testing::Readings(printed);
-    ASSERT_EQ(readings.size(), 17u) << ::testing::PrintToString(readings);
+    ASSERT_EQ(readings.size(), 19u) << ::testing::PrintToString(readings);
 
     EXPECT_EQ(printed.states[0]["windows"].back(), "CEOWindow");
     ASSERT_GE(printed.states[0]["diamond"].get<double>(), 10.0)
@@ -235,28 +235,30 @@ TEST_P(ResearchAndCeos, TheFirstHireIsFreeAndTheHiredCeoLevelsUpInHerRowAndHasHe
     EXPECT_EQ(readings[4], "Biscuit");
     EXPECT_EQ(readings[5], "Lv 1");
     EXPECT_EQ(readings[6], "Floor earnings +25%");
-    EXPECT_EQ(readings[7], "10");
+    EXPECT_EQ(readings[7], "Away earnings time +24 min") << "she also keeps the hotels earning while away";
+    EXPECT_EQ(readings[8], "10");
 
     const Json& levelled = printed.states[2];
     EXPECT_EQ(testing::FindById(levelled["ceos"], 1)["level"], 2);
     EXPECT_EQ(levelled["diamond"].get<double>(), hired["diamond"].get<double>() - 10);
     EXPECT_GT(levelled["income"].get<double>(), hired["income"].get<double>()) << "her skill raises earnings";
-    EXPECT_EQ(readings[8], "Lv 2");
-    EXPECT_EQ(readings[9], "12");
+    EXPECT_EQ(readings[9], "Lv 2");
+    EXPECT_EQ(readings[10], "12");
 
-    EXPECT_EQ(readings[10], "UI/ceo_1 shown 1") << "her icon is on the HUD";
+    EXPECT_EQ(readings[11], "UI/ceo_1 shown 1") << "her icon is on the HUD";
     EXPECT_EQ(printed.states[3]["windows"].back(), "CEOUpgradeWindow");
-    EXPECT_EQ(readings[11], "Biscuit");
-    EXPECT_EQ(readings[12], "Floor earnings +50%");
-    EXPECT_EQ(readings[13], "12");
+    EXPECT_EQ(readings[12], "Biscuit");
+    EXPECT_EQ(readings[13], "Floor earnings +50%");
+    EXPECT_EQ(readings[14], "Away earnings time +48 min");
+    EXPECT_EQ(readings[15], "12");
     EXPECT_EQ(testing::FindById(printed.states[4]["ceos"], 1)["level"], 2) << "5 diamonds do not pay 12";
     EXPECT_EQ(printed.states[4]["diamond"], levelled["diamond"]);
-    EXPECT_EQ(readings[14], "Not enough diamonds");
+    EXPECT_EQ(readings[16], "Not enough diamonds");
     const Json bare = Json::array({"MainWindow", "TopDataWindow"});
     EXPECT_EQ(printed.states[5]["windows"], bare);
     EXPECT_EQ(printed.states[6]["windows"], bare);
-    EXPECT_EQ(readings[15], "When hired (Lv 1)");
-    EXPECT_EQ(readings[16], "Floors 1-5 upgrade cost -6.25%")
+    EXPECT_EQ(readings[17], "When hired (Lv 1)");
+    EXPECT_EQ(readings[18], "Floors 1-5 upgrade cost -6.25%")
         << "a CEO not hired shows what hiring brings, not +0%";
 }
 

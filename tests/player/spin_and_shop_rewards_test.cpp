@@ -18,7 +18,8 @@ using testing::Front;
 constexpr int SEGMENTS = 8;
 constexpr const char* SEGMENT = "SpinWindow/Root/BG/spinBg/item";
 constexpr const char* WHEEL = "SpinWindow/Root/BG/spinBg";
-constexpr const char* TIME_WARP = "ShopWindow/Root/Scroll/groups/TimeWarp/plane/ShopRow_1/BG/";
+// The half-hour warp: with the first boost it takes all but a few of the diamonds the spins paid.
+constexpr const char* TIME_WARP = "ShopWindow/Root/Scroll/groups/TimeWarp/plane/ShopRow_2/BG/";
 constexpr const char* BOOST = "ShopWindow/Root/Scroll/groups/Boost/plane/ShopRow_1/BG/";
 // The second time warp's buy button, in the middle of the screen where the transient tip shows.
 constexpr const char* UNDER_THE_TIP = "ShopWindow/Root/Scroll/groups/TimeWarp/plane/ShopRow_2/BG/btnBuy";
@@ -162,19 +163,19 @@ TEST_P(SpinAndShop, TheWheelStopsOnThePrizeItPaysAndTheDiamondsBuyEachKindOfShop
     size_t next = turns + 7 + SEGMENTS;
     const Json& shop = printed.states[5];
     EXPECT_EQ(shop["windows"].back(), "ShopWindow");
-    ASSERT_GE(shop["diamond"].get<double>(), 30.0) << "the spins and the mission paid for both offers";
-    EXPECT_EQ(readings[next + 1], "10 MIN");
-    EXPECT_EQ(readings[next + 2], "20");
+    ASSERT_GE(shop["diamond"].get<double>(), 26.0) << "the spins and the mission paid for both offers";
+    EXPECT_EQ(readings[next + 1], "30 MIN");
+    EXPECT_EQ(readings[next + 2], "16");
     EXPECT_EQ(readings[next + 3], "x2 for 30 min");
     EXPECT_EQ(readings[next + 4], "x2");
     EXPECT_EQ(readings[next + 5], "10");
     const std::string warpCash = readings[next];
 
     const Json& warped = printed.states[6];
-    EXPECT_EQ(warped["diamond"].get<double>(), shop["diamond"].get<double>() - 20);
-    EXPECT_NEAR(warped["gold"].get<double>(), shop["gold"].get<double>() + shop["income"].get<double>() * 600,
-                1.0)
-        << "a time warp pays ten minutes of income";
+    EXPECT_EQ(warped["diamond"].get<double>(), shop["diamond"].get<double>() - 16);
+    EXPECT_NEAR(warped["gold"].get<double>(),
+                shop["gold"].get<double>() + shop["income"].get<double>() * 1800, 1.0)
+        << "a time warp pays thirty minutes of income";
     EXPECT_EQ(readings[next + 6], "You got " + warpCash + " cash!")
         << "the tip names the cash the row showed";
 
