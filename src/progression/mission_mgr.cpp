@@ -140,8 +140,8 @@ void MissionMgr::SetMissionInfo(MissionInfo& info) {
     const MissionType type = types[random.RangeInt(0, count)];
     const int k = random.RangeInt(1, 5);
     const double target = type == MissionType::PlayTime ? k + 4.0 : income * (k + 1) * 10.0 * 60.0;
-    // 1 to 4 diamonds: an active player claims one every ten minutes or so, and these with the
-    // scripted missions and the wheel should buy the permanent diamond purchases in about a week.
+    // 1 to 4 diamonds: with the hotel missions and the wheel, a week of active play then earns
+    // about what the permanent diamond purchases cost.
     info.SetData(type, target, k);
 }
 
