@@ -67,16 +67,30 @@ std::string Drag(const WindowSize& size, int fromY, int toY) {
 
 using BetweenTheBars = testing::PlayerPathTest<std::tuple<Front, WindowSize>>;
 
+// The HUD's controls about the hotel view, which the next room's panel never covers.
+constexpr const char* HUD_CONTROLS[] = {CURRENCY_BAR,
+                                        BOOST_BAR,
+                                        "MainWindow/Root/Top/btnSpin",
+                                        "MainWindow/Root/Top/LeftPanel/CEO/btnCEO",
+                                        "MainWindow/Root/Top/txtHotel",
+                                        "MainWindow/Root/btnSetting",
+                                        "MainWindow/Root/btnStats",
+                                        BOTTOM_BAR,
+                                        COLLECT};
+
+// Both window sizes draw half a pixel per interface unit; the panel, 250 units tall, reads from
+// 0.8 of its size on.
+constexpr float READABLE_PANEL_HEIGHT = 250.0f * 0.8f * 0.5f;
+
 // Zoomed in, the view dragged down a step at a time until the next room hides behind the
 // currency bar, then up a step at a time until it sinks behind the bottom bar: in every view the
-// room's panel is wholly between the bars, below the boost bar too, or out of view with its room.
-TEST_P(BetweenTheBars, TheNextRoomsPanelStaysBetweenTheBarsInEveryView) {
+// room's panel is drawn large enough to read and covers none of the HUD's bars and buttons
+// (between the bars on its room, or docked beside the currency bar), or is out of view.
+TEST_P(BetweenTheBars, TheNextRoomsPanelReadsAndKeepsOffTheBarsInEveryView) {
     const WindowSize& size = std::get<1>(GetParam());
     PlayerSession player(std::get<0>(GetParam()), testing::FreshDirectory("player-panel-between-bars"),
                          size.arguments);
     testing::OpenTheFreeRoom(player);
-    const Band band = {std::max(BandBetweenTheBars(player).top, Place(player, BOOST_BAR).Bottom()),
-                       BandBetweenTheBars(player).bottom};
     EXPECT_FALSE(player.Shown(BACKPACK)) << "no boost is held, so the panel may rise to the boost bar";
     std::vector<std::string> views = {"wheel 6 " + std::to_string(size.middleX) + " " +
                                       std::to_string(size.middleY)};
@@ -92,8 +106,10 @@ TEST_P(BetweenTheBars, TheNextRoomsPanelStaysBetweenTheBarsInEveryView) {
         }
         ++shown;
         const Rect panel = Place(player, PANEL);
-        EXPECT_GE(panel.y, band.top - 0.5f) << "under the currency or the boost bar";
-        EXPECT_LE(panel.Bottom(), band.bottom + 0.5f) << "over the bottom bar";
+        EXPECT_GE(panel.height, READABLE_PANEL_HEIGHT - 0.5f) << "too small to read";
+        for (const char* control : HUD_CONTROLS) {
+            EXPECT_FALSE(panel.Overlaps(Place(player, control))) << control;
+        }
     }
     EXPECT_GT(shown, 10) << "the panel showed in most views";
     player.FinishCleanly();
@@ -160,6 +176,61 @@ TEST_P(BetweenTheBars, TheBoostsWindowFitsBetweenTheBars) {
         const Rect card = Place(player, "BoostWindow/Root/BG");
         EXPECT_GE(card.y, band.top - 0.5f) << "over the currency bar";
         EXPECT_LE(card.Bottom(), band.bottom + 0.5f) << "over the bottom bar";
+        EXPECT_EQ(player.Do("key escape"), "ok");
+        player.Do("wait 1");
+    }
+    player.FinishCleanly();
+}
+
+// A window the player opens from the HUD: the button, its card, and the card's close button with
+// its size in interface units, which tells the scale the card is drawn at.
+struct ModalWindow {
+    const char* open;
+    const char* card;
+    const char* close;
+    float closeSize;
+};
+
+constexpr ModalWindow MODAL_WINDOWS[] = {
+    {"MainWindow/Root/Bottom/btnUpgrade", "UpgradeWindow/Root/BG", "UpgradeWindow/Root/BG/btnClose", 110.0f},
+    {"MainWindow/Root/Bottom/btnAchievement", "AchievementWindow/Root/BG",
+     "AchievementWindow/Root/BG/btnClose", 110.0f},
+    {"MainWindow/Root/Top/LeftPanel/CEO/btnCEO", "CEOWindow/Root/BG", "CEOWindow/Root/BG/btnClose", 110.0f},
+    {"MainWindow/Root/Bottom/btnMisson", "MissionWindow/Root/BG", "MissionWindow/Root/BG/btnClose", 110.0f},
+    {"MainWindow/Root/Bottom/btnShop", "ShopWindow/Root/BG", "ShopWindow/Root/btnClose", 110.0f},
+    {"MainWindow/Root/btnSetting", "SettingWindow/Root/BG", "SettingWindow/Root/BG/btnClose", 96.0f},
+    {"MainWindow/Root/btnStats", "StatsWindow/Root/BG", "StatsWindow/Root/BG/btnClose", 96.0f},
+    {"MainWindow/Root/Top/btnSpin", "SpinWindow/Root/BG", "SpinWindow/Root/BG/btnClose", 110.0f},
+};
+
+// Both window sizes draw half a pixel per interface unit; a window reads from 0.8 of its size on.
+constexpr float READABLE_WINDOW_PIXELS_PER_UNIT = 0.8f * 0.5f;
+
+// Every window the HUD opens keeps the currency bar and the bottom bar in view, with its card
+// wholly between them, and is drawn large enough to read: the tall lists show fewer rows at
+// once and the settings and statistics stand in two columns where the screen is short.
+TEST_P(BetweenTheBars, EveryWindowFitsBetweenTheBarsLargeEnoughToRead) {
+    const WindowSize& size = std::get<1>(GetParam());
+    PlayerSession player(std::get<0>(GetParam()), testing::FreshDirectory("player-windows-between-bars"),
+                         size.arguments);
+    testing::OpenTheFreeRoom(player);
+    const Band band = BandBetweenTheBars(player);
+    for (const ModalWindow& window : MODAL_WINDOWS) {
+        SCOPED_TRACE(window.open);
+        // The flying bonus or a tip can pass over the button for a moment; a player taps again.
+        std::string opened = player.Do(std::string("tap ") + window.open);
+        for (int again = 0; opened != "ok" && again < 3; ++again) {
+            player.Do("wait 1");
+            opened = player.Do(std::string("tap ") + window.open);
+        }
+        EXPECT_EQ(opened, "ok");
+        player.Do("wait 1");
+        const Rect card = Place(player, window.card);
+        EXPECT_GE(card.y, band.top - 0.5f) << "over the currency bar";
+        EXPECT_LE(card.Bottom(), band.bottom + 0.5f) << "over the bottom bar";
+        EXPECT_GE(Place(player, window.close).width,
+                  window.closeSize * READABLE_WINDOW_PIXELS_PER_UNIT - 0.5f)
+            << "drawn too small to read";
         EXPECT_EQ(player.Do("key escape"), "ok");
         player.Do("wait 1");
     }

@@ -15,16 +15,24 @@ using testing::PlayerSession;
 
 constexpr const char* PANEL = "MainWindow/Root/FloorPanel";
 constexpr const char* CURRENCY_BAR = "TopDataWindow/Root/up/BG";
+constexpr const char* BOOST_BAR = "MainWindow/Root/Top/btnMultiple";
+// The panel's height in window pixels at the least size it reads at: 250 units at 0.8, half a
+// pixel a unit.
+constexpr float READABLE_PANEL_HEIGHT = 100.0f;
 
 float Bottom(const std::vector<float>& rect) {
     return rect[1] + rect[3];
 }
 
+bool Overlap(const std::vector<float>& a, const std::vector<float>& b) {
+    return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < Bottom(b) && b[1] < Bottom(a);
+}
+
 using LandscapeView = testing::PlayerPathTest<>;
 
 // In a landscape window the hotel is drawn large enough to reach well out to both sides, and the
-// next room's panel keeps off the first room and the currency bar at every zoom and after the
-// view has gone to the first room and back.
+// next room's panel keeps off the first room and the top bars at every zoom and after the view
+// has gone to the first room and back, drawn no smaller than it reads.
 TEST_P(LandscapeView, TheHotelFillsTheWidthAndThePanelCoversNeitherRoomNorBar) {
     PlayerSession player(GetParam(), testing::FreshDirectory("player-landscape-view"),
                          "--window-size 1280x720");
@@ -34,7 +42,9 @@ TEST_P(LandscapeView, TheHotelFillsTheWidthAndThePanelCoversNeitherRoomNorBar) {
     testing::OpenTheFreeRoom(player);
     player.Do("wait 1");
     const std::vector<float> bar = player.Where(CURRENCY_BAR);
+    const std::vector<float> boostBar = player.Where(BOOST_BAR);
     ASSERT_EQ(bar.size(), 4u);
+    ASSERT_EQ(boostBar.size(), 4u);
 
     const std::vector<std::string> views = {"wait 0.1", "wheel -4 640 400", "wheel 8 640 400", "tapfloor 1"};
     for (const std::string& view : views) {
@@ -51,7 +61,9 @@ TEST_P(LandscapeView, TheHotelFillsTheWidthAndThePanelCoversNeitherRoomNorBar) {
         player.Do("wait 1");
         const std::vector<float> panel = player.Where(PANEL);
         ASSERT_EQ(panel.size(), 4u);
-        EXPECT_GE(panel[1], Bottom(bar)) << "the panel is below the currency bar";
+        EXPECT_FALSE(Overlap(panel, bar)) << "the panel covers the currency bar";
+        EXPECT_FALSE(Overlap(panel, boostBar)) << "the panel covers the boost bar";
+        EXPECT_GE(panel[3], READABLE_PANEL_HEIGHT - 0.5f) << "the panel is too small to read";
         EXPECT_TRUE(player.Shown(testing::PANEL_UNLOCK));
     }
     player.FinishCleanly();

@@ -53,6 +53,7 @@ void BaseWindow::CheckFocusOrder() {
 }
 
 // Only a root stretched over the whole window can grow back to the screen's size when it shrinks.
+// A modal window opens over the HUD, whose currency and bottom bars stay in view around it.
 void BaseWindow::FitRoot() {
     GameObject* root = gameObject()->Find("Root");
     const RectTransform* rect = root != nullptr ? root->GetComponent<RectTransform>() : nullptr;
@@ -60,7 +61,10 @@ void BaseWindow::FitRoot() {
         root->GetComponent<FitHeight>() != nullptr) {
         return;
     }
-    root->AddComponent<FitHeight>();
+    FitHeight* fit = root->AddComponent<FitHeight>();
+    if (GetWindowInfo().windowType == WindowType::Modal) {
+        fit->KeepBetweenBars();
+    }
 }
 
 void BaseWindow::AddClose() {

@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_list.hpp"
 
 namespace pawtel {
 
@@ -15,13 +16,27 @@ void FitHeight::Update() {
     }
 }
 
+namespace {
+
+// Only controls pinned to the vertical centre travel with the scale; stretched ones follow the
+// root's rectangle and edge-pinned ones are laid out for any height.
+RectTransform* CentredRect(const GameObject& child) {
+    RectTransform* rect = child.GetComponent<RectTransform>();
+    return rect != nullptr && rect->anchorMin.y == 0.5f && rect->anchorMax.y == 0.5f ? rect : nullptr;
+}
+
+// A list pinned to the top of its card keeps its top there when it gets shorter.
+bool PinnedToTop(const RectTransform& rect) {
+    return rect.anchorMin.y == 1.0f && rect.anchorMax.y == 1.0f && rect.pivot.y == 1.0f;
+}
+
+}  // namespace
+
 float FitHeight::ContentHeight() const {
     float halfHeight = 0.0f;
     for (const auto& child : gameObject()->Children()) {
-        const RectTransform* rect = child->GetComponent<RectTransform>();
-        // Only controls pinned to the vertical centre travel with the scale; stretched ones
-        // follow the root's rectangle and edge-pinned ones are laid out for any height.
-        if (rect == nullptr || rect->anchorMin.y != 0.5f || rect->anchorMax.y != 0.5f) {
+        const RectTransform* rect = CentredRect(*child);
+        if (rect == nullptr) {
             continue;
         }
         const float top = rect->anchoredPosition.y + rect->sizeDelta.y * (1.0f - rect->pivot.y);
@@ -29,6 +44,65 @@ float FitHeight::ContentHeight() const {
         halfHeight = std::max({halfHeight, std::abs(top), std::abs(bottom)});
     }
     return halfHeight * 2.0f;
+}
+
+// The card is the tallest centred control; its lists are the ones pinned to its top, or centred
+// on the root beside it. Controls centred on the root above or below the middle stay by the
+// card's edge.
+void FitHeight::FindListParts() {
+    listsFound_ = true;
+    GameObject* card = nullptr;
+    for (const auto& child : gameObject()->Children()) {
+        const RectTransform* rect = CentredRect(*child);
+        const RectTransform* tallest = card != nullptr ? card->GetComponent<RectTransform>() : nullptr;
+        if (rect != nullptr && (tallest == nullptr || rect->sizeDelta.y > tallest->sizeDelta.y)) {
+            card = child.get();
+        }
+    }
+    if (card == nullptr) {
+        return;
+    }
+    std::vector<ListPart> lists;
+    for (const auto& child : card->Children()) {
+        RectTransform* rect = child->GetComponent<RectTransform>();
+        if (child->GetComponent<ScrollList>() != nullptr && rect != nullptr && PinnedToTop(*rect)) {
+            lists.push_back({rect, rect->sizeDelta.y, rect->anchoredPosition.y, true});
+        }
+    }
+    std::vector<ListPart> around;
+    for (const auto& child : gameObject()->Children()) {
+        RectTransform* rect = CentredRect(*child);
+        if (rect == nullptr) {
+            continue;
+        }
+        const bool shortens = child.get() == card || child->GetComponent<ScrollList>() != nullptr;
+        (shortens && child.get() != card ? lists : around)
+            .push_back({rect, rect->sizeDelta.y, rect->anchoredPosition.y, shortens});
+    }
+    if (lists.empty()) {
+        return;
+    }
+    listGive_ = lists.front().baseHeight;
+    for (const ListPart& list : lists) {
+        listGive_ = std::min(listGive_, list.baseHeight - MIN_LIST_HEIGHT);
+    }
+    listGive_ = std::max(listGive_, 0.0f);
+    listParts_ = std::move(lists);
+    listParts_.insert(listParts_.end(), around.begin(), around.end());
+}
+
+float FitHeight::ListGive() const {
+    return listParts_.empty() ? 0.0f : listGive_;
+}
+
+void FitHeight::ShortenLists(float give) {
+    for (const ListPart& part : listParts_) {
+        if (part.shortens) {
+            part.rect->sizeDelta.y = part.baseHeight - give;
+        } else if (part.baseY != 0.0f) {
+            part.rect->anchoredPosition.y = part.baseY - std::copysign(0.5f * give, part.baseY);
+        }
+    }
 }
 
 void FitHeight::KeepBetweenBars() {
@@ -49,8 +123,14 @@ void FitHeight::Apply() {
         baseSize_ = rect->sizeDelta;
         basePosition_ = rect->anchoredPosition;
     }
-    const float content = ContentHeight();
+    if (!listsFound_) {
+        FindListParts();
+    }
+    ShortenLists(0.0f);
     const float room = canvas->Size().y - top_ - bottom_;
+    const float give = std::clamp(ContentHeight() - room, 0.0f, ListGive());
+    ShortenLists(give);
+    const float content = ContentHeight();
     const float scale = content > room && room > 0.0f ? room / content : 1.0f;
     const float shift = 0.5f * (bottom_ - top_);
     gameObject()->transform.SetLocalScale(glm::vec3(scale));

@@ -4,6 +4,7 @@
 #include "engine/ui/ui_components.hpp"
 #include "ui/framework/adapt.hpp"
 #include "ui/framework/complete_text_anim.hpp"
+#include "ui/framework/side_by_side.hpp"
 #include "ui/framework/window_info.hpp"
 #include "ui/hud/coin_fly.hpp"
 #include "ui/hud/fly_reward_window.hpp"
@@ -36,6 +37,7 @@ void RegisterWindowComponents() {
     ComponentRegistry& registry = ComponentRegistry::Instance();
     Add<WindowInfo>(registry);
     Add<CompleteTextAnim>(registry);
+    Add<SideBySide>(registry);
     Add<LoadingWindow>(registry);
     Add<MainWindow>(registry);
     Add<TopDataWindow>(registry);

@@ -28,9 +28,6 @@ void BoostWindow::InitCtrl() {
     rowsGO = FindObject(window, "Root/BG/Rows");
     GameObject* root = FindObject(window, "Root");
     fitHeight_ = root != nullptr ? root->GetComponent<FitHeight>() : nullptr;
-    if (fitHeight_ != nullptr) {
-        fitHeight_->KeepBetweenBars();
-    }
     emptyGO = FindObject(window, "Root/BG/txtEmpty");
     for (size_t i = 0; i < ROW_COUNT; ++i) {
         BoostRow& row = rows_[i];

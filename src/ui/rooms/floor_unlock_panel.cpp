@@ -130,24 +130,35 @@ bool FloorUnlockPanel::Place(const Canvas& canvas, const glm::vec3& middle, Rect
                                                    : TOP_BAND;
     const float barEdge = canvas.Size().y - topBand;
     const float floorTop = 2.0f * centre.y - bottom.y;
-    // A floor wholly off the screen takes its panel with it; one behind a bar leaves the panel
-    // docked beside the bar.
     if (bottom.y >= canvas.Size().y || floorTop <= 0.0f) {
         return false;
     }
-    // A floor that shows only its lower part below the top bars gets a smaller panel, so that it
-    // stays off them without reaching down over the open room beneath.
-    const float shownHeight = barEdge - std::max(bottom.y, BOTTOM_BAR_BAND);
-    const float scale = std::clamp(std::min(glm::length(unitUp - centre) / UNITS_PER_PANEL_SCALE,
-                                            shownHeight / std::max(rect.sizeDelta.y, 1.0f)),
-                                   MIN_SCALE, MAX_SCALE);
-    const float halfPanel = 0.5f * rect.sizeDelta.y * scale;
-    // On its floor, not below the floor's bottom; the bars come first: where the floor shows too
-    // little for the smallest panel, the panel reaches over the room beneath rather than under a
-    // bar.
-    const float lowest = std::max({centre.y, bottom.y + halfPanel, BOTTOM_BAR_BAND + halfPanel});
-    rect.anchoredPosition = {centre.x, std::min(lowest, barEdge - halfPanel)};
+    // The part of the floor between the bars: the panel keeps on it, scaled with the zoom, and
+    // shrinks no further than it reads; a floor that shows less sends it beside the bar.
+    const float lowest = std::max(bottom.y, BOTTOM_BAR_BAND);
+    const float shownHeight = barEdge - lowest;
+    const float panelHeight = std::max(rect.sizeDelta.y, 1.0f);
+    if (shownHeight < MIN_SCALE * panelHeight) {
+        return DockBesideTheBar(canvas, bottom.y, rect);
+    }
+    const float scale =
+        std::clamp(std::min(glm::length(unitUp - centre) / UNITS_PER_PANEL_SCALE, shownHeight / panelHeight),
+                   MIN_SCALE, MAX_SCALE);
+    const float halfPanel = 0.5f * panelHeight * scale;
+    rect.anchoredPosition = {centre.x, std::clamp(centre.y, lowest + halfPanel, barEdge - halfPanel)};
     go->transform.SetLocalScale(glm::vec3(scale, scale, 1.0f));
+    return true;
+}
+
+bool FloorUnlockPanel::DockBesideTheBar(const Canvas& canvas, float floorBottom, RectTransform& rect) {
+    const glm::vec2 size = rect.sizeDelta * MIN_SCALE;
+    const float cornerRight = 0.5f * canvas.Size().x - CURRENCY_BAR_HALF_WIDTH;
+    const float top = canvas.Size().y - CORNER_MARGIN;
+    if (cornerRight - LEFT_COLUMN < size.x || top - size.y < floorBottom) {
+        return false;
+    }
+    rect.anchoredPosition = {0.5f * (LEFT_COLUMN + cornerRight), top - 0.5f * size.y};
+    go->transform.SetLocalScale(glm::vec3(MIN_SCALE, MIN_SCALE, 1.0f));
     return true;
 }
 
