@@ -153,7 +153,9 @@ TEST_P(ResearchAndCeos, TheUpgradesBadgeCountsTheRowsTheMoneyPays) {
                                badge +
                                "/Text\n"
                                "cheat gold 400\nframes 1\n"
-                               "tap MainWindow/Root/Bottom/btnUpgrade\nwait 0.5\ntap " +
+                               "tap MainWindow/Root/Bottom/btnUpgrade\nwait 0.5\n"
+                               // The fifth row starts below the list's end: the wheel brings it up.
+                               "wheel -2 270 500\nwait 0.5\ntap " +
                                DISCOUNT +
                                "btnUpgrade\nframes 2\nstate\n"
                                "image " +
