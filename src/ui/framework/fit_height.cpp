@@ -91,10 +91,6 @@ void FitHeight::FindListParts() {
     listParts_.insert(listParts_.end(), around.begin(), around.end());
 }
 
-float FitHeight::ListGive() const {
-    return listParts_.empty() ? 0.0f : listGive_;
-}
-
 void FitHeight::ShortenLists(float give) {
     for (const ListPart& part : listParts_) {
         if (part.shortens) {
@@ -128,7 +124,7 @@ void FitHeight::Apply() {
     }
     ShortenLists(0.0f);
     const float room = canvas->Size().y - top_ - bottom_;
-    const float give = std::clamp(ContentHeight() - room, 0.0f, ListGive());
+    const float give = std::clamp(ContentHeight() - room, 0.0f, listGive_);
     ShortenLists(give);
     const float content = ContentHeight();
     const float scale = content > room && room > 0.0f ? room / content : 1.0f;

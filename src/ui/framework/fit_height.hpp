@@ -52,10 +52,8 @@ class FitHeight : public Component {
     void FindListParts();
     // Gives the lists back their template height, then takes `give` from each.
     void ShortenLists(float give);
-    // The most the lists can give: the least any has above MIN_LIST_HEIGHT.
-    float ListGive() const;
-
     std::vector<ListPart> listParts_;
+    // The most the lists can give: the least any has above MIN_LIST_HEIGHT.
     float listGive_ = 0.0f;
     bool listsFound_ = false;
     std::optional<glm::vec2> baseSize_;
