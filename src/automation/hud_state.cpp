@@ -184,7 +184,7 @@ CommandResult OpenNamedWindow(ScriptContext&, const CommandArgs& args) {
 }
 
 // Where the keyboard's focus rests: the control's path, "floor N" for the Nth open room (lowest
-// first, from 0), or null; with whether its ring shows.
+// first, from 0), or null; with whether its ring shows and the button glyph it carries (or null).
 nlohmann::ordered_json KeyFocusState() {
     FocusNav& focus = FocusNav::Instance();
     const std::optional<FocusStop> stop = focus.Focused();
@@ -194,7 +194,10 @@ nlohmann::ordered_json KeyFocusState() {
     } else if (stop && stop->control != nullptr) {
         at = UiPathOf(*stop->control);
     }
-    return {{"at", at}, {"ring", focus.RingShown()}};
+    const std::string_view glyph = focus.PressGlyph();
+    return {{"at", at},
+            {"ring", focus.RingShown()},
+            {"glyph", glyph.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(glyph)}};
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ TEST(Gamepad, EachButtonAsksItsAction) {
         {PadButton::B, NavAction::Back, std::nullopt},
         {PadButton::DpadUp, NavAction::FocusUp, std::nullopt},
         {PadButton::DpadDown, NavAction::FocusDown, std::nullopt},
-        {PadButton::DpadLeft, NavAction::FocusLeft, std::nullopt},
-        {PadButton::DpadRight, NavAction::FocusRight, std::nullopt},
+        {PadButton::DpadLeft, NavAction::FocusPrev, std::nullopt},
+        {PadButton::DpadRight, NavAction::FocusNext, std::nullopt},
         {PadButton::LeftShoulder, std::nullopt, PadCommand::PreviousHotel},
         {PadButton::RightShoulder, std::nullopt, PadCommand::NextHotel},
         {PadButton::Start, std::nullopt, PadCommand::OpenSettings},
@@ -64,10 +64,10 @@ TEST(Gamepad, TheLeftStickStepsOutsideItsDeadZoneAndRepeatsWhileHeld) {
     };
     const Case cases[] = {
         {"a drift inside the dead zone", 0.3f, -0.2f, std::nullopt},
-        {"pushed left", -0.9f, 0.1f, NavAction::FocusLeft},
+        {"pushed left", -0.9f, 0.1f, NavAction::FocusPrev},
         {"pushed up, a little slanted", 0.4f, -0.8f, NavAction::FocusUp},
         {"pushed down", 0.0f, 1.0f, NavAction::FocusDown},
-        {"pushed right", 0.6f, 0.5f, NavAction::FocusRight},
+        {"pushed right", 0.6f, 0.5f, NavAction::FocusNext},
     };
     for (const Case& row : cases) {
         Gamepad pad;

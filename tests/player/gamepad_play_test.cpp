@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "support/focus_device.hpp"
 #include "support/hotel_steps.hpp"
 #include "support/player_session.hpp"
 
@@ -120,6 +121,52 @@ TEST_P(GamepadPlay, AControllerPulledOutAndPluggedInAgainLeavesThePlayWhereItWas
     EXPECT_EQ(player.Do("pad disconnect"), "ok") << "a second pull is harmless";
     player.Do("frames 2");
     EXPECT_EQ(player.State()["pad"]["connected"], 0);
+    player.FinishCleanly();
+}
+
+// While the controller is the device used last, the ring carries the A button's glyph, on a HUD
+// button, a room and a window's control alike; after the keys the ring alone marks the focus, and
+// a mouse press hides both.
+TEST_P(GamepadPlay, TheFocusCarriesTheAGlyphWhileTheControllerWasUsedLast) {
+    PlayerSession player(GetParam(), testing::FreshDirectory("player-gamepad-glyph"));
+    testing::OpenTheFreeRoom(player);
+    EXPECT_EQ(player.Do("pad connect"), "ok");
+    player.Do("frames 2");
+    struct Step {
+        const char* input;
+        const char* at;
+        bool ring;
+        Json glyph;
+    };
+    const Json none = nullptr;
+    const Step steps[] = {
+        {"pad dpright", "MainWindow/Root/Top/btnSpin", true, "ui/pad_a"},
+        {"key tab", "MainWindow/Root/Top/btnMultiple", true, none},
+        {"pad dpleft", "MainWindow/Root/Top/btnSpin", true, "ui/pad_a"},
+        {"pad dpleft", testing::COLLECT, true, "ui/pad_a"},
+        {"pad dpup", "floor 0", true, "ui/pad_a"},
+        {"key down", testing::COLLECT, true, none},
+        {"pad start", "SettingWindow/Root/BG/Music/btnToggle", true, "ui/pad_a"},
+        {"tap SettingWindow/Root/BG/btnClose", testing::COLLECT, false, none},
+        {"pad dpup", "floor 0", true, "ui/pad_a"},
+    };
+    for (const Step& step : steps) {
+        EXPECT_EQ(player.Do(step.input), "ok") << step.input;
+        player.Do("wait 0.6");
+        const Json focus = player.State()["keyFocus"];
+        EXPECT_EQ(focus["at"], step.at) << step.input;
+        EXPECT_EQ(focus["glyph"], step.glyph) << step.input;
+        EXPECT_EQ(focus["ring"], step.ring) << step.input;
+    }
+    player.FinishCleanly();
+}
+
+// A new player's first half hour with a controller alone, its events only: the D-pad walks the
+// rooms and the HUD, A presses, B closes; the milestones are the mouse run's.
+TEST_P(GamepadPlay, AControllerOnlyFirstHalfHourReachesTheMouseRunsMilestones) {
+    PlayerSession player(GetParam(), testing::FreshDirectory("player-gamepad-half-hour"));
+    testing::PlayAFirstHalfHour(player, testing::CONTROLLER);
+    EXPECT_EQ(player.State()["pad"]["lastDevice"], "pad");
     player.FinishCleanly();
 }
 

@@ -12,8 +12,9 @@ constexpr std::array<std::string_view, static_cast<size_t>(PadButton::Count)> BU
 constexpr std::array<std::string_view, static_cast<size_t>(PadAxis::Count)> AXIS_NAMES{
     "leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
 
-// Directions are numbered for the hold: 0 is none.
-constexpr std::array<NavAction, 4> DIRECTIONS{NavAction::FocusLeft, NavAction::FocusRight, NavAction::FocusUp,
+// Directions are numbered for the hold: 0 is none. Sideways walks the window's order (the shoulders
+// switch hotels), so it also leads off the hotel's room column to the HUD's buttons.
+constexpr std::array<NavAction, 4> DIRECTIONS{NavAction::FocusPrev, NavAction::FocusNext, NavAction::FocusUp,
                                               NavAction::FocusDown};
 
 template <typename Enum, size_t N>
@@ -44,9 +45,9 @@ PadButtonAction PadActionOf(PadButton button) {
         case PadButton::DpadDown:
             return {NavAction::FocusDown, std::nullopt};
         case PadButton::DpadLeft:
-            return {NavAction::FocusLeft, std::nullopt};
+            return {NavAction::FocusPrev, std::nullopt};
         case PadButton::DpadRight:
-            return {NavAction::FocusRight, std::nullopt};
+            return {NavAction::FocusNext, std::nullopt};
         case PadButton::LeftShoulder:
             return {std::nullopt, PadCommand::PreviousHotel};
         case PadButton::RightShoulder:
@@ -114,7 +115,7 @@ std::optional<NavAction> Gamepad::StickDirection() const {
     }
     // The stronger of the two wins, so a slightly slanted push still steps one way.
     if (std::fabs(x) >= std::fabs(y)) {
-        return x < 0.0f ? NavAction::FocusLeft : NavAction::FocusRight;
+        return x < 0.0f ? DIRECTIONS[0] : DIRECTIONS[1];
     }
     return y < 0.0f ? NavAction::FocusUp : NavAction::FocusDown;
 }

@@ -37,14 +37,17 @@ struct PadButtonAction {
     std::optional<PadCommand> command;
 };
 
-//   button          asks               button          asks
-//   A               Press              D-pad           the focus step its way
-//   B               Back (Escape)      left shoulder   the previous hotel
-//   Start           the settings       right shoulder  the next hotel
-//   X, Y, Back      nothing
-// The left stick steps the focus as the D-pad does, once on leaving its dead zone and again every
-// REPEAT_SECONDS after REPEAT_DELAY while held; each trigger pressed past TRIGGER_PRESS zooms a
-// step (right in, left out) and repeats the same way; the right stick pans the camera.
+//   button          asks                  button          asks
+//   A               Press                 D-pad up/down   the focus up / down
+//   B               Back (Escape)         D-pad sideways  the previous / next control
+//   Start           the settings          left shoulder   the previous hotel
+//   X, Y, Back      nothing               right shoulder  the next hotel
+// Sideways walks the window's order, not the keyboard's Left/Right, which switch hotels on the
+// hotel's room column: the shoulders do that here, and the controller has no Tab to leave the
+// column by. The left stick steps the focus as the D-pad does, once on leaving its dead zone and
+// again every REPEAT_SECONDS after REPEAT_DELAY while held; each trigger pressed past
+// TRIGGER_PRESS zooms a step (right in, left out) and repeats the same way; the right stick pans
+// the camera.
 PadButtonAction PadActionOf(PadButton button);
 
 std::string_view PadButtonName(PadButton button);

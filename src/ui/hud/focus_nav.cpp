@@ -27,6 +27,9 @@ constexpr float RING_GAP = 6.0f;
 // A slow, small breath, so the ring catches the eye without pulling at it.
 constexpr float RING_BREATH = 0.08f;
 constexpr float RING_BREATHS_PER_SECOND = 1.2f;
+constexpr std::string_view PAD_PRESS_GLYPH = "ui/pad_a";
+// The glyph's side, in reference units: the size of the close's B glyph.
+constexpr float PRESS_GLYPH_SIZE = 52.0f;
 
 bool PressButtonOf(GameObject* control) {
     Button* button = control != nullptr ? control->GetComponent<Button>() : nullptr;
@@ -46,6 +49,7 @@ ScrollList* ListAbove(const GameObject& control) {
 
 int FocusNav::Apply(const Input& input) {
     UiSystem::Instance().ReleaseKeyPress();
+    padLast_ = input.LastDevice() == InputDevice::Pad;
     if (input.TouchDown()) {
         ringShown_ = false;
     }
@@ -302,6 +306,10 @@ std::optional<UiRect> FocusNav::FocusedRect() {
     return stop->control != nullptr ? UiLayout::ScreenRectOf(*stop->control) : std::nullopt;
 }
 
+std::string_view FocusNav::PressGlyph() {
+    return ringShown_ && padLast_ && FocusedRect() ? PAD_PRESS_GLYPH : std::string_view();
+}
+
 void FocusNav::DrawRing(Renderer& renderer) {
     if (!ringShown_) {
         return;
@@ -335,6 +343,13 @@ void FocusNav::DrawRing(Renderer& renderer) {
         quad.size = glm::vec2(size);
         quad.rotationDegrees = corner.rotation;
         renderer.DrawQuad(quad, DrawSpace::Screen);
+    }
+    if (padLast_) {
+        QuadDraw glyph;
+        glyph.sprite = PAD_PRESS_GLYPH;
+        glyph.center = {high.x, low.y};
+        glyph.size = glm::vec2(PRESS_GLYPH_SIZE * perUnit);
+        renderer.DrawQuad(glyph, DrawSpace::Screen);
     }
 }
 

@@ -31,7 +31,9 @@ class WindowInfo;
 // A window that opens takes the focus on its declared default, else its first control; the one
 // below keeps its own, so closing the top window gives the focus back to the control that opened
 // it. A control in a list that scrolls is brought into view when the focus reaches it. The ring
-// shows once the player navigates and hides again when the pointer presses.
+// shows once the player navigates and hides again when the pointer presses. While the controller
+// is the device used last, the ring carries the A button's glyph at its top right corner (A
+// presses what it marks); after the keys the ring alone marks it.
 class FocusNav : public Singleton<FocusNav> {
   public:
     // What the HUD's room column needs of the scene (installed once at start-up): the open rooms
@@ -57,6 +59,8 @@ class FocusNav : public Singleton<FocusNav> {
     // Where the focus is on the screen, in window pixels.
     std::optional<UiRect> FocusedRect();
     bool RingShown() const { return ringShown_; }
+    // The glyph the ring carries now (empty with none).
+    std::string_view PressGlyph();
     void DrawRing(Renderer& renderer);
 
   private:
@@ -96,6 +100,7 @@ class FocusNav : public Singleton<FocusNav> {
     // Where the focus rests in the HUD's room column, lowest stop first.
     int room_ = 0;
     bool ringShown_ = false;
+    bool padLast_ = false;
     // Kept between frames so that resolving the order does not allocate once grown.
     std::vector<FocusStop> stops_;
     std::vector<FocusStop> column_;
