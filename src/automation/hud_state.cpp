@@ -10,8 +10,10 @@
 #include "automation/script_number.hpp"
 #include "automation/state_dump.hpp"
 #include "automation/ui_paths.hpp"
+#include "engine/services/input.hpp"
 #include "engine/services/rating_prompt.hpp"
 #include "engine/services/services.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
 #include "model/factory_info.hpp"
 #include "model/factory_mgr.hpp"
@@ -184,7 +186,8 @@ CommandResult OpenNamedWindow(ScriptContext&, const CommandArgs& args) {
 }
 
 // Where the keyboard's focus rests: the control's path, "floor N" for the Nth open room (lowest
-// first, from 0), or null; with whether its ring shows and the button glyph it carries (or null).
+// first, from 0), or null; with whether its ring shows, the button glyph it carries (or null), and
+// where it is in window pixels with the side of the ring's corners there.
 nlohmann::ordered_json KeyFocusState() {
     FocusNav& focus = FocusNav::Instance();
     const std::optional<FocusStop> stop = focus.Focused();
@@ -195,9 +198,18 @@ nlohmann::ordered_json KeyFocusState() {
         at = UiPathOf(*stop->control);
     }
     const std::string_view glyph = focus.PressGlyph();
+    nlohmann::ordered_json rect = nullptr;
+    nlohmann::ordered_json corner = nullptr;
+    if (const std::optional<UiRect> shown = focus.FocusedRect()) {
+        rect = {shown->min.x, shown->min.y, shown->size.x, shown->size.y};
+        const float perUnit = static_cast<float>(UiScreen::Size().y) / Input::REFERENCE_SIZE.y;
+        corner = FocusNav::RingCornerPixels(*shown, perUnit);
+    }
     return {{"at", at},
             {"ring", focus.RingShown()},
-            {"glyph", glyph.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(glyph)}};
+            {"glyph", glyph.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(glyph)},
+            {"rect", rect},
+            {"corner", corner}};
 }
 
 }  // namespace

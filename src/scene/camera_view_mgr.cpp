@@ -271,13 +271,23 @@ void CameraViewMgr::OnCameraToAreaPos(GameObject* target) {
     }
     // The rig keeps its distance in front of the building; only x and y follow the room.
     const glm::vec3 room = target->transform.WorldPosition();
+    if (!isInUpgradeWindow) {
+        posBeforeRoom_ = targetPos;
+        sizeBeforeRoom_ = sizeTarget_;
+    }
     targetPos = {room.x, room.y, defaultPos.z};
     focusObject = target;
     isInUpgradeWindow = true;
     ZoomTo(FOCUS_ORTHSIZE, FOCUS_ZOOM_SECONDS);
 }
 
-void CameraViewMgr::OnReturnCameraPos(const MsgArgs&) {
+void CameraViewMgr::OnReturnCameraPos(const MsgArgs& args) {
+    // [0] true: the player backed out of the room, so the view goes back to where it was; the
+    // close button leaves it on the room.
+    if (isInUpgradeWindow && args.Holds<bool>(0) && *args.Get<bool>(0)) {
+        targetPos = posBeforeRoom_;
+        ZoomTo(sizeBeforeRoom_, FOCUS_ZOOM_SECONDS);
+    }
     isInUpgradeWindow = false;
     focusObject = nullptr;
 }

@@ -116,6 +116,10 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
     TweenHandle sizeTween_;
     // The size the running zoom is heading for.
     float sizeTarget_ = DEFAULT_ORTHSIZE;
+    // Where the rig was heading and the zoom it had when a room took the view, for a player who
+    // backs out of the room (Escape, the controller's B) to find the hotel as they left it.
+    glm::vec3 posBeforeRoom_{0.0f};
+    float sizeBeforeRoom_ = DEFAULT_ORTHSIZE;
     MsgScope msgScope_;
 };
 

@@ -16,6 +16,8 @@ using testing::PlayerSession;
 
 const Json HUD_ONLY = Json::array({"MainWindow", "TopDataWindow"});
 constexpr const char* CLOSE_HINT = "SettingWindow/Root/BG/btnClose/padHint";
+constexpr const char* COIN_PLUS = "TopDataWindow/Root/up/BG/Coin/BtnAdd";
+constexpr const char* DIAMOND_PLUS = "TopDataWindow/Root/up/BG/Diamond/BtnAdd";
 const Json SETTINGS_OPEN = Json::array({"MainWindow", "TopDataWindow", "SettingWindow"});
 
 using GamepadPlay = testing::PlayerPathTest<>;
@@ -140,9 +142,9 @@ TEST_P(GamepadPlay, TheFocusCarriesTheAGlyphWhileTheControllerWasUsedLast) {
     };
     const Json none = nullptr;
     const Step steps[] = {
-        {"pad dpright", "MainWindow/Root/Top/btnSpin", true, "ui/pad_a"},
-        {"key tab", "MainWindow/Root/Top/btnMultiple", true, none},
-        {"pad dpleft", "MainWindow/Root/Top/btnSpin", true, "ui/pad_a"},
+        {"pad dpright", COIN_PLUS, true, "ui/pad_a"},
+        {"key tab", DIAMOND_PLUS, true, none},
+        {"pad dpleft", COIN_PLUS, true, "ui/pad_a"},
         {"pad dpleft", testing::COLLECT, true, "ui/pad_a"},
         {"pad dpup", "floor 0", true, "ui/pad_a"},
         {"key down", testing::COLLECT, true, none},

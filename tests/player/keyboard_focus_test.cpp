@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,8 @@ TEST_P(KeyboardFocus, EachWindowWalksItsControlsInTheirOrderAndGivesTheFocusBack
          "floor 0"},
         {"the hotel itself",
          {},
-         {COLLECT, "MainWindow/Root/Top/btnSpin", "MainWindow/Root/Top/btnMultiple",
+         {COLLECT, "TopDataWindow/Root/up/BG/Coin/BtnAdd", "TopDataWindow/Root/up/BG/Diamond/BtnAdd",
+          "MainWindow/Root/Top/btnSpin", "MainWindow/Root/Top/btnMultiple",
           "MainWindow/Root/Top/LeftPanel/CEO/btnCEO", "MainWindow/Root/btnSetting",
           "MainWindow/Root/btnStats", "MainWindow/Root/Bottom/btnPortal", "MainWindow/Root/Bottom/btnNext",
           MISSIONS, "MainWindow/Root/Bottom/btnAchievement", RESEARCH, "MainWindow/Root/Bottom/btnShop"},
@@ -144,6 +146,31 @@ TEST_P(KeyboardFocus, TheRingReturnsToTheOpenerAndAListBringsTheFocusedRowIntoVi
     ASSERT_EQ(row.size(), 4u);
     EXPECT_GE(row[1], shown[1]) << last;
     EXPECT_LE(row[1] + row[3], shown[1] + shown[3] + 0.5f) << last;
+}
+
+// The ring's corners grow with a room, which a landscape window draws larger than a portrait
+// one: a tenth of its shorter side at both sizes, while a HUD button keeps the corner's own size.
+TEST_P(KeyboardFocus, TheRingAroundARoomIsSizedToTheRoomAtEveryWindowSize) {
+    struct Case {
+        const char* size;
+        double height;
+    };
+    for (const Case& window : {Case{"540x960", 960.0}, Case{"1280x720", 720.0}}) {
+        PlayerSession player(GetParam(), testing::FreshDirectory("player-keyboard-ring-size"),
+                             std::string("--window-size ") + window.size);
+        testing::OpenTheFreeRoom(player);
+        Key(player, "up");
+        player.Do("wait 1");
+        Json focus = player.State()["keyFocus"];
+        ASSERT_EQ(focus["at"], "floor 0") << window.size;
+        const double roomSide = std::min(focus["rect"][2].get<double>(), focus["rect"][3].get<double>());
+        EXPECT_NEAR(focus["corner"].get<double>(), 0.1 * roomSide, 0.5) << window.size;
+        Key(player, "tab");
+        focus = player.State()["keyFocus"];
+        EXPECT_NEAR(focus["corner"].get<double>(), 44.0 * window.height / 1920.0, 0.01)
+            << window.size << " " << focus;
+        player.FinishCleanly();
+    }
 }
 
 // A new player's first half hour with the keyboard alone reaches the mouse run's milestones.

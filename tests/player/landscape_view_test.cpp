@@ -19,6 +19,7 @@ constexpr const char* BOOST_BAR = "MainWindow/Root/Top/btnMultiple";
 // The panel's height in window pixels at the least size it reads at: 250 units at 0.8, half a
 // pixel a unit.
 constexpr float READABLE_PANEL_HEIGHT = 100.0f;
+const std::string ROOM_CLOSE = "tap " + testing::RoomControl("Close");
 
 float Bottom(const std::vector<float>& rect) {
     return rect[1] + rect[3];
@@ -51,13 +52,14 @@ TEST_P(LandscapeView, TheHotelFillsTheWidthAndThePanelCoversNeitherRoomNorBar) {
         SCOPED_TRACE(view);
         EXPECT_EQ(player.Do(view), view == "wait 0.1" ? "" : "ok");
         player.Do("wait 1");
+        // The room's close leaves the view on the room (Escape would take it back).
         if (view == "tapfloor 1") {
-            EXPECT_EQ(player.Do("key escape"), "ok") << "the room window was open";
+            EXPECT_EQ(player.Do(ROOM_CLOSE), "ok") << "the room window was open";
             player.Do("wait 1");
         }
         EXPECT_EQ(player.Do("tapfloor 1"), "ok") << "room 1 is not under the panel";
         player.Do("wait 1");
-        EXPECT_EQ(player.Do("key escape"), "ok");
+        EXPECT_EQ(player.Do(ROOM_CLOSE), "ok");
         player.Do("wait 1");
         const std::vector<float> panel = player.Where(PANEL);
         ASSERT_EQ(panel.size(), 4u);

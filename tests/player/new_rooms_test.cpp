@@ -257,7 +257,8 @@ TEST_P(FloorPanelPlace, SitsOnTheRoomItOpensAndMovesWithTheView) {
     EXPECT_EQ(player.Do("tapfloor 1"), "ok") << "the newest room is not under the panel";
     player.Do("wait 1");
     EXPECT_EQ(player.State()["focus"], 1);
-    EXPECT_EQ(player.Do("key escape"), "ok");
+    // Closed by its close button, the room leaves the view on it, below the highest it may go.
+    EXPECT_EQ(player.Do("tap " + testing::RoomControl("Close")), "ok");
     player.Do("wait 1");
 
     EXPECT_TRUE(player.Shown(testing::PANEL_UNLOCK));

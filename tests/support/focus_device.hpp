@@ -16,11 +16,13 @@ inline constexpr const char* FIRST_RESEARCH =
 // More steps than any window has stops.
 inline constexpr int LONGEST_ORDER = 60;
 
-// One device that moves the focus, as the script lines a player's hands give with it. `next`
-// walks the window's order and leads off the hotel's room column; `up` and `down` walk that column.
+// One device that moves the focus, as the script lines a player's hands give with it. `next` and
+// `previous` walk the window's order and lead off the hotel's room column; `up` and `down` walk
+// that column.
 struct FocusDevice {
     const char* name;
     const char* next;
+    const char* previous;
     const char* up;
     const char* down;
     const char* press;
@@ -29,9 +31,10 @@ struct FocusDevice {
     const char* plugIn;
 };
 
-inline const FocusDevice KEYBOARD{"keyboard", "key tab", "key up", "key down", "key enter", "key escape", ""};
-inline const FocusDevice CONTROLLER{"controller", "pad dpright", "pad dpup",   "pad dpdown",
-                                    "pad a",      "pad b",       "pad connect"};
+inline const FocusDevice KEYBOARD{"keyboard", "key tab",   "key shift+tab", "key up",
+                                  "key down", "key enter", "key escape",    ""};
+inline const FocusDevice CONTROLLER{"controller", "pad dpright", "pad dpleft", "pad dpup",
+                                    "pad dpdown", "pad a",       "pad b",      "pad connect"};
 
 // Where the ring is, as the player sees it: a control's path or "floor N" (empty with none).
 std::string FocusAt(PlayerSession& player);

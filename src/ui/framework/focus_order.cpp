@@ -6,6 +6,11 @@ namespace pawtel {
 namespace {
 
 constexpr std::string_view EACH_CHILD = "*";
+constexpr std::string_view PARENT = "..";
+
+GameObject* StepFrom(GameObject& node, const std::string& step) {
+    return step == PARENT ? node.Parent() : node.Find(step);
+}
 
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> parts;
@@ -38,11 +43,17 @@ std::vector<std::string> FocusOrder::Missing(GameObject& window) const {
     std::vector<std::string> missing;
     for (const Entry& entry : entries_) {
         GameObject* node = &window;
+        bool windowNotYetBuilt = false;
         for (size_t step = 0; step + 1 < entry.steps.size() && node != nullptr; ++step) {
             if (entry.steps[step] == EACH_CHILD) {
                 break;
             }
-            node = node->Find(entry.steps[step]);
+            node = StepFrom(*node, entry.steps[step]);
+            // A window beside this one is built when it first opens, maybe after this one.
+            windowNotYetBuilt = node == nullptr && step > 0 && entry.steps[step - 1] == PARENT;
+        }
+        if (windowNotYetBuilt) {
+            continue;
         }
         const bool perChild = entry.path.find(EACH_CHILD) != std::string::npos;
         bool found = node != nullptr;
@@ -66,7 +77,7 @@ void FocusOrder::Collect(const Entry& entry, GameObject& node, size_t step, std:
         return;
     }
     if (entry.steps[step] != EACH_CHILD) {
-        if (GameObject* next = node.Find(entry.steps[step])) {
+        if (GameObject* next = StepFrom(node, entry.steps[step])) {
             Collect(entry, *next, step + 1, out);
         }
         return;

@@ -23,6 +23,8 @@ struct FocusStop {
 //   "Root/BG/list/Content/*/BG/btnClaim"     that control in each row of the list shown now,
 //                                            in the rows' order (a * stands for each child)
 //   "Root/list/Content/*/BG/btnFree|btnUp"   in each row, btnFree then btnUp
+//   "../Win_TopDataWindow/Root/up/BG/BtnAdd"  a control of a window beside this one (".." steps
+//                                            up to the layer both windows are in)
 //   "#rooms"                                 the hotel's room column, one stop (the HUD)
 //   "#floors"                                each open floor (the HUD's room column)
 //
@@ -35,7 +37,8 @@ class FocusOrder {
     void Add(std::string path);
     bool Empty() const { return entries_.empty(); }
     size_t Size() const { return entries_.size(); }
-    // The declared paths that name no object under the window (for a list, the list itself).
+    // The declared paths that name no object under the window (for a list, the list itself); a
+    // path into a window beside it that is not built yet is left out.
     std::vector<std::string> Missing(GameObject& window) const;
     // The stops shown now, in order, into `out` (cleared first; its storage is kept).
     void Resolve(GameObject& window, int floorCount, std::vector<FocusStop>& out) const;

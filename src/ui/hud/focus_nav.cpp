@@ -16,6 +16,7 @@
 #include "ui/hud/hud_keys.hpp"
 #include "ui/hud/main_window.hpp"
 #include "ui/hud/setting_window.hpp"
+#include "ui/notices/msg_tip_window.hpp"
 
 namespace pawtel {
 namespace {
@@ -24,11 +25,14 @@ constexpr std::string_view RING_CORNER = "ui/focus_corner";
 // The corner's size and its gap outside the control, in reference units (1080x1920).
 constexpr float RING_CORNER_SIZE = 44.0f;
 constexpr float RING_GAP = 6.0f;
+// Around something large (a room, which fills the width of a landscape window's middle) the
+// corners grow to this share of its shorter side, so the ring reads at the size of what it marks.
+constexpr float RING_CORNER_SHARE = 0.1f;
 // A slow, small breath, so the ring catches the eye without pulling at it.
 constexpr float RING_BREATH = 0.08f;
 constexpr float RING_BREATHS_PER_SECOND = 1.2f;
 constexpr std::string_view PAD_PRESS_GLYPH = "ui/pad_a";
-// The glyph's side, in reference units: the size of the close's B glyph.
+// The glyph's side, in reference units: the size of the close's B glyph; it grows with the ring.
 constexpr float PRESS_GLYPH_SIZE = 52.0f;
 
 bool PressButtonOf(GameObject* control) {
@@ -158,6 +162,7 @@ bool FocusNav::ResolveTop() {
         return false;
     }
     info->focusOrder.Resolve(*WindowObject(top), FloorCount(), stops_);
+    AddBannerStops();
     if (stops_.empty()) {
         return false;
     }
@@ -171,6 +176,16 @@ bool FocusNav::ResolveTop() {
         ResolveColumn();
     }
     return true;
+}
+
+void FocusNav::AddBannerStops() {
+    if (!WindowMgr::Instance().IsOpen(MsgTipWindow::TYPE_NAME)) {
+        return;
+    }
+    if (BaseWindow* banner = WindowMgr::Instance().GetWindow(MsgTipWindow::TYPE_NAME)) {
+        banner->GetWindowInfo().focusOrder.Resolve(*banner->gameObject(), FloorCount(), banner_);
+        stops_.insert(stops_.end(), banner_.begin(), banner_.end());
+    }
 }
 
 void FocusNav::ResolveColumn() {
@@ -306,6 +321,10 @@ std::optional<UiRect> FocusNav::FocusedRect() {
     return stop->control != nullptr ? UiLayout::ScreenRectOf(*stop->control) : std::nullopt;
 }
 
+float FocusNav::RingCornerPixels(const UiRect& rect, float perUnit) {
+    return std::max(RING_CORNER_SIZE * perUnit, RING_CORNER_SHARE * std::min(rect.size.x, rect.size.y));
+}
+
 std::string_view FocusNav::PressGlyph() {
     return ringShown_ && padLast_ && FocusedRect() ? PAD_PRESS_GLYPH : std::string_view();
 }
@@ -322,8 +341,9 @@ void FocusNav::DrawRing(Renderer& renderer) {
     const float breath = 1.0f + RING_BREATH * 0.5f *
                                     (1.0f + std::sin(static_cast<float>(Time::SinceStart()) *
                                                      RING_BREATHS_PER_SECOND * 2.0f * glm::pi<float>()));
-    const float size = RING_CORNER_SIZE * perUnit * breath;
-    const float gap = RING_GAP * perUnit * breath;
+    const float corner = RingCornerPixels(*rect, perUnit);
+    const float size = corner * breath;
+    const float gap = corner * (RING_GAP / RING_CORNER_SIZE) * breath;
     const glm::vec2 low = rect->min - glm::vec2(gap);
     const glm::vec2 high = rect->Max() + glm::vec2(gap);
     struct Corner {
@@ -348,7 +368,7 @@ void FocusNav::DrawRing(Renderer& renderer) {
         QuadDraw glyph;
         glyph.sprite = PAD_PRESS_GLYPH;
         glyph.center = {high.x, low.y};
-        glyph.size = glm::vec2(PRESS_GLYPH_SIZE * perUnit);
+        glyph.size = glm::vec2(corner * (PRESS_GLYPH_SIZE / RING_CORNER_SIZE));
         renderer.DrawQuad(glyph, DrawSpace::Screen);
     }
 }

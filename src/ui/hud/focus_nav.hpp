@@ -30,7 +30,9 @@ class WindowInfo;
 //
 // A window that opens takes the focus on its declared default, else its first control; the one
 // below keeps its own, so closing the top window gives the focus back to the control that opened
-// it. A control in a list that scrolls is brought into view when the focus reaches it. The ring
+// it. The message banner takes no focus of its own: while it shows, its close ends the order of
+// the window under it (the HUD's order too), so the keys reach it without losing their place.
+// A control in a list that scrolls is brought into view when the focus reaches it. The ring
 // shows once the player navigates and hides again when the pointer presses. While the controller
 // is the device used last, the ring carries the A button's glyph at its top right corner (A
 // presses what it marks); after the keys the ring alone marks it.
@@ -59,6 +61,9 @@ class FocusNav : public Singleton<FocusNav> {
     // Where the focus is on the screen, in window pixels.
     std::optional<UiRect> FocusedRect();
     bool RingShown() const { return ringShown_; }
+    // The side of the ring's corners around `rect`, between breaths: the corner's own size, or a
+    // share of a larger control's (a room's) shorter side. `perUnit`: pixels per reference unit.
+    static float RingCornerPixels(const UiRect& rect, float perUnit);
     // The glyph the ring carries now (empty with none).
     std::string_view PressGlyph();
     void DrawRing(Renderer& renderer);
@@ -82,6 +87,8 @@ class FocusNav : public Singleton<FocusNav> {
     WindowInfo* InfoOf(const Context& context) const;
     // The stops of the top window into stops_; false when no window takes the focus.
     bool ResolveTop();
+    // The banner's stops, while it shows, after the top window's.
+    void AddBannerStops();
     bool OnRoomColumn() const;
     int FloorCount() const;
     void ResolveColumn();
@@ -104,6 +111,7 @@ class FocusNav : public Singleton<FocusNav> {
     // Kept between frames so that resolving the order does not allocate once grown.
     std::vector<FocusStop> stops_;
     std::vector<FocusStop> column_;
+    std::vector<FocusStop> banner_;
 
     static inline HotelRooms hotelRooms_;
 };

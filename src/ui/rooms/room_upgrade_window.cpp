@@ -163,8 +163,8 @@ void RoomUpgradeWindow::OnBtnUpgradeClick() {
     Refresh();
 }
 
-void RoomUpgradeWindow::OnBtnCloseClick() {
-    Send::SendMsg(SendType::ReturnCameraPos);
+void RoomUpgradeWindow::Close(bool backOut) {
+    Send::SendMsg(SendType::ReturnCameraPos, backOut);
     CloseWindow();
 }
 

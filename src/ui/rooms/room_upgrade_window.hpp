@@ -43,10 +43,11 @@ class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow> {
     int LevelsToBuy() const;
     void SetStar();
     void OnBtnUpgradeClick();
-    void OnBtnCloseClick();
-    // Escape gives the camera back, as the close button does.
+    void OnBtnCloseClick() { Close(false); }
+    // Escape (the controller's B) backs out of the room: the view goes back to where the hotel
+    // was before the room was opened, where the close button leaves it on the room.
     bool OnEscape() override {
-        OnBtnCloseClick();
+        Close(true);
         return true;
     }
     void OnResetClick();
@@ -75,6 +76,7 @@ class RoomUpgradeWindow : public BaseWindowWrapper<RoomUpgradeWindow> {
     BuyAmount buyAmount;
 
   private:
+    void Close(bool backOut);
     void OnCheckButton() { CheckButton(); }
     void OnLangChange() override { Refresh(); }
 };
