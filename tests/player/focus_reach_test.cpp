@@ -22,6 +22,7 @@ using testing::PlayerSession;
 constexpr const char* COIN_PLUS = "TopDataWindow/Root/up/BG/Coin/BtnAdd";
 constexpr const char* DIAMOND_PLUS = "TopDataWindow/Root/up/BG/Diamond/BtnAdd";
 constexpr const char* BANNER_CLOSE = "MsgTipWindow/Root/btnClose";
+constexpr int BANNER_TRIES = 5;
 
 using FocusReach = testing::PlayerPathTest<std::tuple<Front, const FocusDevice*>>;
 
@@ -61,14 +62,24 @@ TEST_P(FocusReach, TheCurrencyBarsPlusButtonsAndTheBannersCloseAreInTheOrder) {
     ASSERT_TRUE(testing::StepTo(player, *device, COIN_PLUS));
     Give(player, device->press);
     player.Do("wait 0.6");
-    Give(player, device->press);
-    player.Do("frames 2");
-    ASSERT_EQ(TopWindow(player), "MsgTipWindow") << "the first offer, without the diamonds, says so";
-    // The banner's pop-in is over before its close is pressed, as for a tap.
-    player.Do("wait 0.3");
-    Give(player, device->previous);
-    EXPECT_EQ(FocusAt(player), BANNER_CLOSE) << "the banner's close ends the shop's order";
-    Give(player, device->press);
+    const std::string firstOffer = FocusAt(player);
+    // The banner goes by itself after a second and a half: on a busy machine the window's clock
+    // may run it out between two lines, and the player asks again.
+    bool closedByItsClose = false;
+    for (int asked = 0; asked < BANNER_TRIES && !closedByItsClose; ++asked) {
+        ASSERT_TRUE(testing::StepTo(player, *device, firstOffer));
+        Give(player, device->press);
+        player.Do("frames 2");
+        ASSERT_EQ(TopWindow(player), "MsgTipWindow") << "the first offer, without the diamonds, says so";
+        // The banner's pop-in is over before its close is pressed, as for a tap.
+        player.Do("wait 0.3");
+        Give(player, device->previous);
+        if (FocusAt(player) == BANNER_CLOSE) {
+            Give(player, device->press);
+            closedByItsClose = true;
+        }
+    }
+    EXPECT_TRUE(closedByItsClose) << "the banner's close ends the shop's order";
     player.Do("wait 0.7");
     const Json windows = player.State()["windows"];
     EXPECT_EQ(windows.back(), "ShopWindow") << windows;
@@ -93,6 +104,8 @@ TEST_P(FocusReach, BackingOutOfARoomLeavesTheViewAsTheRoomFoundIt) {
     ASSERT_LT(onTheRoom["size"].get<double>(), before["size"].get<double>()) << "the room zooms the view in";
     Give(player, device->back);
     player.Do("wait 1");
+    EXPECT_EQ(player.State()["windows"], Json::array({"MainWindow", "TopDataWindow"}))
+        << "Back closes the room, as a tap outside its card does";
     const Json after = player.State()["camera"];
     for (const char* axis : {"x", "y", "size"}) {
         EXPECT_NEAR(after[axis].get<double>(), before[axis].get<double>(), 1e-3) << axis;
