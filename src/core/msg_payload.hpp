@@ -104,6 +104,10 @@ struct MsgPayload<SendType::ProductMoveComplete> : Carries<int32_t, std::string_
 // The room's camera anchor.
 template <>
 struct MsgPayload<SendType::CameraToAreaPos> : Carries<GameObject*> {};
+// Whether the player backed out of the room (Escape, the controller's B), so the view goes back
+// to where it was before the room took it; a close button leaves it on the room.
+template <>
+struct MsgPayload<SendType::ReturnCameraPos> : Carries<bool> {};
 // The floor the seller stops at, and what to call once the floor's money is handed over.
 template <>
 struct MsgPayload<SendType::TryGetMoney> : Carries<int32_t, const std::function<void()>*> {};

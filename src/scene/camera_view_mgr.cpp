@@ -77,7 +77,7 @@ void CameraViewMgr::Init() {
     msgScope_.Register<&CameraViewMgr::OnFactoryChange>(SendType::FactoryChange, this);
     msgScope_.Register<&CameraViewMgr::OnUnlockAllView>(SendType::UnlockAllView, this);
     msgScope_.Listen<SendType::CameraToAreaPos, &CameraViewMgr::OnCameraToAreaPos>(this);
-    msgScope_.Register<&CameraViewMgr::OnReturnCameraPos>(SendType::ReturnCameraPos, this);
+    msgScope_.Listen<SendType::ReturnCameraPos, &CameraViewMgr::OnReturnCameraPos>(this);
     msgScope_.Register<&CameraViewMgr::OnCameraToLastLockFloor>(SendType::CameraToLastLockFloor, this);
 }
 
@@ -281,10 +281,8 @@ void CameraViewMgr::OnCameraToAreaPos(GameObject* target) {
     ZoomTo(FOCUS_ORTHSIZE, FOCUS_ZOOM_SECONDS);
 }
 
-void CameraViewMgr::OnReturnCameraPos(const MsgArgs& args) {
-    // [0] true: the player backed out of the room, so the view goes back to where it was; the
-    // close button leaves it on the room.
-    if (isInUpgradeWindow && args.Holds<bool>(0) && *args.Get<bool>(0)) {
+void CameraViewMgr::OnReturnCameraPos(bool backedOut) {
+    if (isInUpgradeWindow && backedOut) {
         targetPos = posBeforeRoom_;
         ZoomTo(sizeBeforeRoom_, FOCUS_ZOOM_SECONDS);
     }

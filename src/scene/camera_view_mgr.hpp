@@ -105,7 +105,8 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
     void OnFactoryChange(const MsgArgs& args);
     void OnUnlockAllView(const MsgArgs& args);
     void OnCameraToAreaPos(GameObject* target);
-    void OnReturnCameraPos(const MsgArgs& args);
+    // Backed out of the room: the view goes back to where it was; else it stays on the room.
+    void OnReturnCameraPos(bool backedOut);
     void OnCameraToLastLockFloor(const MsgArgs& args);
 
     OrthoCamera camera_;

@@ -34,7 +34,7 @@ void ResetFloorWindow::ClearMsg() {
 }
 
 void ResetFloorWindow::OnPreClose() {
-    Send::SendMsg(SendType::ReturnCameraPos);
+    Send::Post<SendType::ReturnCameraPos>(false);
 }
 
 void ResetFloorWindow::Prepare(FloorInfo& floor) {

@@ -164,7 +164,7 @@ void RoomUpgradeWindow::OnBtnUpgradeClick() {
 }
 
 void RoomUpgradeWindow::Close(bool backOut) {
-    Send::SendMsg(SendType::ReturnCameraPos, backOut);
+    Send::Post<SendType::ReturnCameraPos>(backOut);
     CloseWindow();
 }
 
