@@ -318,6 +318,10 @@ void SdlBackend::WaitForFrameSlot(double slotSeconds, bool wakeForEvents) const 
     }
     if (const double left = slotSeconds - SecondsSince(frameEndCount_); wakeForEvents && left > 0.0) {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000.0));
+        // The wait leaves SDL's end-of-poll mark queued, and the next frame's poll would stop at it
+        // without pumping: a controller button pressed at that frame's start and let go at its end
+        // would never be reported.
+        SDL_FlushEvent(SDL_POLLSENTINEL);
     }
 }
 
