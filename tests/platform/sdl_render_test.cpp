@@ -93,6 +93,36 @@ TEST(SdlInputEvents, MouseWheelAndKeysReachTheFrameInput) {
     }
 }
 
+// A script's click in the window is not moved off its control by the window system's own pointer
+// (an enter sent when another window on the display maps under the resting pointer), while a
+// game without a script follows the mouse and keeps its keys.
+TEST(SdlInputEvents, AScriptThatMovesThePointerOwnsIt) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 5;
+    motion.motion.y = 5;
+    SDL_Event release{};
+    release.type = SDL_MOUSEBUTTONUP;
+    release.button.button = SDL_BUTTON_LEFT;
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+
+    Input mouseOnly;
+    ApplyInputEvent(motion, {1.0f, 1.0f}, mouseOnly);
+    EXPECT_EQ(mouseOnly.TouchScreen(), glm::vec2(5, 5));
+
+    Input scripted;
+    scripted.Queue({InputStep::Kind::Press, {300, 400}});
+    scripted.BeginFrame();
+    ApplyInputEvent(motion, {1.0f, 1.0f}, scripted);
+    ApplyInputEvent(release, {1.0f, 1.0f}, scripted);
+    ApplyInputEvent(escape, {1.0f, 1.0f}, scripted);
+    EXPECT_EQ(scripted.TouchScreen(), glm::vec2(300, 400));
+    EXPECT_TRUE(scripted.TouchHeld()) << "only the script lets its press go";
+    EXPECT_TRUE(scripted.WasPressed(Key::Escape)) << "keys still come from the window";
+}
+
 TEST(SdlSpriteRaster, KeepsTheImageAspectAndFitsAPage) {
     struct Case {
         const char* name;

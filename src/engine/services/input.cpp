@@ -24,6 +24,13 @@ void Input::BeginFrame() {
     StepPad();
 }
 
+void Input::Queue(const InputStep& step) {
+    const bool pointer = step.kind == InputStep::Kind::Press || step.kind == InputStep::Kind::Move ||
+                         step.kind == InputStep::Kind::Release;
+    scriptOwnsPointer_ = scriptOwnsPointer_ || pointer;
+    scripted_.push_back(step);
+}
+
 void Input::StepPad() {
     const Gamepad::Repeats repeats = pad_.Step(Time::SinceStart());
     if (repeats.step) {

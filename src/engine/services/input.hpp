@@ -82,8 +82,12 @@ class Input {
         padStepPlayer_ = std::move(player);
     }
     // Played one a frame, in order, from the next BeginFrame on.
-    void Queue(const InputStep& step) { scripted_.push_back(step); }
+    void Queue(const InputStep& step);
     bool HasQueued() const { return !scripted_.empty(); }
+    // Once a script has moved the pointer it owns it: the window system's own pointer events,
+    // which other windows on the same display cause (a window mapped under the resting pointer
+    // sends an enter with its position), would otherwise move a scripted press off its control.
+    bool ScriptOwnsPointer() const { return scriptOwnsPointer_; }
 
     bool TouchDown() const { return down_; }
     bool TouchHeld() const { return held_; }
@@ -128,6 +132,7 @@ class Input {
     std::function<void(const InputStep&)> padStepPlayer_;
     // Scripts queue a handful of steps at a time; growth happens only when they do.
     std::deque<InputStep> scripted_;
+    bool scriptOwnsPointer_ = false;
 };
 
 }  // namespace pawtel

@@ -54,9 +54,17 @@ void ApplyKey(const SDL_Keysym& keysym, Input& input) {
     }
 }
 
+bool IsPointerEvent(const SDL_Event& event) {
+    return event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
+           event.type == SDL_MOUSEBUTTONUP;
+}
+
 }  // namespace
 
 void ApplyInputEvent(const SDL_Event& event, glm::vec2 pixelsPerPoint, Input& input) {
+    if (IsPointerEvent(event) && input.ScriptOwnsPointer()) {
+        return;
+    }
     switch (event.type) {
         case SDL_MOUSEMOTION:
             input.PointerMoved(glm::vec2(event.motion.x, event.motion.y) * pixelsPerPoint);
